@@ -1,0 +1,51 @@
+#pragma once
+
+// The colour patches that the reference charts print around each gray point:
+// 91 patches in a hexagon, the centre being the colour now believed to print
+// neutral and the others shifted from it by whole steps across the gray axis.
+// It generates, stores and hands out colours; curves, files and printing are
+// left to its users.
+
+#include <array>
+#include <cstdint>
+
+// One gray point's patches and how they were made.
+struct LatticeSlot
+{
+    static constexpr int PatchCount = 91;
+    static constexpr int CentreIndex = 45; // patch number 46
+
+    std::uint8_t valid = 0;      // 1 once a centre colour has been set
+    std::uint8_t stepChoice = 0; // 0 standard step, 1 detail step
+    // Red, green, blue and a zero byte for each patch, in patch-number order.
+    std::array<std::array<std::uint8_t, 4>, PatchCount> patches{};
+};
+
+class PatchLattice
+{
+public:
+    static constexpr int SlotCount = 20;
+
+    // Slot s belongs to gray point index s + 1. Slots outside 0..19 are ignored.
+    void ClearSlot(int slot);
+    void SetCentre(int slot, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+    // Fills the slot's 91 patches around its centre; 1 when generated, 0 when
+    // the slot is out of range or has no centre (the slot is then left as it was).
+    int Generate(int slot, int level, std::int32_t step, int choice);
+
+    // Channel 0 red, 1 green, 2 blue, anything else the fourth byte. Zero for
+    // a slot or patch index out of range.
+    std::uint8_t PatchColour(int slot, int patchIndex, int channel) const;
+
+    // Takes the gray point index (slot + 1); zero when out of range.
+    std::uint8_t SlotStepChoice(int grayPoint) const;
+
+    // 0 (standard step) for a patch on the hexagon's border, 1 (detail step) otherwise.
+    static int DefaultStepChoice(int patchNumber);
+
+private:
+    static bool isSlot(int slot) { return slot >= 0 && slot < SlotCount; }
+
+    std::array<LatticeSlot, SlotCount> m_slots{};
+};
