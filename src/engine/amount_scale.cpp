@@ -69,7 +69,11 @@ CurvePoints AmountScale::FromFilePoints(const CurvePoints* filePoints, uint8_t g
             const int level = fileValue((*filePoints)[i].x);
             const int amount = fileValue((*filePoints)[i].y);
             const int x = xStep() * roundHalfAway(xMax() * level / 255.0);
-            const int y = level <= 255 ? zeroLine() + yStep() * amount * g : zeroLine();
+            // A file holds amounts in levels and one step stands for `gain`
+            // levels, so the amount is divided by the gain here as the table
+            // multiplies by it; otherwise a load and save would change it.
+            const int steps = roundHalfAway(static_cast<double>(amount) / g);
+            const int y = level <= 255 ? zeroLine() + yStep() * steps : zeroLine();
             out[i] = {x, y, (*filePoints)[i].flag};
         }
     } else {

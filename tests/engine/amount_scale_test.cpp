@@ -55,6 +55,8 @@ TEST(AmountScale, FilePointsMapLevelsToPercentColumns)
     EXPECT_EQ(pixels[2], (CurvePoint{400, 70, 0}));
     EXPECT_EQ(pixels[3], (CurvePoint{472, 90, 0}));
     EXPECT_EQ(scale.FromFilePoints(&file, 0), pixels);
+    // At gain 2 a step stands for two levels: amount 5 is 2.5 steps, rounded up.
+    EXPECT_EQ(scale.FromFilePoints(&file, 2)[1].y, 60);
 
     CurvePoints drawn{};
     drawn[0] = {0, 90, 0};
