@@ -75,8 +75,13 @@ public:
     // realignment mode the point's choice is then kept for UndoRealignSelection
     // and reset to the centre patch.
     void RegenerateLattice(int k, int stepChoice);
+    // The slot of every point selected under the filter is emptied around the
+    // colour of its chosen patch, ready for a finer RegenerateLattice.
     void RecentreOnSelection(int filter);
+    // Brings back the choice that the last realigning RegenerateLattice replaced.
     void UndoRealignSelection(int k);
+    // Re-centres the slot of every point in use: on the paper's default colour
+    // in adjustment mode, on the curves' colour at the point in realignment mode.
     void RefreshCentres();
 
     // Commit marks what was saved (Revert(0) comes back to it); Checkpoint marks
