@@ -102,12 +102,12 @@ void GrayBalanceFile::setPoints(const ChannelPoints& points, int count, std::uin
 {
     const auto used = std::size_t(std::clamp(count, 0, int(kRecordPointCount)));
     for (int c = 0; c < kChannelCount; ++c) {
-        const auto slots = field(pointsOf(c), kRecordPointCount * kPointSize);
-        std::fill(slots.begin(), slots.end(), 0);
+        const auto entries = field(pointsOf(c), kRecordPointCount * kPointSize);
+        std::fill(entries.begin(), entries.end(), 0);
         for (std::size_t i = 0; i < used; ++i) {
-            slots[i * kPointSize] = points[c][i].input;
-            slots[i * kPointSize + 1] = points[c][i].output;
-            slots[i * kPointSize + 2] = points[c][i].flag;
+            entries[i * kPointSize] = points[c][i].input;
+            entries[i * kPointSize + 1] = points[c][i].output;
+            entries[i * kPointSize + 2] = points[c][i].flag;
         }
     }
     setByteAt(kPointSetAt, pointSetByte);
@@ -117,13 +117,13 @@ bool GrayBalanceFile::points(int channel, bool outputFromCurrentCurve, RecordPoi
 {
     if (!isChannel(channel))
         return false;
-    const auto slots = field(pointsOf(channel), kRecordPointCount * kPointSize);
+    const auto entries = field(pointsOf(channel), kRecordPointCount * kPointSize);
     const auto curve = field(kCurrentAt + std::size_t(channel) * 256, 256);
     for (std::size_t i = 0; i < kRecordPointCount; ++i) {
-        const std::uint8_t input = slots[i * kPointSize];
+        const std::uint8_t input = entries[i * kPointSize];
         const std::uint8_t output =
-            outputFromCurrentCurve ? curve[input] : slots[i * kPointSize + 1];
-        out[i] = RecordPoint{input, output, slots[i * kPointSize + 2]};
+            outputFromCurrentCurve ? curve[input] : entries[i * kPointSize + 1];
+        out[i] = RecordPoint{input, output, entries[i * kPointSize + 2]};
     }
     return true;
 }
@@ -195,10 +195,10 @@ void GrayBalanceFile::mergeTone(QStringView tonePath, const ChannelTables& toneT
     const ChannelTables current = currentCurves();
     for (int c = 0; c < kChannelCount; ++c) {
         const auto merged = field(kMergedAt + std::size_t(c) * 256, 256);
-        const auto final = field(kFinalAt + std::size_t(c) * 256, 256);
+        const auto finalTable = field(kFinalAt + std::size_t(c) * 256, 256);
         for (std::size_t i = 0; i < 256; ++i) {
             merged[i] = toneTables[c][i];
-            final[i] = std::uint8_t(std::clamp(int(current[c][i]) - int(toneTables[c][i]), 0, 255));
+            finalTable[i] = std::uint8_t(std::clamp(int(current[c][i]) - int(toneTables[c][i]), 0, 255));
         }
     }
 }

@@ -29,7 +29,7 @@ QString ModelFolderResolver::modelFolder() const
     return QDir::currentPath() + u'/' + m_modelFolderName;
 }
 
-bool ModelFolderResolver::ResolveFolder(QStringView kindFolderName, QString& folder) const
+bool ModelFolderResolver::ResolveFolder(const QString& kindFolderName, QString& folder) const
 {
     if (kindFolderName.compare(kSharedToneFolder, Qt::CaseInsensitive) == 0 ||
         kindFolderName.compare(kImageFolder, Qt::CaseInsensitive) == 0) {

@@ -33,10 +33,10 @@ bool RecordFile::Write(const QString& path, bool confirmOverwrite)
     // the files come from: replace that one rather than add a second.
     const QString actual = FileSearch::resolve(path);
     if (confirmOverwrite && QFileInfo(actual).isFile() &&
-        !askQuestion(m_owner, Str::AskReplaceFile))
+        !showMessage(m_owner, Str::AskReplaceFile, QString(), MessageStyle::Question))
         return false;
     if (!FileReplacer::replace(actual, m_record)) {
-        showError(m_owner, Str::CannotSaveToDisk, path);
+        showMessage(m_owner, Str::CannotSaveToDisk, path);
         return false;
     }
     setDateTextFromFile(actual);
