@@ -198,7 +198,8 @@ void GrayBalanceFile::mergeTone(QStringView tonePath, const ChannelTables& toneT
         const auto finalTable = field(kFinalAt + std::size_t(c) * 256, 256);
         for (std::size_t i = 0; i < 256; ++i) {
             merged[i] = toneTables[c][i];
-            finalTable[i] = std::uint8_t(std::clamp(int(current[c][i]) - int(toneTables[c][i]), 0, 255));
+            finalTable[i] =
+                std::uint8_t(std::clamp(int(current[c][i]) - int(toneTables[c][i]), 0, 255));
         }
     }
 }
