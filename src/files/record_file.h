@@ -1,0 +1,84 @@
+#pragma once
+
+// The common part of the adjustment files: a zero-filled record of the kind's
+// fixed size, read and written whole, with little-endian and text accessors
+// for the classes of each kind, and the date text of the file. It knows
+// nothing of the fields themselves; those belong to the derived classes.
+//
+// Writing replaces the file atomically, so a failed or interrupted write never
+// costs the user the old file. The two messages of a write (the overwrite
+// question and "cannot save") are asked here, through the program's message
+// routine, with the owner window as parent; reading shows nothing and leaves
+// the message to the caller.
+
+#include "files/date_text.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class RecordFile
+{
+public:
+    virtual ~RecordFile() = default;
+
+    // Reads the first record-size bytes of the file. A missing file or a
+    // shorter one fails and leaves the record as it was; a longer one is fine.
+    // Nothing in the record is checked.
+    bool Read(const QString& path);
+
+    // Writes the record as the file's whole content. An existing file is
+    // replaced only after the user says OK to the overwrite question (when
+    // `confirmOverwrite` is on); a failure shows "cannot save" and keeps the
+    // old file as it was.
+    bool Write(const QString& path, bool confirmOverwrite);
+
+    // True when the path names a file that can be opened for reading.
+    static bool Exists(const QString& path);
+
+    // The file's modification time as date text, set by every successful Read
+    // and Write; empty before the first.
+    const QString& FileDateText() const { return m_dateText; }
+
+    // The day/month/year order of the date texts; the locale's by default.
+    void setDateOrder(DateOrder order) { m_dateOrder = order; }
+    DateOrder dateOrder() const { return m_dateOrder; }
+
+    // The whole record as stored on disk.
+    std::span<const std::uint8_t> bytes() const { return m_record; }
+
+protected:
+    RecordFile(std::size_t size, QWidget* owner);
+
+    // Field accessors. Offsets and sizes are the derived classes' constants;
+    // they must lie inside the record.
+    std::uint8_t byteAt(std::size_t offset) const;
+    void setByteAt(std::size_t offset, std::uint8_t value);
+    std::uint16_t u16At(std::size_t offset) const;
+    void setU16At(std::size_t offset, std::uint16_t value);
+    std::uint32_t u32At(std::size_t offset) const;
+    void setU32At(std::size_t offset, std::uint32_t value);
+    std::span<std::uint8_t> field(std::size_t offset, std::size_t size);
+    std::span<const std::uint8_t> field(std::size_t offset, std::size_t size) const;
+    void clearAll();
+
+    // A text field: Windows-1252 bytes up to the first zero or the field's
+    // end. Setting zero-fills the field and copies at most `size` characters,
+    // or `size` - 1 for a field that must keep a terminating zero; characters
+    // outside the code page become '?'.
+    QString textAt(std::size_t offset, std::size_t size) const;
+    void setTextAt(std::size_t offset, std::size_t size, QStringView text, bool keepTerminator);
+
+private:
+    void setDateTextFromFile(const QString& path);
+
+    std::vector<std::uint8_t> m_record;
+    QPointer<QWidget> m_owner;
+    QString m_dateText;
+    DateOrder m_dateOrder = localeDateOrder();
+};
