@@ -10,6 +10,14 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The key of that path among `keys`, const or not, or nullptr.
+template <typename Keys> auto* findIn(Keys& keys, const QString& path)
+{
+    const auto it = std::find_if(keys.begin(), keys.end(),
+                                 [&](const auto& key) { return sameName(key.path, path); });
+    return it == keys.end() ? nullptr : &*it;
+}
+
 } // namespace
 
 bool RegistryHive::isValidKeyPath(const QString& path)
@@ -67,12 +75,10 @@ bool RegistryHive::setValue(const QString& path, const QString& name, const Valu
 
 RegistryHive::Key* RegistryHive::findKey(const QString& path)
 {
-    const auto it = std::find_if(m_keys.begin(), m_keys.end(),
-                                 [&](const Key& key) { return sameName(key.path, path); });
-    return it == m_keys.end() ? nullptr : &*it;
+    return findIn(m_keys, path);
 }
 
 const RegistryHive::Key* RegistryHive::findKey(const QString& path) const
 {
-    return const_cast<RegistryHive*>(this)->findKey(path);
+    return findIn(m_keys, path);
 }
