@@ -1,0 +1,183 @@
+#include "app/application.h"
+#include "platform/file_instance_lock.h"
+#include "platform/message_responder.h"
+#include "platform/single_instance_lock.h"
+#include "platform/system_info.h"
+#include "strings/string_ids.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = SingleInstanceLock::Outcome;
+
+class FakeLock : public SingleInstanceLock
+{
+public:
+    FakeLock(Outcome outcome, QString& requestedName)
+        : m_outcome(outcome), m_requestedName(requestedName)
+    {
+    }
+    Outcome acquire(const QString& name) override
+    {
+        m_requestedName = name;
+        return m_outcome;
+    }
+
+private:
+    Outcome m_outcome;
+    QString& m_requestedName;
+};
+
+class FakeSystem : public SystemInfo
+{
+public:
+    FakeSystem(std::optional<int> kernel, bool administrator)
+        : m_kernel(kernel), m_administrator(administrator)
+    {
+    }
+    std::optional<int> kernelMajorVersion() const override { return m_kernel; }
+    bool isAdministrator() const override { return m_administrator; }
+
+private:
+    std::optional<int> m_kernel;
+    bool m_administrator;
+};
+
+struct PlatformCase
+{
+    const char* name;
+    std::optional<int> kernel;
+    bool administrator;
+    int family;
+    std::vector<int> messages;
+};
+
+const PlatformCase kPlatformCases[] = {
+    {"kernel 3", 3, true, Application::NotSupported, {Str::UnsupportedSystem}},
+    {"kernel 3 without rights: one message",
+     3,
+     false,
+     Application::NotSupported,
+     {Str::UnsupportedSystem}},
+    {"version unknown", std::nullopt, true, Application::NotSupported, {Str::UnsupportedSystem}},
+    {"no administrator", 6, false, Application::NotSupported, {Str::NeedsAdministrator}},
+    {"kernel 4, administrator", 4, true, Application::AdministeredSystem, {}},
+    {"kernel 6, administrator", 6, true, Application::AdministeredSystem, {}},
+};
+
+} // namespace
+
+TEST(ApplicationCheckPlatform, ShowsTheMessageOfTheFirstFailedCheck)
+{
+    for (const PlatformCase& c : kPlatformCases) {
+        SCOPED_TRACE(c.name);
+        MessageResponder responder;
+        QString lockName;
+        Application application(nullptr, std::make_unique<FakeLock>(Outcome::Acquired, lockName),
+                                std::make_unique<FakeSystem>(c.kernel, c.administrator));
+        EXPECT_EQ(application.CheckPlatform(), c.family);
+        EXPECT_EQ(responder.ids(), c.messages);
+        for (const ShownMessage& message : responder.messages())
+            EXPECT_EQ(message.style, MessageStyle::Error);
+    }
+}
+
+TEST(ApplicationStartUp, RunsTheMainWindowOnlyForTheFirstCopyOnASupportedSystem)
+{
+    const struct
+    {
+        const char* name;
+        Outcome lock;
+        std::optional<int> kernel;
+        bool administrator;
+        std::vector<int> messages;
+        std::vector<int> mainWindowRuns; // the platform family of each run
+    } cases[] = {
+        // The second copy ends before any check, so not even an old kernel is reported.
+        {"second copy", Outcome::HeldElsewhere, 3, false, {}, {}},
+        {"unsupported system", Outcome::Acquired, 3, true, {Str::UnsupportedSystem}, {}},
+        {"no administrator", Outcome::Acquired, 6, false, {Str::NeedsAdministrator}, {}},
+        {"first copy", Outcome::Acquired, 6, true, {}, {Application::AdministeredSystem}},
+        {"lock cannot be checked",
+         Outcome::Unavailable,
+         6,
+         true,
+         {},
+         {Application::AdministeredSystem}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageResponder responder;
+        QString lockName;
+        std::vector<int> runs;
+        Application application([&runs](int family) { runs.push_back(family); },
+                                std::make_unique<FakeLock>(c.lock, lockName),
+                                std::make_unique<FakeSystem>(c.kernel, c.administrator));
+        EXPECT_FALSE(application.StartUp());
+        EXPECT_EQ(lockName, QStringLiteral("NALVO Quillmere"));
+        EXPECT_EQ(responder.ids(), c.messages);
+        EXPECT_EQ(runs, c.mainWindowRuns);
+    }
+}
+
+namespace {
+
+// One copy of the program started as its own process.
+class Probe
+{
+public:
+    explicit Probe(const QString& runtimeFolder)
+    {
+        m_process.start(QStringLiteral(STARTUP_PROBE), {runtimeFolder});
+        EXPECT_TRUE(m_process.waitForStarted());
+    }
+    ~Probe()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+    // Waits for the probe's main window to open; its output up to then.
+    QByteArray waitForMainWindow()
+    {
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+        }
+        return m_process.readLine();
+    }
+    // Lets the main window close and waits for the process to end.
+    void quit()
+    {
+        m_process.closeWriteChannel();
+        EXPECT_TRUE(m_process.waitForFinished(5000));
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST(ApplicationStartUp, SecondProcessEndsSilentlyWhileTheFirstRuns)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+
+    Probe first(runtime.path());
+    ASSERT_EQ(first.waitForMainWindow(), QByteArray("main window 2\n"));
+
+    Probe second(runtime.path());
+    ASSERT_TRUE(second.process().waitForFinished(5000));
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_EQ(second.process().readAllStandardOutput(), QByteArray()); // no window, no message
+
+    // Once the first copy has ended, the next one starts normally.
+    first.quit();
+    Probe third(runtime.path());
+    EXPECT_EQ(third.waitForMainWindow(), QByteArray("main window 2\n"));
+}

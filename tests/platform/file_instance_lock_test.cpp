@@ -1,0 +1,72 @@
+#include "platform/file_instance_lock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = SingleInstanceLock::Outcome;
+const QString kName = QStringLiteral("NALVO Quillmere");
+
+} // namespace
+
+TEST(FileInstanceLock, OneHolderAtATimeUntilItGoesAway)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto first = std::make_unique<FileInstanceLock>(folder.path());
+    ASSERT_EQ(first->acquire(kName), Outcome::Acquired);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(kName + QStringLiteral(".lock"))));
+
+    // A lock of another name is independent.
+    FileInstanceLock other(folder.path());
+    EXPECT_EQ(other.acquire(QStringLiteral("Other")), Outcome::Acquired);
+
+    {
+        FileInstanceLock second(folder.path());
+        EXPECT_EQ(second.acquire(kName), Outcome::HeldElsewhere);
+    }
+    first.reset();
+    FileInstanceLock third(folder.path());
+    EXPECT_EQ(third.acquire(kName), Outcome::Acquired);
+}
+
+TEST(FileInstanceLock, AMissingFolderMakesTheLockUnavailable)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FileInstanceLock lock(folder.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(lock.acquire(kName), Outcome::Unavailable);
+}
+
+TEST(FileInstanceLock, LivesInTheUserRuntimeFolderOrElseTmp)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const struct
+    {
+        const char* value; // nullptr: not set
+        const char* folder;
+    } cases[] = {
+        {"/run/user/1000", "/run/user/1000"},
+        {"", "/tmp"},
+        {nullptr, "/tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        if (c.value)
+            qputenv("XDG_RUNTIME_DIR", c.value);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_EQ(FileInstanceLock::runtimeFolder(), QString::fromLatin1(c.folder));
+    }
+    if (wasSet)
+        qputenv("XDG_RUNTIME_DIR", saved);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+
+    EXPECT_EQ(FileInstanceLock(QStringLiteral("/run/user/1000")).lockPath(kName),
+              QStringLiteral("/run/user/1000/NALVO Quillmere.lock"));
+}
