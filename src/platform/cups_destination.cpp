@@ -19,8 +19,15 @@ CupsDestination::CupsDestination(const QString& server, const QString& printer)
 
 bool CupsDestination::defaultMedia(cups_size_t& size) const
 {
-    return isValid() &&
-           cupsGetDestMediaDefault(m_http.get(), m_dest.get(), m_info.get(), 0, &size) != 0;
+    if (!isValid())
+        return false;
+    // The queue's own "media-default" first: asked without a name, CUPS
+    // falls back to the paper of the user's locale.
+    ipp_attribute_t* attr = cupsFindDestDefault(m_http.get(), m_dest.get(), m_info.get(), "media");
+    const char* name = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+    if (name && cupsGetDestMediaByName(m_http.get(), m_dest.get(), m_info.get(), name, 0, &size))
+        return true;
+    return cupsGetDestMediaDefault(m_http.get(), m_dest.get(), m_info.get(), 0, &size) != 0;
 }
 
 bool CupsDestination::mediaBySize(int width, int length, cups_size_t& size) const

@@ -91,8 +91,15 @@ bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings)
     const int dpi = destination.defaultResolution();
     settings.setOrientation(JobSettings::kPortrait);
     settings.setResolution(dpi > 0 ? dpi : kFallbackDpi);
-    settings.setPaperSize(hasMedia ? media.width / 10 : kFallbackWidth,
-                          hasMedia ? media.length / 10 : kFallbackHeight);
+    // A queue measures its papers in whole points (A4 is 209.9 mm wide);
+    // the paper's name gives its true size.
+    const pwg_media_t* nominal = hasMedia ? pwgMediaForPWG(media.media) : nullptr;
+    if (nominal)
+        settings.setPaperSize(nominal->width / 10, nominal->length / 10);
+    else if (hasMedia)
+        settings.setPaperSize(media.width / 10, media.length / 10);
+    else
+        settings.setPaperSize(kFallbackWidth, kFallbackHeight);
     settings.setMedia(0);
     return true;
 }
