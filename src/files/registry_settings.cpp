@@ -1,0 +1,173 @@
+#include "files/registry_settings.h"
+
+#include "platform/file_registry_store.h"
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+
+namespace {
+
+const QString kRootKey = QStringLiteral("Software\\NALVO\\Printer\\KVR");
+// The same sub-key for every model: the driver looks for exactly this name.
+const QString kModelSubKey = QStringLiteral("XXXXXXXXXXXXXXXXXX");
+const QString kErrorCodeKey = QStringLiteral("ErrorCode");
+const QString kFlag = QStringLiteral("Flag");
+const QString kQuitAttentionFlag = QStringLiteral("QuitAttentionFlag");
+constexpr int kQuitFlagMissing = 65535;
+
+// "Flag" bits telling the driver which file is in force; other bits are kept as found.
+constexpr quint32 kTonInForce = 1;
+constexpr quint32 kCalInForce = 2;
+
+// The value name of a kind, or nothing for a number that is no kind.
+std::optional<QString> fileValueName(AdjustmentKind kind)
+{
+    switch (kind) {
+    case AdjustmentKind::Cal:
+        return QStringLiteral("CalFN");
+    case AdjustmentKind::Ton:
+        return QStringLiteral("TonFN");
+    case AdjustmentKind::Gap:
+        return QStringLiteral("GapFN");
+    case AdjustmentKind::Cmb:
+        return QStringLiteral("CmbFN");
+    }
+    return std::nullopt;
+}
+
+// The "Flag" bit of a kind; zero for the kinds that are always in force.
+quint32 inForceBit(AdjustmentKind kind)
+{
+    switch (kind) {
+    case AdjustmentKind::Cal:
+        return kCalInForce;
+    case AdjustmentKind::Ton:
+        return kTonInForce;
+    default:
+        return 0;
+    }
+}
+
+QString tableText(int id)
+{
+    const std::string_view text = stringText(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+RegistrySettings::RegistrySettings()
+    : m_ownStore(std::make_unique<FileRegistryStore>()), m_store(*m_ownStore)
+{
+}
+
+RegistrySettings::RegistrySettings(RegistryStore& store) : m_store(store) {}
+
+RegistrySettings::~RegistrySettings() = default;
+
+QString RegistrySettings::modelKeyPath(const QString& modelFolder)
+{
+    return kRootKey + QLatin1Char('\\') + modelFolder + QLatin1Char('\\') + kModelSubKey;
+}
+
+QString RegistrySettings::deviceKeyPath()
+{
+    return QStringLiteral("Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows");
+}
+
+QString RegistrySettings::deviceValueName()
+{
+    return QStringLiteral("Device");
+}
+
+bool RegistrySettings::WriteFileChoice(const QString& modelFolder, AdjustmentKind kind,
+                                       bool inForce, const std::optional<QString>& path)
+{
+    // A number that is no kind is refused before anything is created or written.
+    const std::optional<QString> valueName = fileValueName(kind);
+    if (!valueName)
+        return false;
+    const QString key = modelKeyPath(modelFolder);
+    if (!m_store.createKey(RegistryRoot::LocalMachine, key))
+        return false;
+
+    std::optional<quint32> flag = m_store.readDword(RegistryRoot::LocalMachine, key, kFlag);
+    if (!flag) {
+        if (!m_store.writeDword(RegistryRoot::LocalMachine, key, kFlag, 0))
+            return false;
+        flag = 0;
+    }
+    if (const quint32 bit = inForceBit(kind))
+        flag = inForce ? (*flag | bit) : (*flag & ~bit);
+    if (!m_store.writeDword(RegistryRoot::LocalMachine, key, kFlag, *flag))
+        return false;
+
+    // Without a path only the flag changes: the stored file comes back into
+    // force when the bit is set again.
+    if (!path)
+        return true;
+    return m_store.writeString(RegistryRoot::LocalMachine, key, *valueName, *path);
+}
+
+std::optional<QString> RegistrySettings::ReadFileChoice(const QString& modelFolder,
+                                                        AdjustmentKind kind) const
+{
+    const std::optional<QString> valueName = fileValueName(kind);
+    if (!valueName)
+        return std::nullopt;
+    const QString key = modelKeyPath(modelFolder);
+    if (!m_store.openKey(RegistryRoot::LocalMachine, key))
+        return std::nullopt;
+    const std::optional<quint32> flag = m_store.readDword(RegistryRoot::LocalMachine, key, kFlag);
+    if (!flag)
+        return std::nullopt;
+    const quint32 bit = inForceBit(kind);
+    if (bit != 0 && (*flag & bit) == 0)
+        return std::nullopt;
+    return m_store.readString(RegistryRoot::LocalMachine, key, *valueName);
+}
+
+bool RegistrySettings::WriteErrorTexts()
+{
+    const QString key = kRootKey + QLatin1Char('\\') + kErrorCodeKey;
+    if (!m_store.createKey(RegistryRoot::LocalMachine, key))
+        return false;
+    const struct
+    {
+        const char* name;
+        int message;
+    } texts[] = {
+        {"E0001", Str::ErrorInvalidFile},
+        {"E0101", Str::ErrorInvalidRgbTable},
+        {"E1001", Str::ErrorInvalidFile},
+        {"E1002", Str::ErrorVersionMismatch},
+    };
+    const QString advice = tableText(Str::ErrorNoEffect);
+    // The texts are only for the driver to show; one that cannot be stored is
+    // not worth stopping the program for.
+    for (const auto& text : texts)
+        m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),
+                            tableText(text.message) + QLatin1Char('\n') + advice);
+    return true;
+}
+
+int RegistrySettings::ReadQuitAttentionFlag() const
+{
+    const std::optional<quint32> flag =
+        m_store.readDword(RegistryRoot::LocalMachine, kRootKey, kQuitAttentionFlag);
+    return flag ? int(*flag & 0xFFFF) : kQuitFlagMissing;
+}
+
+bool RegistrySettings::SetQuitAttentionFlag()
+{
+    return m_store.createKey(RegistryRoot::LocalMachine, kRootKey) &&
+           m_store.writeDword(RegistryRoot::LocalMachine, kRootKey, kQuitAttentionFlag, 1);
+}
+
+std::optional<QString> RegistrySettings::ReadDefaultPrinter() const
+{
+    const std::optional<QString> device =
+        m_store.readString(RegistryRoot::CurrentUser, deviceKeyPath(), deviceValueName());
+    if (!device)
+        return std::nullopt;
+    return device->section(QLatin1Char(','), 0, 0);
+}

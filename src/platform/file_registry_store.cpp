@@ -1,0 +1,231 @@
+#include "platform/file_registry_store.h"
+
+#include "platform/reg_file_format.h"
+#include "platform/registry_hive.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kFolderVariable[] = "QUILLMERE_REGISTRY_DIR";
+constexpr char kDefaultFolder[] = "/var/lib/quillmere/registry";
+
+// Closes a descriptor when it goes out of scope; closing a lock file's
+// descriptor also releases its lock.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    // Closes now and reports whether the close (the last chance for a write error) succeeded.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+QString rootName(RegistryRoot root)
+{
+    return root == RegistryRoot::LocalMachine ? QStringLiteral("HKEY_LOCAL_MACHINE")
+                                              : QStringLiteral("HKEY_CURRENT_USER");
+}
+
+// Reads a whole file. A missing file reads as no bytes; any other error fails.
+bool readWholeFile(const QByteArray& path, QByteArray& bytes)
+{
+    bytes.clear();
+    Descriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    if (!file.isOpen())
+        return errno == ENOENT;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n > 0)
+            bytes.append(buffer, n);
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// The replacement keeps the permissions of the file it replaces, so that the
+// driver's process can go on reading it; a new file is readable by everyone.
+mode_t modeFor(const QByteArray& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.constData(), &info) == 0)
+        return info.st_mode & 07777;
+    return 0644;
+}
+
+// Makes the rename itself durable. Best effort: the new file is in place either way.
+void syncFolder(const QString& folder)
+{
+    Descriptor dir(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.isOpen())
+        ::fsync(dir.get());
+}
+
+bool lockExclusively(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString FileRegistryStore::folderFromEnvironment()
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    return folder.isEmpty() ? QString::fromLatin1(kDefaultFolder) : folder;
+}
+
+FileRegistryStore::FileRegistryStore(const QString& folder) : m_folder(folder) {}
+
+QString FileRegistryStore::hivePath(RegistryRoot root) const
+{
+    const char* name = root == RegistryRoot::LocalMachine ? "machine.reg" : "user.reg";
+    return QDir(m_folder).filePath(QString::fromLatin1(name));
+}
+
+bool FileRegistryStore::openKey(RegistryRoot root, const QString& keyPath) const
+{
+    const std::optional<RegistryHive> hive = load(root);
+    return hive && hive->hasKey(keyPath);
+}
+
+bool FileRegistryStore::createKey(RegistryRoot root, const QString& keyPath)
+{
+    // Written even when the key exists: opening for writing must fail where
+    // the store cannot be written, as it would for a key without write access.
+    return update(root, [&](RegistryHive& hive) { return hive.createKey(keyPath); });
+}
+
+std::optional<quint32> FileRegistryStore::readDword(RegistryRoot root, const QString& keyPath,
+                                                    const QString& name) const
+{
+    const std::optional<RegistryHive> hive = load(root);
+    const RegistryHive::Value* value = hive ? hive->value(keyPath, name) : nullptr;
+    if (const quint32* number = value ? std::get_if<quint32>(value) : nullptr)
+        return *number;
+    return std::nullopt;
+}
+
+std::optional<QString> FileRegistryStore::readString(RegistryRoot root, const QString& keyPath,
+                                                     const QString& name) const
+{
+    const std::optional<RegistryHive> hive = load(root);
+    const RegistryHive::Value* value = hive ? hive->value(keyPath, name) : nullptr;
+    if (const QString* text = value ? std::get_if<QString>(value) : nullptr)
+        return *text;
+    return std::nullopt;
+}
+
+bool FileRegistryStore::writeDword(RegistryRoot root, const QString& keyPath, const QString& name,
+                                   quint32 value)
+{
+    return update(root, [&](RegistryHive& hive) { return hive.setValue(keyPath, name, value); });
+}
+
+bool FileRegistryStore::writeString(RegistryRoot root, const QString& keyPath, const QString& name,
+                                    const QString& text)
+{
+    return update(root, [&](RegistryHive& hive) { return hive.setValue(keyPath, name, text); });
+}
+
+bool FileRegistryStore::replaceFile(const QString& temporaryPath, const QString& hivePath)
+{
+    return ::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(hivePath).constData()) == 0;
+}
+
+std::optional<RegistryHive> FileRegistryStore::load(RegistryRoot root) const
+{
+    const QString path = hivePath(root);
+    QByteArray bytes;
+    if (!readWholeFile(QFile::encodeName(path), bytes)) {
+        qWarning().noquote() << "Cannot read the registry file" << path;
+        return std::nullopt;
+    }
+    RegFileFormat::ParseResult result = RegFileFormat::parse(bytes);
+    if (!result.hive)
+        qWarning().noquote() << "Unreadable registry file" << path << "at line" << result.errorLine;
+    return std::move(result.hive);
+}
+
+bool FileRegistryStore::update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change)
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    const QByteArray lockPath = QFile::encodeName(hivePath(root)) + ".lock";
+    const Descriptor lock(::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (!lock.isOpen() || !lockExclusively(lock.get()))
+        return false;
+    // Read again under the lock: another process may have changed the file.
+    std::optional<RegistryHive> hive = load(root);
+    if (!hive || !change(*hive))
+        return false;
+    return writeHive(root, RegFileFormat::serialize(*hive, rootName(root)));
+}
+
+bool FileRegistryStore::writeHive(RegistryRoot root, const QByteArray& bytes)
+{
+    const QString target = hivePath(root);
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray temporaryName = targetName + ".XXXXXX";
+    Descriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
+    if (!temporary.isOpen())
+        return false;
+    bool ok = writeAll(temporary.get(), bytes) &&
+              ::fchmod(temporary.get(), modeFor(targetName)) == 0 && ::fsync(temporary.get()) == 0;
+    ok = temporary.close() && ok;
+    if (ok)
+        ok = replaceFile(QFile::decodeName(temporaryName), target);
+    if (!ok) {
+        ::unlink(temporaryName.constData());
+        return false;
+    }
+    syncFolder(m_folder);
+    return true;
+}

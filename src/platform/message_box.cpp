@@ -1,0 +1,66 @@
+#include "platform/message_box.h"
+
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+
+#include <QMessageBox>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+MessageHook& installedHook()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+QString tableText(int id)
+{
+    const std::string_view text = stringText(id);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool namesFile(int id)
+{
+    static constexpr std::array kFileMessages = {
+        Str::CannotOpenFile,   Str::AskDeleteFile,     Str::AskDeleteReferencedFile,
+        Str::CannotReadFile,   Str::NotABitmap,        Str::FileNotFound,
+        Str::CannotDeleteFile, Str::CannotReadPicture,
+    };
+    return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
+}
+
+} // namespace
+
+QString messageText(int id, const QString& fileName)
+{
+    QString text = tableText(id) + QLatin1Char('\n');
+    if (namesFile(id))
+        text += fileName + QLatin1Char('\n');
+    return text;
+}
+
+bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
+{
+    const ShownMessage message{id, messageText(id, fileName), style};
+    const bool isError = style == MessageStyle::Error;
+    if (const MessageHook& hook = installedHook())
+        return hook(message) || isError;
+
+    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::Warning,
+                    tableText(Str::ProductTitle), message.text,
+                    isError ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, owner);
+    // File names come from the user's disk; they must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(isError ? QMessageBox::Ok : QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok || isError;
+}
+
+MessageHook setMessageHook(MessageHook hook)
+{
+    MessageHook previous = std::move(installedHook());
+    installedHook() = std::move(hook);
+    return previous;
+}

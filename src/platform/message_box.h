@@ -1,0 +1,39 @@
+#pragma once
+
+// The one routine through which the program shows its messages: a box titled
+// with the product name, holding a string-table text and, for the messages
+// about a file, the file's name. Which message to show, and when, is left to
+// the page that calls it. Tests replace the box with a hook (see
+// MessageResponder) that sees each message and answers it.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+enum class MessageStyle
+{
+    Error,    // stop icon and an OK button
+    Question, // exclamation icon, OK and Cancel; only OK counts as yes
+};
+
+struct ShownMessage
+{
+    int id = 0;   // string-table number
+    QString text; // the full text of the box
+    MessageStyle style = MessageStyle::Error;
+};
+
+// Shows message `id` over `owner` and waits for the answer. True when the
+// user chose OK, which is always the case for an error.
+bool showMessage(QWidget* owner, int id, const QString& fileName = QString(),
+                 MessageStyle style = MessageStyle::Error);
+
+// The text of message `id`: the string and a line break, followed by the file
+// name and another line break for the messages that name a file.
+QString messageText(int id, const QString& fileName);
+
+// When a hook is installed it takes the place of the box: it receives each
+// message and returns the answer (true for OK). Returns the previous hook.
+using MessageHook = std::function<bool(const ShownMessage&)>;
+MessageHook setMessageHook(MessageHook hook);

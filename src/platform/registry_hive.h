@@ -1,0 +1,51 @@
+#pragma once
+
+// The keys and values of one registry root, held in memory: the common model
+// behind the file-backed store. Names are matched without regard to case and
+// keep the spelling they were first given. Reading and writing the text form
+// is left to RegFileFormat, and keeping it on disk to FileRegistryStore.
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+class RegistryHive
+{
+public:
+    using Value = std::variant<quint32, QString>;
+
+    struct NamedValue
+    {
+        QString name;
+        Value value;
+    };
+
+    // A key that was created or given values. Its parents exist implicitly.
+    struct Key
+    {
+        QString path;
+        std::vector<NamedValue> values;
+    };
+
+    // A key path is one or more non-empty names joined by single backslashes.
+    static bool isValidKeyPath(const QString& path);
+
+    // True when the key was created, holds values, or is the parent of one that does.
+    bool hasKey(const QString& path) const;
+    // Creates the key unless it exists; false for an invalid path.
+    bool createKey(const QString& path);
+
+    // The value, or nullptr when the key or the value is missing.
+    const Value* value(const QString& path, const QString& name) const;
+    // Stores a value in an existing key; false when the key does not exist.
+    bool setValue(const QString& path, const QString& name, const Value& value);
+
+    // The keys in the order they were read or created, for writing them out.
+    const std::vector<Key>& keys() const { return m_keys; }
+
+private:
+    Key* findKey(const QString& path);
+    const Key* findKey(const QString& path) const;
+
+    std::vector<Key> m_keys;
+};
