@@ -52,9 +52,9 @@ bool CupsPrintDocument::begin(const QString& name)
     m_title = name;
     const JobOptions options(m_settings);
     int jobId = 0;
-    const ipp_status_t status = cupsCreateDestJob(
-        m_destination->http(), m_destination->dest(), m_destination->info(), &jobId,
-        name.toUtf8().constData(), options.count(), options.options());
+    const ipp_status_t status =
+        cupsCreateDestJob(m_destination->http(), m_destination->dest(), m_destination->info(),
+                          &jobId, name.toUtf8().constData(), options.count(), options.options());
     if (status != IPP_STATUS_OK || jobId <= 0)
         return false;
     m_jobId = jobId;
@@ -75,12 +75,11 @@ bool CupsPrintDocument::printPage(const PageDrawer& draw)
     const QByteArray& bytes = pdf.data();
     const bool sent =
         cupsStartDestDocument(http, m_destination->dest(), m_destination->info(), m_jobId,
-                              m_title.toUtf8().constData(), CUPS_FORMAT_PDF, 0, nullptr, 1) ==
-            HTTP_STATUS_CONTINUE &&
+                              m_title.toUtf8().constData(), CUPS_FORMAT_PDF, 0, nullptr,
+                              1) == HTTP_STATUS_CONTINUE &&
         cupsWriteRequestData(http, bytes.constData(), static_cast<size_t>(bytes.size())) ==
             HTTP_STATUS_CONTINUE &&
-        cupsFinishDestDocument(http, m_destination->dest(), m_destination->info()) ==
-            IPP_STATUS_OK;
+        cupsFinishDestDocument(http, m_destination->dest(), m_destination->info()) == IPP_STATUS_OK;
     if (!sent) {
         cancel();
         return false;

@@ -112,8 +112,7 @@ std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printe
         return nullptr;
     cups_size_t media{};
     DeviceMetrics::Margins margins;
-    if (destination->mediaBySize(settings.paperWidth() * 10, settings.paperHeight() * 10,
-                                 media))
+    if (destination->mediaBySize(settings.paperWidth() * 10, settings.paperHeight() * 10, media))
         margins = {media.left / 10, media.top / 10, media.right / 10, media.bottom / 10};
     const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, margins);
     if (!metrics.isValid())

@@ -27,7 +27,8 @@
 class JobSettings
 {
 public:
-    enum Field : std::uint32_t {
+    enum Field : std::uint32_t
+    {
         OrientationField = 1,
         PaperSizeField = 2,
         ResolutionField = 4,
@@ -80,7 +81,10 @@ public:
     int paperWidth() const { return signed32(kPaperWidthOffset); }
     int paperHeight() const { return signed32(kPaperHeightOffset); }
 
-    void setOrientation(int orientation) { setField(OrientationField, kOrientationOffset, orientation); }
+    void setOrientation(int orientation)
+    {
+        setField(OrientationField, kOrientationOffset, orientation);
+    }
     void setResolution(int dpi) { setField(ResolutionField, kResolutionOffset, dpi); }
     void setMedia(int media) { setField(MediaField, kMediaOffset, media); }
     void setPaperSize(int width, int height)

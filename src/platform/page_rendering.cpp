@@ -38,9 +38,9 @@ bool writePagePdf(QIODevice& out, const DeviceMetrics& page, const QString& titl
     const bool landscape = page.physicalWidth > page.physicalHeight;
     const double width = (landscape ? page.physicalHeight : page.physicalWidth) * 25.4 / page.dpi;
     const double height = (landscape ? page.physicalWidth : page.physicalHeight) * 25.4 / page.dpi;
-    QPageLayout layout(QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(),
-                                 QPageSize::ExactMatch),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    QPageLayout layout(
+        QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     layout.setMode(QPageLayout::FullPageMode);
 
     QPdfWriter writer(&out);

@@ -52,8 +52,7 @@ public:
     bool SelectMedia(int media);
 
 private:
-    template <typename Call>
-    Call entry(DriverExtensionAbi::Export which) const
+    template <typename Call> Call entry(DriverExtensionAbi::Export which) const
     {
         return reinterpret_cast<Call>(m_entries[which]);
     }

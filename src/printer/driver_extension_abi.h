@@ -22,7 +22,15 @@ inline constexpr const char* kExports[] = {
 inline constexpr int kExportCount = sizeof(kExports) / sizeof(kExports[0]);
 
 // Index of each called export in kExports.
-enum Export { Open = 0, Close = 3, GetData = 4, SetData = 5, GetDevMode = 6, GetRange = 10 };
+enum Export
+{
+    Open = 0,
+    Close = 3,
+    GetData = 4,
+    SetData = 5,
+    GetDevMode = 6,
+    GetRange = 10
+};
 
 // Shapes of the calls the program makes.
 using OpenCall = std::int32_t (*)(const char* printer, const char* port, std::int32_t mode,

@@ -57,12 +57,13 @@ protected:
             QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
         }
         const QString group = run(QStringLiteral("id"), {QStringLiteral("-gn")});
-        ASSERT_TRUE(writeText(m_root.filePath(QStringLiteral("cupsd.conf")),
-                              QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nDefaultPaperSize A4\n"
-                                             "Browsing No\nDefaultAuthType None\n"
-                                             "<Location />\nOrder allow,deny\nAllow all\n"
-                                             "</Location>\n")
-                                  .arg(socket())));
+        ASSERT_TRUE(writeText(
+            m_root.filePath(QStringLiteral("cupsd.conf")),
+            QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nDefaultPaperSize A4\n"
+                           "Browsing No\nDefaultAuthType None\n"
+                           "<Location />\nOrder allow,deny\nAllow all\n"
+                           "</Location>\n")
+                .arg(socket())));
         ASSERT_TRUE(writeText(
             m_root.filePath(QStringLiteral("cups-files.conf")),
             QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"

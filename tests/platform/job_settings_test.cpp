@@ -85,7 +85,8 @@ TEST(DeviceMetrics, PageFollowsResolutionPaperMarginsAndOrientation)
         {"A4 landscape 360",
          a4(360, JobSettings::kLandscape),
          {360, 4209, 2976, 4209 - 56 - 198, 2976 - 70 - 42, 56, 70}},
-        {"Letter 72", [] {
+        {"Letter 72",
+         [] {
              JobSettings s(64);
              s.setResolution(72);
              s.setPaperSize(2159, 2794);

@@ -6,9 +6,10 @@
 
 TEST(Spooler, SystemSpoolerCanBeReplacedAndRestored)
 {
-    auto own = std::make_unique<VirtualSpooler>(
-        std::vector<VirtualPrinter>{testPrinter(QStringLiteral("Mine"), QStringLiteral("/d/m.ppd"))},
-        QString());
+    auto own =
+        std::make_unique<VirtualSpooler>(std::vector<VirtualPrinter>{testPrinter(
+                                             QStringLiteral("Mine"), QStringLiteral("/d/m.ppd"))},
+                                         QString());
     Spooler* expected = own.get();
     std::unique_ptr<Spooler> previous = Spooler::replaceSystem(std::move(own));
     EXPECT_EQ(&Spooler::system(), expected);

@@ -32,7 +32,8 @@ TEST(VirtualPrinterFile, ReadsPrintersSkippingCommentsAndBlankLines)
 
 TEST(VirtualPrinterFile, RefusesBadLinesWithTheirNumbersAndKeepsTheRest)
 {
-    const QString good = QStringLiteral("Good | NALVO Lumen 7000 | d.ppd | p | 360 | 210x297 | 3,3,3,3");
+    const QString good =
+        QStringLiteral("Good | NALVO Lumen 7000 | d.ppd | p | 360 | 210x297 | 3,3,3,3");
     const struct
     {
         const char* why;

@@ -30,10 +30,7 @@ protected:
         return settings;
     }
 
-    QStringList outputFiles() const
-    {
-        return QDir(m_output).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList outputFiles() const { return QDir(m_output).entryList(QDir::Files, QDir::Name); }
 };
 
 // A black square at the origin, and a stroke far outside the printable area
@@ -88,8 +85,8 @@ TEST_F(VirtualSpoolerTest, AJobIsOnePagePdfAndAPictureOfTheSheet)
     ASSERT_TRUE(doc->begin(QStringLiteral("NALVO Quillmere")));
     ASSERT_TRUE(doc->printPage(drawMarks));
 
-    ASSERT_EQ(outputFiles(),
-              QStringList({QStringLiteral("job-0001-Lumen_A.pdf"), QStringLiteral("job-0001-Lumen_A.png")}));
+    ASSERT_EQ(outputFiles(), QStringList({QStringLiteral("job-0001-Lumen_A.pdf"),
+                                          QStringLiteral("job-0001-Lumen_A.png")}));
     QFile pdf(QDir(m_output).filePath(QStringLiteral("job-0001-Lumen_A.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();

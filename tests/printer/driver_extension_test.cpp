@@ -1,5 +1,5 @@
-#include "platform/virtual_spooler.h"
 #include "printer/driver_extension.h"
+#include "support/answering_spooler.h"
 #include "support/driver_trace.h"
 #include "support/virtual_printers.h"
 
@@ -11,29 +11,6 @@ namespace {
 
 const QString kStandard = QStringLiteral(QUILL_WORKDIR "/driver");
 const QString kVariants = QStringLiteral(QUILL_DRIVER_EXTENSIONS);
-
-// The virtual spooler with the properties dialog answered by the test.
-class AnsweringSpooler : public VirtualSpooler
-{
-public:
-    using VirtualSpooler::VirtualSpooler;
-
-    bool editJobSettings(QWidget*, const QString& printer, JobSettings& settings) override
-    {
-        ++dialogs;
-        shownPrinter = printer;
-        shownOrientation = settings.orientation();
-        if (answer)
-            settings.setMedia(answerMedia);
-        return answer;
-    }
-
-    bool answer = true;
-    int answerMedia = 7;
-    int dialogs = 0;
-    QString shownPrinter;
-    int shownOrientation = 0;
-};
 
 class DriverExtensionTest : public ::testing::Test
 {
@@ -78,8 +55,7 @@ TEST_F(DriverExtensionTest, BindFindsTheLibraryBesideTheDriverFile)
         bool bound;
         bool library;
     } cases[] = {
-        {"Standard", true, true},
-        {"No999", true, true},
+        {"Standard", true, true},        {"No999", true, true},
         {"NoLibrary", true, false},      // prints without media selection
         {"Broken", true, false},         // cannot be loaded: as if missing
         {"NoUpdate", false, false},      // one export missing fails the binding
@@ -107,11 +83,12 @@ TEST_F(DriverExtensionTest, JobSettingsComeFromTheDriverAndTheDialog)
     EXPECT_EQ(m_spooler.dialogs, 0);
 
     // The dialog is shown over the kept settings, turned to portrait first.
+    m_spooler.change = [](JobSettings& s) { s.setMedia(7); };
     JobSettings& kept = const_cast<JobSettings&>(*extension.JobSettings());
     kept.setOrientation(JobSettings::kLandscape);
     ASSERT_TRUE(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), true));
     EXPECT_EQ(m_spooler.dialogs, 1);
-    EXPECT_EQ(m_spooler.shownOrientation, JobSettings::kPortrait);
+    EXPECT_EQ(m_spooler.shown.orientation(), JobSettings::kPortrait);
     EXPECT_EQ(extension.JobSettings()->media(), 7);
 
     m_spooler.answer = false;

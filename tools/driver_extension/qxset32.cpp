@@ -127,15 +127,13 @@ std::string hex(const void* record, int size)
 
 extern "C" {
 
-__attribute__((visibility("default"))) std::int32_t QXDM_Open(const char* printer,
-                                                               const char* port,
-                                                               std::int32_t mode,
-                                                               void* jobSettings,
-                                                               std::int32_t* connection)
+__attribute__((visibility("default"))) std::int32_t QXDM_Open(const char* printer, const char* port,
+                                                              std::int32_t mode, void* jobSettings,
+                                                              std::int32_t* connection)
 {
     static std::int32_t lastConnection = 0;
-    const bool ok = printer && port && connection && mode == abi::kOpenMode &&
-                    validJobSettings(jobSettings);
+    const bool ok =
+        printer && port && connection && mode == abi::kOpenMode && validJobSettings(jobSettings);
     const std::string line = std::string("QXDM_Open ") + (printer ? printer : "") + "|" +
                              (port ? port : "") + " mode=" + std::to_string(mode);
     const std::int32_t rc = result("QXDM_Open", ok);
@@ -146,9 +144,8 @@ __attribute__((visibility("default"))) std::int32_t QXDM_Open(const char* printe
     return trace(line, rc);
 }
 
-__attribute__((visibility("default"))) std::int32_t QXDM_GetDriverInfo(std::int32_t connection,
-                                                                        void* buffer,
-                                                                        std::int32_t size)
+__attribute__((visibility("default"))) std::int32_t
+QXDM_GetDriverInfo(std::int32_t connection, void* buffer, std::int32_t size)
 {
     static const char kInfo[] = "Quillmere substitute driver extension 1.0";
     const bool ok = find(connection) && buffer && size >= static_cast<std::int32_t>(sizeof kInfo);
@@ -158,7 +155,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_GetDriverInfo(std::int3
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_GetCommandLevel(std::int32_t connection,
-                                                                          std::int32_t* level)
+                                                                         std::int32_t* level)
 {
     const bool ok = find(connection) && level;
     if (ok)
@@ -173,7 +170,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_Close(std::int32_t conn
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_GetRange(std::int32_t connection,
-                                                                   std::int32_t item, void* range)
+                                                                  std::int32_t item, void* range)
 {
     if (!range)
         return trace("QXDM_GetRange", kFailed);
@@ -208,7 +205,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_GetRange(std::int32_t c
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_GetData(std::int32_t connection,
-                                                                  std::int32_t item, void* record)
+                                                                 std::int32_t item, void* record)
 {
     const Connection* open = find(connection);
     const bool ok = open && record && item == abi::kMediaSettingItem;
@@ -221,7 +218,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_GetData(std::int32_t co
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_SetData(std::int32_t connection,
-                                                                  std::int32_t item, void* record)
+                                                                 std::int32_t item, void* record)
 {
     Connection* open = find(connection);
     std::string line = "QXDM_SetData " + std::to_string(item);
@@ -238,7 +235,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_SetData(std::int32_t co
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_GetDevMode(std::int32_t connection,
-                                                                     void* jobSettings)
+                                                                    void* jobSettings)
 {
     const Connection* open = find(connection);
     const bool ok = open && validJobSettings(jobSettings);
@@ -256,7 +253,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_DeleteDC(std::int32_t c
 }
 
 __attribute__((visibility("default"))) std::int32_t QXDM_ResetDC(std::int32_t connection,
-                                                                  void* jobSettings)
+                                                                 void* jobSettings)
 {
     const bool ok = find(connection) && validJobSettings(jobSettings);
     return trace("QXDM_ResetDC", result("QXDM_ResetDC", ok));
@@ -269,7 +266,7 @@ __attribute__((visibility("default"))) std::int32_t QXDM_CreateDC(std::int32_t c
 
 #ifndef QXSET32_WITHOUT_UPDATE_DEVMODE
 __attribute__((visibility("default"))) std::int32_t QXDM_UpdateDevMode(std::int32_t connection,
-                                                                        void* jobSettings)
+                                                                       void* jobSettings)
 {
     return QXDM_GetDevMode(connection, jobSettings);
 }
