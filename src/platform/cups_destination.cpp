@@ -1,0 +1,51 @@
+#include "platform/cups_destination.h"
+
+CupsDestination::Connection CupsDestination::connect(const QString& server)
+{
+    const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toUtf8();
+    return Connection(httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC,
+                                   cupsEncryption(), 1, 30000, nullptr));
+}
+
+CupsDestination::CupsDestination(const QString& server, const QString& printer)
+    : m_http(connect(server))
+{
+    if (!m_http || printer.isEmpty())
+        return;
+    m_dest.reset(cupsGetNamedDest(m_http.get(), printer.toUtf8().constData(), nullptr));
+    if (m_dest)
+        m_info.reset(cupsCopyDestInfo(m_http.get(), m_dest.get()));
+}
+
+bool CupsDestination::defaultMedia(cups_size_t& size) const
+{
+    if (!isValid())
+        return false;
+    // The queue's own "media-default" first: asked without a name, CUPS
+    // falls back to the paper of the user's locale.
+    ipp_attribute_t* attr = cupsFindDestDefault(m_http.get(), m_dest.get(), m_info.get(), "media");
+    const char* name = attr ? ippGetString(attr, 0, nullptr) : nullptr;
+    if (name && cupsGetDestMediaByName(m_http.get(), m_dest.get(), m_info.get(), name, 0, &size))
+        return true;
+    return cupsGetDestMediaDefault(m_http.get(), m_dest.get(), m_info.get(), 0, &size) != 0;
+}
+
+bool CupsDestination::mediaBySize(int width, int length, cups_size_t& size) const
+{
+    return isValid() && cupsGetDestMediaBySize(m_http.get(), m_dest.get(), m_info.get(), width,
+                                               length, 0, &size) != 0;
+}
+
+int CupsDestination::defaultResolution() const
+{
+    if (!isValid())
+        return 0;
+    ipp_attribute_t* attr =
+        cupsFindDestDefault(m_http.get(), m_dest.get(), m_info.get(), "printer-resolution");
+    if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
+        return 0;
+    int yres = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    const int xres = ippGetResolution(attr, 0, &yres, &units);
+    return units == IPP_RES_PER_INCH ? xres : static_cast<int>(xres * 2.54 + 0.5);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// One job on a CUPS queue: begin() creates the job, printPage() sends the
+// page as one PDF document and closes the job. A job that is begun but never
+// printed, or whose page cannot be sent, is cancelled on the server.
+
+#include "platform/cups_destination.h"
+#include "platform/job_settings.h"
+#include "platform/print_document.h"
+
+#include <memory>
+
+class CupsPrintDocument : public PrintDocument
+{
+public:
+    CupsPrintDocument(std::unique_ptr<CupsDestination> destination, const JobSettings& settings,
+                      const DeviceMetrics& metrics);
+    ~CupsPrintDocument() override;
+
+    bool begin(const QString& name) override;
+    DeviceMetrics metrics() const override { return m_metrics; }
+    bool printPage(const PageDrawer& draw) override;
+
+    // The job's number on the server; 0 before begin().
+    int jobId() const { return m_jobId; }
+
+private:
+    void cancel();
+
+    std::unique_ptr<CupsDestination> m_destination;
+    JobSettings m_settings;
+    DeviceMetrics m_metrics;
+    QString m_title;
+    int m_jobId = 0;
+    bool m_done = false; // sent or cancelled: nothing more to do on the server
+};

@@ -1,0 +1,121 @@
+#include "platform/cups_spooler.h"
+
+#include "platform/cups_destination.h"
+#include "platform/cups_print_document.h"
+#include "platform/job_settings.h"
+
+#include <QDir>
+
+namespace {
+
+// A4, used when a queue names no default paper.
+constexpr int kFallbackWidth = 2100;
+constexpr int kFallbackHeight = 2970;
+
+// The destinations of a server, freed as CUPS asks.
+class DestinationList
+{
+public:
+    explicit DestinationList(const QString& server) : m_http(CupsDestination::connect(server))
+    {
+        if (m_http)
+            m_count = cupsGetDests2(m_http.get(), &m_dests);
+    }
+    ~DestinationList() { cupsFreeDests(m_count, m_dests); }
+    DestinationList(const DestinationList&) = delete;
+    DestinationList& operator=(const DestinationList&) = delete;
+
+    const cups_dest_t* begin() const { return m_dests; }
+    const cups_dest_t* end() const { return m_dests + m_count; }
+
+private:
+    CupsDestination::Connection m_http;
+    cups_dest_t* m_dests = nullptr;
+    int m_count = 0;
+};
+
+QString option(const cups_dest_t& dest, const char* name)
+{
+    return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+}
+
+} // namespace
+
+CupsSpooler::CupsSpooler(const QString& server, const QString& serverRoot)
+    : m_server(server), m_serverRoot(serverRoot)
+{
+    if (m_serverRoot.isEmpty())
+        m_serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+}
+
+std::vector<PrinterInfo> CupsSpooler::printers() const
+{
+    std::vector<PrinterInfo> infos;
+    const QDir ppdFolder(QDir(m_serverRoot).filePath(QStringLiteral("ppd")));
+    for (const cups_dest_t& dest : DestinationList(m_server)) {
+        if (dest.instance)
+            continue; // an instance is a set of options on a queue, not a printer
+        PrinterInfo info;
+        info.name = QString::fromUtf8(dest.name);
+        info.driverName = option(dest, "printer-make-and-model");
+        info.driverPath = ppdFolder.filePath(info.name + QStringLiteral(".ppd"));
+        info.port = option(dest, "device-uri");
+        infos.push_back(info);
+    }
+    return infos;
+}
+
+QString CupsSpooler::defaultPrinter() const
+{
+    for (const cups_dest_t& dest : DestinationList(m_server)) {
+        if (dest.is_default && !dest.instance)
+            return QString::fromUtf8(dest.name);
+    }
+    return {};
+}
+
+int CupsSpooler::jobSettingsSize(const QString& printer) const
+{
+    return this->printer(printer) ? kJobSettingsSize : 0;
+}
+
+bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings) const
+{
+    if (settings.size() != kJobSettingsSize || !settings.isValid())
+        return false;
+    const CupsDestination destination(m_server, printer);
+    if (!destination.isValid())
+        return false;
+    cups_size_t media{};
+    const bool hasMedia = destination.defaultMedia(media);
+    const int dpi = destination.defaultResolution();
+    settings.setOrientation(JobSettings::kPortrait);
+    settings.setResolution(dpi > 0 ? dpi : kFallbackDpi);
+    // A queue measures its papers in whole points (A4 is 209.9 mm wide);
+    // the paper's name gives its true size.
+    const pwg_media_t* nominal = hasMedia ? pwgMediaForPWG(media.media) : nullptr;
+    if (nominal)
+        settings.setPaperSize(nominal->width / 10, nominal->length / 10);
+    else if (hasMedia)
+        settings.setPaperSize(media.width / 10, media.length / 10);
+    else
+        settings.setPaperSize(kFallbackWidth, kFallbackHeight);
+    settings.setMedia(0);
+    return true;
+}
+
+std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printer,
+                                                           const JobSettings& settings)
+{
+    auto destination = std::make_unique<CupsDestination>(m_server, printer);
+    if (!destination->isValid() || !settings.isValid())
+        return nullptr;
+    cups_size_t media{};
+    DeviceMetrics::Margins margins;
+    if (destination->mediaBySize(settings.paperWidth() * 10, settings.paperHeight() * 10, media))
+        margins = {media.left / 10, media.top / 10, media.right / 10, media.bottom / 10};
+    const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, margins);
+    if (!metrics.isValid())
+        return nullptr;
+    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The spooler for real printers: the queues of a CUPS server. A queue's
+// driver name is its printer-make-and-model, its driver file the queue's PPD
+// in the server's "ppd" folder (the driver-extension library is installed
+// beside it), its port the device URI. Jobs go to the queue as PDF.
+
+#include "platform/spooler.h"
+
+class CupsSpooler : public Spooler
+{
+public:
+    // Size of the job settings record this spooler keeps for a CUPS queue.
+    static constexpr int kJobSettingsSize = 64;
+    // Used when a queue names no default resolution.
+    static constexpr int kFallbackDpi = 360;
+
+    // `server`: "/path/to/socket" or "host[:port]", empty for the user's
+    // default server. `serverRoot`: the server's configuration folder (its
+    // PPD files are in "ppd" below it); empty for CUPS_SERVERROOT or
+    // /etc/cups.
+    explicit CupsSpooler(const QString& server = {}, const QString& serverRoot = {});
+
+    std::vector<PrinterInfo> printers() const override;
+    QString defaultPrinter() const override;
+    int jobSettingsSize(const QString& printer) const override;
+    bool readJobSettings(const QString& printer, JobSettings& settings) const override;
+    std::unique_ptr<PrintDocument> createDocument(const QString& printer,
+                                                  const JobSettings& settings) override;
+
+private:
+    QString m_server;
+    QString m_serverRoot;
+};

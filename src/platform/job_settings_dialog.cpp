@@ -1,0 +1,115 @@
+#include "platform/job_settings_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSize>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+struct PaperSize
+{
+    const char* name;
+    int width; // tenths of a millimetre, portrait
+    int height;
+};
+
+// The sheets a photo inkjet printer of this class takes from its cut-sheet
+// feeder.
+constexpr std::array<PaperSize, 7> kPaperSizes{{
+    {"A4", 2100, 2970},
+    {"Carta", 2159, 2794},
+    {"A3", 2970, 4200},
+    {"A3+", 3290, 4830},
+    {"13 × 19 pulg.", 3302, 4826},
+    {"A2", 4200, 5940},
+    {"17 × 22 pulg.", 4318, 5588},
+}};
+
+constexpr std::array<int, 5> kResolutions{300, 360, 600, 720, 1440};
+
+} // namespace
+
+JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& settings,
+                                     QWidget* parent)
+    : QDialog(parent), m_settings(settings)
+{
+    setWindowTitle(QStringLiteral("Propiedades de %1").arg(printer));
+
+    m_orientation = new QComboBox(this);
+    m_orientation->addItem(QStringLiteral("Vertical"), JobSettings::kPortrait);
+    m_orientation->addItem(QStringLiteral("Horizontal"), JobSettings::kLandscape);
+    m_orientation->setCurrentIndex(settings.orientation() == JobSettings::kLandscape ? 1 : 0);
+
+    m_paper = new QComboBox(this);
+    fillPaperSizes();
+    m_resolution = new QComboBox(this);
+    fillResolutions();
+
+    m_media = new QSpinBox(this);
+    m_media->setRange(0, 32767);
+    m_media->setValue(settings.media());
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Orientación:"), m_orientation);
+    form->addRow(QStringLiteral("&Tamaño del papel:"), m_paper);
+    form->addRow(QStringLiteral("&Resolución:"), m_resolution);
+    form->addRow(QStringLiteral("Ajuste de &soporte:"), m_media);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+void JobSettingsDialog::fillPaperSizes()
+{
+    const QSize current(m_settings.paperWidth(), m_settings.paperHeight());
+    for (const PaperSize& paper : kPaperSizes)
+        m_paper->addItem(QString::fromUtf8(paper.name), QSize(paper.width, paper.height));
+    if (m_paper->findData(current) < 0) {
+        // A sheet the driver knows but the list does not: offer it as it is.
+        m_paper->insertItem(0,
+                            QStringLiteral("%1 × %2 mm")
+                                .arg(m_settings.paperWidth() / 10.0)
+                                .arg(m_settings.paperHeight() / 10.0),
+                            current);
+    }
+    m_paper->setCurrentIndex(m_paper->findData(current));
+}
+
+void JobSettingsDialog::fillResolutions()
+{
+    const int current = m_settings.resolution();
+    for (const int dpi : kResolutions)
+        m_resolution->addItem(QStringLiteral("%1 ppp").arg(dpi), dpi);
+    if (m_resolution->findData(current) < 0)
+        m_resolution->insertItem(0, QStringLiteral("%1 ppp").arg(current), current);
+    m_resolution->setCurrentIndex(m_resolution->findData(current));
+}
+
+JobSettings JobSettingsDialog::settings() const
+{
+    JobSettings result = m_settings;
+    result.setOrientation(m_orientation->currentData().toInt());
+    const QSize size = m_paper->currentData().toSize();
+    result.setPaperSize(size.width(), size.height());
+    result.setResolution(m_resolution->currentData().toInt());
+    result.setMedia(m_media->value());
+    return result;
+}
+
+bool JobSettingsDialog::edit(QWidget* owner, const QString& printer, JobSettings& settings)
+{
+    JobSettingsDialog dialog(printer, settings, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.settings();
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The printer's properties dialog: orientation, paper size, resolution and
+// media setting of one job, shown over a copy of the job settings and
+// returned on OK. It belongs to the printer driver (the spooler shows it),
+// so its texts are the driver's, not entries of the program's string table;
+// whether a choice suits the printer is left to the spooler that prints.
+
+#include "platform/job_settings.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QSpinBox;
+
+class JobSettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    JobSettingsDialog(const QString& printer, const JobSettings& settings,
+                      QWidget* parent = nullptr);
+
+    // The settings as the dialog shows them now.
+    JobSettings settings() const;
+
+    QComboBox* orientationBox() const { return m_orientation; }
+    QComboBox* paperBox() const { return m_paper; }
+    QComboBox* resolutionBox() const { return m_resolution; }
+    QSpinBox* mediaBox() const { return m_media; }
+
+    // Shows the dialog modally; on OK `settings` takes the user's choices.
+    static bool edit(QWidget* owner, const QString& printer, JobSettings& settings);
+
+private:
+    void fillPaperSizes();
+    void fillResolutions();
+
+    JobSettings m_settings;
+    QComboBox* m_orientation = nullptr;
+    QComboBox* m_paper = nullptr;
+    QComboBox* m_resolution = nullptr;
+    QSpinBox* m_media = nullptr;
+};

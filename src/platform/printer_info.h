@@ -1,0 +1,16 @@
+#pragma once
+
+// What the spooler tells about one installed printer: the names the program
+// shows and matches against its supported list, and where the driver lives
+// (the driver-extension library is looked for beside the driver file). How
+// the printer is reached and what it can print is the spooler's business.
+
+#include <QString>
+
+struct PrinterInfo
+{
+    QString name;       // the printer (queue) name the user picks
+    QString driverName; // the driver's model name, e.g. "NALVO Lumen 7000"
+    QString driverPath; // the driver's own file; its folder holds the extension library
+    QString port;       // where the spooler sends the jobs
+};

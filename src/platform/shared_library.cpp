@@ -1,0 +1,25 @@
+#include "platform/shared_library.h"
+
+#include <QFile>
+#include <dlfcn.h>
+
+void SharedLibrary::Closer::operator()(void* handle) const
+{
+    dlclose(handle);
+}
+
+SharedLibrary::SharedLibrary(const QString& path)
+{
+    // A name without a slash would send dlopen searching the library path;
+    // only the file at this very place may be loaded.
+    if (!path.contains(QLatin1Char('/')))
+        return;
+    m_handle.reset(dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL));
+}
+
+void* SharedLibrary::symbol(const char* name) const
+{
+    if (!m_handle)
+        return nullptr;
+    return dlsym(m_handle.get(), name);
+}

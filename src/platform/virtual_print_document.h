@@ -1,0 +1,35 @@
+#pragma once
+
+// One job of the virtual spooler. Starting it reserves a name in the output
+// folder ("job-0001-<printer>"), taken by creating the PDF file exclusively,
+// so two jobs (also of two processes) never write over each other. Printing
+// the page writes the PDF and a PNG of the whole sheet beside it; a job that
+// is never printed, or fails, leaves nothing behind.
+
+#include "platform/print_document.h"
+
+class VirtualPrintDocument : public PrintDocument
+{
+public:
+    VirtualPrintDocument(const QString& outputFolder, const QString& printer,
+                         const DeviceMetrics& metrics);
+    ~VirtualPrintDocument() override;
+
+    bool begin(const QString& name) override;
+    DeviceMetrics metrics() const override { return m_metrics; }
+    bool printPage(const PageDrawer& draw) override;
+
+    // The job's files without extension; empty before begin().
+    const QString& stem() const { return m_stem; }
+
+private:
+    int nextJobNumber() const;
+    void discard();
+
+    QString m_outputFolder;
+    QString m_printer;
+    DeviceMetrics m_metrics;
+    QString m_title;
+    QString m_stem;
+    bool m_printed = false;
+};

@@ -1,0 +1,74 @@
+#include "platform/virtual_spooler.h"
+
+#include "platform/job_settings.h"
+#include "platform/virtual_print_document.h"
+#include "platform/virtual_printer_file.h"
+
+#include <QtDebug>
+
+VirtualSpooler::VirtualSpooler(std::vector<VirtualPrinter> printers, const QString& outputFolder)
+    : m_printers(std::move(printers)), m_outputFolder(outputFolder)
+{
+}
+
+std::unique_ptr<VirtualSpooler> VirtualSpooler::fromFile(const QString& printersFile,
+                                                         const QString& outputFolder)
+{
+    VirtualPrinterFile file;
+    if (!file.load(printersFile))
+        qWarning().noquote() << "Cannot read the virtual printers file" << printersFile;
+    for (const QString& problem : file.problems())
+        qWarning().noquote() << printersFile << problem;
+    return std::make_unique<VirtualSpooler>(file.printers(), outputFolder);
+}
+
+std::vector<PrinterInfo> VirtualSpooler::printers() const
+{
+    std::vector<PrinterInfo> infos;
+    for (const VirtualPrinter& printer : m_printers)
+        infos.push_back(printer.info);
+    return infos;
+}
+
+QString VirtualSpooler::defaultPrinter() const
+{
+    return m_printers.empty() ? QString() : m_printers.front().info.name;
+}
+
+int VirtualSpooler::jobSettingsSize(const QString& printer) const
+{
+    return find(printer) ? kJobSettingsSize : 0;
+}
+
+bool VirtualSpooler::readJobSettings(const QString& printer, JobSettings& settings) const
+{
+    const VirtualPrinter* found = find(printer);
+    if (!found || settings.size() != kJobSettingsSize || !settings.isValid())
+        return false;
+    settings.setOrientation(JobSettings::kPortrait);
+    settings.setResolution(found->dpi);
+    settings.setPaperSize(found->paperWidth, found->paperHeight);
+    settings.setMedia(0);
+    return true;
+}
+
+std::unique_ptr<PrintDocument> VirtualSpooler::createDocument(const QString& printer,
+                                                              const JobSettings& settings)
+{
+    const VirtualPrinter* found = find(printer);
+    if (!found)
+        return nullptr;
+    const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, found->margins);
+    if (!metrics.isValid())
+        return nullptr;
+    return std::make_unique<VirtualPrintDocument>(m_outputFolder, found->info.name, metrics);
+}
+
+const VirtualPrinter* VirtualSpooler::find(const QString& name) const
+{
+    for (const VirtualPrinter& printer : m_printers) {
+        if (printer.info.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &printer;
+    }
+    return nullptr;
+}

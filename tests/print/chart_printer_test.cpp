@@ -1,0 +1,291 @@
+#include "platform/message_responder.h"
+#include "print/chart_layout.h"
+#include "print/chart_printer.h"
+#include "print/page_metrics.h"
+#include "print/shared_chart_printer.h"
+#include "printer/driver_extension.h"
+#include "strings/string_ids.h"
+#include "support/answering_spooler.h"
+#include "support/driver_trace.h"
+#include "support/virtual_printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kStandard = QStringLiteral(QUILL_WORKDIR "/driver/x.ppd");
+const QString kVariants = QStringLiteral(QUILL_DRIVER_EXTENSIONS);
+
+// A layout of the tests' own: notes each call and draws a black band one
+// inch wide and half an inch high at the printable area's corner.
+class RecordingLayout : public ChartLayout
+{
+public:
+    struct Call
+    {
+        int chartType;
+        PageMetrics page;
+        QString printerName;
+    };
+
+    void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
+              int chartType) const override
+    {
+        calls.push_back({chartType, page, content.printerName});
+        painter.fillRect(0, 0, page.points(72), page.points(36), Qt::black);
+    }
+
+    mutable std::vector<Call> calls;
+};
+
+// A chart printer on the virtual spooler with its printers, the driver
+// library's trace, the messages shown and the output folder.
+struct PrintSetup
+{
+    QStringList jobs() const
+    {
+        return QDir(output()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+    QImage sheet(const QString& pdfName) const
+    {
+        QString png = pdfName;
+        png.replace(QStringLiteral(".pdf"), QStringLiteral(".png"));
+        return QImage(QDir(output()).filePath(png));
+    }
+    QString output() const { return m_dir.filePath(QStringLiteral("out")); }
+
+    QTemporaryDir m_dir;
+    DriverTrace m_trace;
+    MessageResponder m_messages;
+    AnsweringSpooler m_spooler{
+        {testPrinter(QStringLiteral("Lumen"), kStandard),
+         testPrinter(QStringLiteral("NoLibrary"), m_dir.filePath(QStringLiteral("none/x.ppd"))),
+         testPrinter(QStringLiteral("NoUpdate"),
+                     kVariants + QStringLiteral("/without_update_devmode/x.ppd")),
+         testPrinter(QStringLiteral("No999"), kVariants + QStringLiteral("/without_999/x.ppd"))},
+        output()};
+    RecordingLayout m_layout;
+    ChartPrinter m_printer{m_spooler, m_layout};
+};
+
+class ChartPrinterTest : public ::testing::Test, public PrintSetup
+{
+};
+
+} // namespace
+
+TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
+{
+    m_printer.SetDevice(QStringLiteral("Lumen"), 3);
+    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Glossy"));
+    QWidget owner;
+    ASSERT_EQ(m_printer.Print(&owner, 7), 1);
+
+    EXPECT_TRUE(m_messages.ids().empty());
+    EXPECT_EQ(m_printer.owner(), &owner);
+    // The dialog shows the settings already switched to the paper's media.
+    EXPECT_EQ(m_spooler.dialogs, 1);
+    EXPECT_EQ(m_spooler.shown.media(), 3);
+    EXPECT_EQ(m_trace.take().filter(QStringLiteral("QXDM_SetData")).size(), 1);
+
+    ASSERT_EQ(jobs().size(), 1);
+    ASSERT_FALSE(m_layout.calls.empty());
+    for (const RecordingLayout::Call& call : m_layout.calls) {
+        EXPECT_EQ(call.chartType, 7);
+        EXPECT_EQ(call.printerName, QStringLiteral("Lumen 7000"));
+        // A4 at 72 dpi is 595 pixels, 8.26 in: narrower than the A4 rule
+        // allows, so the fixed page: round(72 x 8.0333) by round(72 x 11.0222).
+        EXPECT_EQ(call.page.pageWidth, 578);
+        EXPECT_EQ(call.page.pageHeight, 794);
+    }
+    // The band sits at the corner of the printable area (5 mm = 14 pixels in).
+    const QImage page = sheet(jobs()[0]);
+    EXPECT_EQ(page.pixel(13, 14), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(14, 14), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(14 + 71, 14 + 35), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(14 + 72, 14), qRgb(255, 255, 255));
+}
+
+TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
+{
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    ASSERT_EQ(m_printer.Print(nullptr, 1), 1);
+    const DriverExtension* binding = m_printer.driverExtension();
+    ASSERT_NE(binding, nullptr);
+    m_trace.take();
+
+    m_printer.Reset();
+    m_printer.SetDevice(QStringLiteral("Lumen"), 3);
+    ASSERT_EQ(m_printer.Print(nullptr, 2), 1);
+    EXPECT_EQ(m_printer.driverExtension(), binding);
+    EXPECT_TRUE(m_trace.take().isEmpty()); // no second media selection
+    EXPECT_EQ(m_spooler.dialogs, 2);
+    EXPECT_EQ(m_spooler.shown.media(), 2); // the settings of the first print stay
+    EXPECT_EQ(jobs().size(), 2);
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBinding)
+{
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    m_spooler.answer = false;
+    EXPECT_EQ(m_printer.Print(nullptr, 7), 1);
+    EXPECT_TRUE(m_messages.ids().empty());
+    EXPECT_TRUE(jobs().isEmpty());
+    EXPECT_TRUE(m_layout.calls.empty());
+    EXPECT_NE(m_printer.driverExtension(), nullptr);
+    m_trace.take();
+
+    m_spooler.answer = true;
+    EXPECT_EQ(m_printer.Print(nullptr, 7), 1);
+    EXPECT_TRUE(m_trace.take().isEmpty());
+    EXPECT_EQ(jobs().size(), 1);
+}
+
+TEST_F(ChartPrinterTest, DriversWithoutLibraryOrWithoutTheMediaPrintWithTheirSettings)
+{
+    for (const char* printer : {"NoLibrary", "No999"}) {
+        SCOPED_TRACE(printer);
+        ChartPrinter chartPrinter(m_spooler, m_layout);
+        chartPrinter.SetDevice(QString::fromUtf8(printer), 999);
+        EXPECT_EQ(chartPrinter.Print(nullptr, 1), 1);
+        EXPECT_TRUE(m_messages.ids().empty());
+        EXPECT_EQ(m_spooler.shown.media(), 0); // as the driver gave them
+    }
+    EXPECT_EQ(jobs().size(), 2);
+}
+
+TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
+{
+    const struct
+    {
+        const char* why;
+        const char* printer;
+        std::function<void(PrintSetup&)> arrange;
+        int message;
+    } cases[] = {
+        {"printer not installed", "Nobody", {}, Str::CannotOpenPrinter},
+        {"library lacks an export", "NoUpdate", {}, Str::CannotOpenPrinter},
+        {"driver gives no job settings", "Lumen",
+         [](PrintSetup& t) { t.m_spooler.failRead = true; }, Str::CannotPrint},
+        {"media selection fails", "Lumen",
+         [](PrintSetup& t) { t.m_trace.failExport("QXDM_GetData"); }, Str::DriverApiError},
+        {"settings describe no page", "Lumen",
+         [](PrintSetup& t) { t.m_spooler.change = [](JobSettings& s) { s.setResolution(0); }; },
+         Str::CannotPrint},
+        {"job cannot start", "Lumen",
+         [](PrintSetup& t) {
+             QFile blocker(t.output()); // a file where the output folder should be
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         Str::CannotStartPrintJob},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        PrintSetup t;
+        if (c.arrange)
+            c.arrange(t);
+        t.m_printer.SetDevice(QString::fromUtf8(c.printer), 2);
+        EXPECT_EQ(t.m_printer.Print(nullptr, 7), 0);
+        EXPECT_EQ(t.m_messages.ids(), std::vector<int>{c.message});
+        EXPECT_TRUE(t.jobs().isEmpty());
+        EXPECT_TRUE(t.m_layout.calls.empty());
+    }
+}
+
+TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
+{
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    for (const int type : {0, 10}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(m_printer.Print(nullptr, type), 1);
+    }
+    EXPECT_TRUE(m_layout.calls.empty());
+    ASSERT_EQ(jobs().size(), 2);
+    for (const QString& job : jobs()) {
+        const QImage page = sheet(job).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+        bool white = true;
+        for (int y = 0; y < page.height() && white; ++y) {
+            for (int x = 0; x < page.width() && white; ++x)
+                white = page.pixel(x, y) == qRgb(255, 255, 255);
+        }
+        EXPECT_TRUE(white) << job.toStdString();
+    }
+}
+
+TEST_F(ChartPrinterTest, SettersFillTheContentAndResetEmptiesIt)
+{
+    QPlainTextEdit comment;
+    m_printer.SetDevice(QStringLiteral("Lumen"), 999);
+    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Mate"));
+    m_printer.SetBalanceFile(QStringLiteral("Gris.ton"), &comment, QStringLiteral("01/02/03"), 1);
+    m_printer.SetToneFile(QStringLiteral("Sepia.gap"), &comment, QStringLiteral("04/05/06"));
+    m_printer.SetTestPictureName(QStringLiteral("SamplePic.jpg"));
+    const ChartContent& c = m_printer.content();
+    EXPECT_EQ(m_printer.deviceName(), QStringLiteral("Lumen"));
+    EXPECT_EQ(m_printer.mediaNumber(), 999);
+    EXPECT_EQ(c.fontFace, QStringLiteral("Arial"));
+    EXPECT_EQ(c.paperName, QStringLiteral("Mate"));
+    EXPECT_EQ(c.balanceComment, &comment);
+    EXPECT_EQ(c.grayTypeText, QStringLiteral("Mostrar Grises"));
+    EXPECT_EQ(c.toneDate, QStringLiteral("04/05/06"));
+
+    for (const int grayType : {0, 2, 3}) {
+        m_printer.SetBalanceFile(QStringLiteral("Gris.ton"), &comment, QString(), grayType);
+        EXPECT_TRUE(c.grayTypeText.isEmpty()) << grayType;
+    }
+
+    m_printer.Reset();
+    EXPECT_TRUE(m_printer.deviceName().isEmpty());
+    EXPECT_EQ(m_printer.mediaNumber(), 0);
+    EXPECT_TRUE(c.printerName.isEmpty());
+    EXPECT_TRUE(c.balanceFileName.isEmpty());
+    EXPECT_EQ(c.balanceComment, nullptr);
+    EXPECT_TRUE(c.testPictureName.isEmpty());
+    EXPECT_EQ(c.fontFace, QStringLiteral("Arial"));
+}
+
+TEST_F(ChartPrinterTest, SharedPrinterIsDiscardedAfterAFailedPrintOnly)
+{
+    int made = 0;
+    SharedChartPrinter::setFactory([&] {
+        ++made;
+        return std::make_unique<ChartPrinter>(m_spooler, m_layout);
+    });
+    ChartPrinter* first = SharedChartPrinter::get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SharedChartPrinter::get(), first);
+
+    first->SetDevice(QStringLiteral("Lumen"), 2);
+    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
+    m_spooler.answer = false; // cancelled: no failure
+    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
+    EXPECT_TRUE(SharedChartPrinter::exists());
+    EXPECT_EQ(made, 1);
+
+    m_spooler.answer = true;
+    m_spooler.change = [](JobSettings& s) { s.setResolution(0); };
+    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 0);
+    EXPECT_FALSE(SharedChartPrinter::exists());
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
+
+    // The next print makes and binds a new one.
+    m_spooler.change = {};
+    m_trace.take();
+    SharedChartPrinter::get()->SetDevice(QStringLiteral("Lumen"), 2);
+    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(m_trace.take().filter(QStringLiteral("QXDM_Open")).size(), 1);
+
+    SharedChartPrinter::setFactory({});
+    EXPECT_FALSE(SharedChartPrinter::exists());
+    EXPECT_EQ(SharedChartPrinter::get(), nullptr);
+    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 0);
+}
