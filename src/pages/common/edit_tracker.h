@@ -1,0 +1,59 @@
+#pragma once
+
+// Whether the file name and comment fields of a page have changed since the
+// page was opened or last saved; pages refuse to print or realign while they
+// have. The tracker only compares texts and keeps the flag: the page tells it
+// about every edit (noteEdit) and about changes of its own (setChanged).
+// Tracked fields are line edits or plain-text edits.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+
+class QWidget;
+
+class EditTracker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EditTracker(QObject* parent = nullptr);
+
+    // changed := baseline := `baseline`. A page opened for a new file passes
+    // true: it counts as changed until saved.
+    void initialise(bool baseline);
+
+    // Remembers `field` as tracked field `number` (1 or 2) and records its
+    // current text. False for any other number or an unsupported widget.
+    bool track(int number, QWidget* field);
+
+    void setChanged() { m_changed = true; }
+    bool isChanged() const { return m_changed; }
+
+    // Called on every text change of tracked field `number`: a text that
+    // differs from the recorded one marks the page changed. Once changed, the
+    // page stays so even when the text is typed back.
+    void noteEdit(int number);
+
+    // changed := baseline, and both fields get their recorded texts back.
+    void revert();
+
+    // After a save: changed := baseline := `baseline`, and the current texts
+    // of `field1` and `field2` become the recorded ones. The fields may be
+    // another page's that saved on this page's behalf.
+    void saved(bool baseline, QWidget* field1, QWidget* field2);
+
+private:
+    struct Tracked
+    {
+        QPointer<QWidget> field;
+        QString recorded;
+    };
+
+    Tracked* trackedAt(int number);
+
+    std::array<Tracked, 2> m_tracked;
+    bool m_baseline = true;
+    bool m_changed = true;
+};

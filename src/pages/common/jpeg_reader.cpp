@@ -1,0 +1,129 @@
+#include "pages/common/jpeg_reader.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+// jpeglib.h expects FILE and size_t to be declared before it.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// The library's error manager with a way back: errors jump to the loader
+// instead of ending the process. The manager must come first, the library
+// only knows that part.
+struct ErrorTrap
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void leaveOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->back, 1);
+}
+
+// Warnings are not printed. Those that mean picture data is missing (the
+// file ends early or the data is damaged) count as errors: a half-gray test
+// picture must not pass for a good one.
+void onMessage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return;
+    switch (info->err->msg_code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+        leaveOnError(info);
+    default:
+        ++info->err->num_warnings;
+    }
+}
+
+void installTrap(jpeg_decompress_struct& decoder, ErrorTrap& trap)
+{
+    decoder.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = leaveOnError;
+    trap.manager.emit_message = onMessage;
+}
+
+// Turns one decoded line into a row of blue-green-red pixels.
+void storeLine(const JSAMPLE* samples, int components, unsigned char* row, int width)
+{
+    if (components == 3) {
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = samples[3 * x + 2];
+            row[3 * x + 1] = samples[3 * x + 1];
+            row[3 * x + 2] = samples[3 * x];
+        }
+    } else if (components == 1) {
+        for (int x = 0; x < width; ++x)
+            row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = samples[x];
+    }
+}
+
+} // namespace
+
+// Both functions keep only plain C objects alive between setjmp and the
+// possible longjmp, so that jumping back skips no destructor.
+
+bool JpegReader::readSize(const char* path, int& width, int& height)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    jpeg_decompress_struct decoder{};
+    ErrorTrap trap;
+    installTrap(decoder, trap);
+    if (setjmp(trap.back) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        std::fclose(file);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, file);
+    jpeg_read_header(&decoder, TRUE);
+    width = static_cast<int>(decoder.image_width);
+    height = static_cast<int>(decoder.image_height);
+    jpeg_destroy_decompress(&decoder);
+    std::fclose(file);
+    return width > 0 && height > 0;
+}
+
+bool JpegReader::decode(const char* path, unsigned char* pixels, int width, int height, int stride)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        return false;
+    jpeg_decompress_struct decoder{};
+    ErrorTrap trap;
+    installTrap(decoder, trap);
+    if (setjmp(trap.back) != 0) {
+        jpeg_destroy_decompress(&decoder);
+        std::fclose(file);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_stdio_src(&decoder, file);
+    jpeg_read_header(&decoder, TRUE);
+    jpeg_start_decompress(&decoder);
+    const bool sameSize =
+        int(decoder.output_width) == width && int(decoder.output_height) == height;
+    if (sameSize) {
+        const int components = decoder.output_components;
+        JSAMPARRAY line =
+            (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
+                                         decoder.output_width * JDIMENSION(components), 1);
+        while (decoder.output_scanline < decoder.output_height) {
+            const int lineNumber = int(decoder.output_scanline);
+            jpeg_read_scanlines(&decoder, line, 1);
+            storeLine(line[0], components, pixels + (height - 1 - lineNumber) * long(stride),
+                      width);
+        }
+        jpeg_finish_decompress(&decoder);
+    }
+    jpeg_destroy_decompress(&decoder);
+    std::fclose(file);
+    return sameSize;
+}

@@ -1,0 +1,135 @@
+#include "pages/common/page_registry.h"
+
+#include <QStackedWidget>
+
+namespace {
+
+int slotOf(PageKind kind)
+{
+    return static_cast<int>(kind);
+}
+
+// The pages that can only be reached through the gray balance start page, in
+// the order they are destroyed: each one may still look at the ones after it
+// while it goes.
+constexpr std::array FollowersOfStart = {
+    PageKind::FourPointPrint,  PageKind::FourPointEntry, PageKind::ExtraPointSelect,
+    PageKind::ExtraPointEntry, PageKind::RealignSetup,   PageKind::Realign,
+    PageKind::CurveEditor,
+};
+
+// The pages a wizard starts from, destroyed after their followers.
+constexpr std::array WizardStarts = {
+    PageKind::SettingsList,
+    PageKind::GrayBalanceStart,
+    PageKind::GrayTone,
+};
+
+} // namespace
+
+PageRegistry::PageRegistry(QStackedWidget& host, QWidget& mainWindow, QObject* parent)
+    : QObject(parent), m_host(host), m_mainWindow(mainWindow)
+{
+    if (m_host.indexOf(&m_mainWindow) < 0)
+        m_host.addWidget(&m_mainWindow);
+}
+
+PageRegistry::~PageRegistry()
+{
+    // No event loop may run after this, so pages go at once, in the same
+    // order as on the way back to the main window.
+    for (PageKind kind : FollowersOfStart)
+        delete m_slots[slotOf(kind)].data();
+    for (PageKind kind : WizardStarts)
+        delete m_slots[slotOf(kind)].data();
+}
+
+WizardPage* PageRegistry::page(PageKind kind) const
+{
+    return m_slots[slotOf(kind)].data();
+}
+
+WizardPage& PageRegistry::install(std::unique_ptr<WizardPage> page)
+{
+    const PageKind kind = page->kind();
+    destroyPage(kind);
+    WizardPage* owned = page.release(); // from here on a child of the host
+    m_host.addWidget(owned);
+    m_slots[slotOf(kind)] = owned;
+    return *owned;
+}
+
+void PageRegistry::destroyPage(PageKind kind)
+{
+    WizardPage* page = m_slots[slotOf(kind)].data();
+    m_slots[slotOf(kind)] = nullptr;
+    if (page == nullptr)
+        return;
+    m_host.removeWidget(page);
+    page->hide();
+    // Usually the page itself asked for this from one of its button handlers,
+    // which are still on the stack: let it unwind before the object goes.
+    page->deleteLater();
+}
+
+bool PageRegistry::forward(WizardPage& to)
+{
+    if (!isInstalled(to))
+        return false;
+    if (m_host.currentWidget() == &m_mainWindow)
+        m_mainWindow.setEnabled(false);
+    show(to);
+    return true;
+}
+
+bool PageRegistry::back(WizardPage& target)
+{
+    if (!isInstalled(target))
+        return false;
+    show(target);
+    return true;
+}
+
+bool PageRegistry::backToStart()
+{
+    WizardPage* start = page(PageKind::GrayBalanceStart);
+    if (start == nullptr)
+        return false;
+    show(*start);
+    destroyFollowersOfStart();
+    return true;
+}
+
+void PageRegistry::backToMain()
+{
+    m_mainWindow.setEnabled(true);
+    show(m_mainWindow);
+    if (page(PageKind::SettingsList) != nullptr)
+        emit workEnded(EndedWork::Settings);
+    else if (page(PageKind::GrayBalanceStart) != nullptr)
+        emit workEnded(EndedWork::GrayBalance);
+    else if (page(PageKind::GrayTone) != nullptr)
+        emit workEnded(EndedWork::GrayTone);
+    destroyFollowersOfStart();
+    for (PageKind kind : WizardStarts)
+        destroyPage(kind);
+}
+
+void PageRegistry::show(QWidget& widget)
+{
+    m_host.setCurrentWidget(&widget);
+    // One window holds every page, so its title follows the page shown.
+    if (!widget.windowTitle().isEmpty())
+        m_host.window()->setWindowTitle(widget.windowTitle());
+}
+
+bool PageRegistry::isInstalled(const WizardPage& page) const
+{
+    return m_slots[slotOf(page.kind())].data() == &page;
+}
+
+void PageRegistry::destroyFollowersOfStart()
+{
+    for (PageKind kind : FollowersOfStart)
+        destroyPage(kind);
+}

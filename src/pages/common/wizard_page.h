@@ -1,0 +1,29 @@
+#pragma once
+
+// The base of every wizard page: a widget that knows its kind and the
+// registry that shows it, so that its buttons can move the user on, back or
+// home. What a page shows and does is entirely its own; placing, showing and
+// destroying pages is the registry's.
+
+#include "pages/common/page_kind.h"
+
+#include <QWidget>
+
+class PageRegistry;
+
+class WizardPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WizardPage(PageKind kind, PageRegistry& registry, QWidget* parent = nullptr);
+
+    PageKind kind() const { return m_kind; }
+
+protected:
+    PageRegistry& registry() const { return m_registry; }
+
+private:
+    PageKind m_kind;
+    PageRegistry& m_registry;
+};

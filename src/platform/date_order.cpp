@@ -1,0 +1,59 @@
+#include "platform/date_order.h"
+
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+
+#include <QLocale>
+
+namespace {
+
+// -1 while no test has fixed the order.
+int g_forcedOrder = -1;
+
+// Windows locale numbers name a language in their low ten bits and a region
+// above them; 0x0A is Spanish, regions 1 and 3 are the two sort orders of
+// Spain. Only that locale is ever asked for.
+bool isSpanishOfSpain(int localeNumber)
+{
+    const int language = localeNumber & 0x3FF;
+    const int region = localeNumber >> 10;
+    return language == 0x0A && (region == 1 || region == 3);
+}
+
+} // namespace
+
+int dateOrderOfPattern(const QString& pattern)
+{
+    const qsizetype day = pattern.indexOf(QLatin1Char('d'));
+    const qsizetype month = pattern.indexOf(QLatin1Char('M'));
+    const qsizetype year = pattern.indexOf(QLatin1Char('y'));
+    if (day < 0 || month < 0 || year < 0)
+        return -1;
+    if (year < month && month < day)
+        return DateOrder::YearMonthDay;
+    if (day < month)
+        return DateOrder::DayMonthYear;
+    return DateOrder::MonthDayYear;
+}
+
+int shortDateOrder()
+{
+    if (g_forcedOrder >= 0)
+        return g_forcedOrder;
+    const int localeNumber = QString::fromUtf8(stringText(Str::DateLocale)).toInt();
+    if (!isSpanishOfSpain(localeNumber))
+        return DateOrder::DayMonthYear;
+    const QLocale spain(QLocale::Spanish, QLocale::Spain);
+    const int order = dateOrderOfPattern(spain.dateFormat(QLocale::ShortFormat));
+    return order >= 0 ? order : DateOrder::DayMonthYear;
+}
+
+ScopedShortDateOrder::ScopedShortDateOrder(int order) : m_previous(g_forcedOrder)
+{
+    g_forcedOrder = order;
+}
+
+ScopedShortDateOrder::~ScopedShortDateOrder()
+{
+    g_forcedOrder = m_previous;
+}

@@ -1,0 +1,307 @@
+#include "pages/common/picture.h"
+#include "pages/common/test_image_view.h"
+#include "picture_files.h"
+#include "strings/string_ids.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 3 x 2 picture, 24-bit: every byte tells where it came from.
+BmpSpec smallColourBmp()
+{
+    BmpSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    for (int row = 0; row < 2; ++row) { // stored bottom row first
+        for (int i = 0; i < 9; ++i)
+            spec.pixels.push_back(std::uint8_t(10 * row + i + 1));
+        spec.pixels.insert(spec.pixels.end(), 3, 0); // padding to 12 bytes
+    }
+    return spec;
+}
+
+class PictureFileTest : public ::testing::Test
+{
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(writeFile(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir folder;
+    Picture picture;
+};
+
+TEST_F(PictureFileTest, Loads24BitPicturesWhereverTheirPixelsStart)
+{
+    BmpSpec plain = smallColourBmp();
+    BmpSpec largeHeader = smallColourBmp();
+    largeHeader.infoSize = 124; // pixels start at 138, not 54
+    for (const BmpSpec& spec : {plain, largeHeader}) {
+        SCOPED_TRACE(spec.infoSize);
+        ASSERT_EQ(picture.loadBmp(write("good.bmp", bmpBytes(spec))), Picture::Loaded);
+        EXPECT_EQ(picture.width(), 3);
+        EXPECT_EQ(picture.height(), 2);
+        EXPECT_EQ(picture.stride(), 12);
+        ASSERT_EQ(picture.size(), 24);
+        EXPECT_TRUE(std::equal(spec.pixels.begin(), spec.pixels.end(), picture.pixels()));
+    }
+}
+
+TEST_F(PictureFileTest, Loads8BitPicturesThroughTheirPalette)
+{
+    BmpSpec spec;
+    spec.width = 5;
+    spec.height = 1;
+    spec.bitsPerPixel = 8;
+    spec.colorsUsed = 3;
+    spec.palette = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0};
+    spec.pixels = {2, 0, 1, 2, 200, 0, 0, 0}; // 200: no such entry
+    ASSERT_EQ(picture.loadBmp(write("palette.bmp", bmpBytes(spec))), Picture::Loaded);
+    const std::vector<std::uint8_t> expected = {7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
+    ASSERT_EQ(picture.size(), 16); // one byte of padding
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), picture.pixels()));
+}
+
+TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
+{
+    struct Case
+    {
+        const char* name;
+        void (*spoil)(BmpSpec&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"not BM", [](BmpSpec& s) { s.magic = "PK"; }, Str::NotABitmap},
+        {"zero width", [](BmpSpec& s) { s.width = 0; }, Str::NotABitmap},
+        {"negative width", [](BmpSpec& s) { s.width = -3; }, Str::NotABitmap},
+        {"zero height", [](BmpSpec& s) { s.height = 0; }, Str::NotABitmap},
+        {"negative height", [](BmpSpec& s) { s.height = -2; }, Str::NotABitmap},
+        {"zero bits", [](BmpSpec& s) { s.bitsPerPixel = 0; }, Str::NotABitmap},
+        {"absurd bits", [](BmpSpec& s) { s.bitsPerPixel = 65535; }, Str::NotABitmap},
+        {"32 bits", [](BmpSpec& s) { s.bitsPerPixel = 32; }, Str::NotABitmap},
+        {"no planes", [](BmpSpec& s) { s.planes = 0; }, Str::NotABitmap},
+        {"compressed", [](BmpSpec& s) { s.compression = 1; }, Str::NotABitmap},
+        {"short header size", [](BmpSpec& s) { s.infoSize = 12; }, Str::NotABitmap},
+        {"pixels inside the header", [](BmpSpec& s) { s.dataOffset = 20; }, Str::NotABitmap},
+        {"palette of 1000 colours",
+         [](BmpSpec& s) {
+             s.bitsPerPixel = 8;
+             s.colorsUsed = 1000;
+         },
+         Str::NotABitmap},
+        {"size overflows 32 bits",
+         [](BmpSpec& s) {
+             s.width = 0x7FFFFFFF;
+             s.height = 0x7FFFFFFF;
+         },
+         Str::OutOfMemory},
+        {"a gigapixel", [](BmpSpec& s) { s.width = s.height = 40000; }, Str::OutOfMemory},
+        {"more pixels than the file holds", [](BmpSpec& s) { s.width = s.height = 8000; },
+         Str::CannotReadFile},
+        {"one byte short", [](BmpSpec& s) { s.pixels.pop_back(); }, Str::CannotReadFile},
+        {"pixels beyond the end", [](BmpSpec& s) { s.dataOffset = 1 << 30; }, Str::CannotReadFile},
+        {"palette cut off",
+         [](BmpSpec& s) {
+             s.bitsPerPixel = 8;
+             s.pixels.clear();
+             s.dataOffset = 54 + 1024;
+         },
+         Str::CannotReadFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpSpec spec = smallColourBmp();
+        c.spoil(spec);
+        QByteArray bytes = bmpBytes(spec);
+        if (spec.dataOffset == 54 + 1024)
+            bytes.truncate(54 + 100);
+        EXPECT_EQ(picture.loadBmp(write("hostile.bmp", bytes)), c.expected);
+        EXPECT_TRUE(picture.isNull());
+        EXPECT_EQ(picture.width(), 0);
+    }
+}
+
+TEST_F(PictureFileTest, ShortOrMissingFilesCannotBeReadOrOpened)
+{
+    const QByteArray good = bmpBytes(smallColourBmp());
+    EXPECT_EQ(picture.loadBmp(folder.filePath("missing.bmp")), Str::CannotOpenFile);
+    EXPECT_EQ(picture.loadBmp(write("empty.bmp", {})), Str::CannotReadFile);
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(10))), Str::CannotReadFile);
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(30))), Str::CannotReadFile);
+}
+
+TEST_F(PictureFileTest, JpegColourAndGrayPicturesComeOutUpright)
+{
+    // Top half red, bottom half blue; the gray one white over black.
+    const auto colour = [](int, int y, int c) { return c == (y < 8 ? 0 : 2) ? 255 : 0; };
+    const auto gray = [](int, int y, int) { return y < 8 ? 255 : 0; };
+    ASSERT_EQ(picture.loadJpeg(write("c.jpg", jpegBytes(16, 16, 3, colour))), Picture::Loaded);
+    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 12; };
+    const std::uint8_t* bottom = picture.pixels(); // stored first
+    const std::uint8_t* top = picture.pixels() + 15 * picture.stride();
+    EXPECT_TRUE(near(bottom[0], 255) && near(bottom[1], 0) && near(bottom[2], 0)) << "blue";
+    EXPECT_TRUE(near(top[0], 0) && near(top[1], 0) && near(top[2], 255)) << "red";
+
+    ASSERT_EQ(picture.loadJpeg(write("g.jpg", jpegBytes(16, 16, 1, gray))), Picture::Loaded);
+    const std::uint8_t* grayTop = picture.pixels() + 15 * picture.stride();
+    EXPECT_TRUE(near(picture.pixels()[0], 0));
+    EXPECT_TRUE(near(grayTop[0], 255) && grayTop[0] == grayTop[1] && grayTop[1] == grayTop[2]);
+}
+
+TEST_F(PictureFileTest, CmykJpegLeavesItsRowsBlack)
+{
+    const auto cmyk = [](int x, int, int) { return 40 + x; };
+    ASSERT_EQ(picture.loadJpeg(write("cmyk.jpg", jpegBytes(8, 4, 4, cmyk))), Picture::Loaded);
+    ASSERT_EQ(picture.size(), 4 * 24);
+    EXPECT_TRUE(std::all_of(picture.pixels(), picture.pixels() + picture.size(),
+                            [](std::uint8_t b) { return b == 0; }));
+}
+
+TEST_F(PictureFileTest, BrokenJpegsFailWithoutACrash)
+{
+    const auto noise = [](int x, int y, int c) { return (x * 37 + y * 11 + c * 101) % 256; };
+    const QByteArray good = jpegBytes(64, 64, 3, noise);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"cut in the pixel data", good.left(good.size() / 2), Picture::FailedQuietly},
+        {"cut in the header", good.left(40), Str::CannotReadPicture},
+        {"not a JPEG", bmpBytes(smallColourBmp()), Str::CannotReadPicture},
+        {"empty", QByteArray(), Str::CannotReadPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(picture.loadJpeg(write("broken.jpg", c.bytes)), c.expected);
+        EXPECT_TRUE(picture.isNull());
+    }
+    EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")), Str::CannotReadPicture);
+}
+
+TEST_F(PictureFileTest, LoadByKindGoesByTheEndingOfTheName)
+{
+    write("chart.BMP", bmpBytes(smallColourBmp()));
+    write("photo.Jpg", jpegBytes(8, 8, 1, [](int, int, int) { return 128; }));
+    write("photo.png", jpegBytes(8, 8, 1, [](int, int, int) { return 128; }));
+    struct Case
+    {
+        const char* name;
+        Picture::Kind kind;
+        int expected;
+    };
+    const Case cases[] = {
+        {"chart.BMP", Picture::Kind::Bmp, Picture::Loaded},
+        {"photo.Jpg", Picture::Kind::Jpeg, Picture::Loaded},
+        {"photo.Jpg", Picture::Kind::Bmp, Picture::FailedQuietly},
+        {"chart.BMP", Picture::Kind::Jpeg, Picture::FailedQuietly},
+        {"photo.png", Picture::Kind::Jpeg, Picture::FailedQuietly},
+        {"gone.bmp", Picture::Kind::Bmp, Str::CannotOpenFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(picture.loadByKind(folder.path(), c.name, c.kind), c.expected);
+        EXPECT_EQ(picture.name(), c.expected == Picture::Loaded ? QString(c.name) : QString());
+        EXPECT_EQ(picture.isNull(), c.expected != Picture::Loaded);
+    }
+}
+
+// A picture whose every pixel has its own colour: red = column, green = row.
+Picture patternPicture(QTemporaryDir& folder, int width, int height)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    const int stride = int(Picture::strideFor(width));
+    spec.pixels.assign(std::size_t(stride) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const int stored = height - 1 - y;
+        for (int x = 0; x < width; ++x) {
+            spec.pixels[std::size_t(stored * stride + 3 * x + 1)] = std::uint8_t(y % 256);
+            spec.pixels[std::size_t(stored * stride + 3 * x + 2)] = std::uint8_t(x % 256);
+        }
+    }
+    const QString path = folder.filePath("pattern.bmp");
+    writeFile(path, bmpBytes(spec));
+    Picture picture;
+    picture.loadBmp(path);
+    return picture;
+}
+
+QImage blankScreen(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    return image;
+}
+
+TEST_F(PictureFileTest, DrawsBandsWithoutSeamsOneToOne)
+{
+    const Picture tall = patternPicture(folder, 400, 5000); // stride 1200
+    ASSERT_EQ(tall.stride(), 1200);
+    EXPECT_EQ(Picture::bandRows(tall.stride()), 4166);
+    QImage screen = blankScreen(400, 5000);
+    QPainter painter(&screen);
+    tall.draw(painter, QRect(0, 0, 400, 5000), QRect(0, 0, 400, 5000));
+    painter.end();
+    for (int y : {0, 4165, 4166, 4167, 4999}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(screen.pixel(7, y), qRgb(7, y % 256, 0));
+        EXPECT_EQ(screen.pixel(399, y), qRgb(399 % 256, y % 256, 0));
+    }
+}
+
+TEST_F(PictureFileTest, DrawKeepsTheAspectRatioAtTheDestinationWidth)
+{
+    const Picture wide = patternPicture(folder, 40, 20);
+    QImage screen = blankScreen(100, 100);
+    QPainter painter(&screen);
+    // Twice the width: 40 rows high, although the rectangle is 90 high.
+    wide.draw(painter, QRect(10, 5, 80, 90), QRect(0, 0, 40, 20));
+    // Half a picture to the right of its edge: only the part inside is drawn.
+    wide.draw(painter, QRect(0, 60, 40, 20), QRect(20, 0, 40, 20));
+    painter.end();
+    EXPECT_EQ(qRed(screen.pixel(10, 5)), 0);
+    EXPECT_EQ(qGreen(screen.pixel(89, 44)), 19);
+    EXPECT_EQ(screen.pixel(50, 45), qRgb(1, 2, 3)) << "nothing below the aspect height";
+    EXPECT_EQ(screen.pixel(19, 60), qRgb(39, 0, 0));
+    EXPECT_EQ(screen.pixel(20, 60), qRgb(1, 2, 3)) << "nothing beyond the picture";
+}
+
+TEST_F(PictureFileTest, TestImageViewFitsThePictureToTheViewWidth)
+{
+    QDir(folder.path()).mkdir("IMG");
+    const auto split = [](int, int y, int) { return y < 100 ? 0 : 255; }; // black over white
+    writeFile(folder.filePath("IMG/test.jpg"), jpegBytes(200, 300, 1, split));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    TestImageView view(QRect(10, 10, 100, 50));
+    QImage screen = blankScreen(130, 130);
+    QPainter painter(&screen);
+    EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "nothing loaded yet";
+    EXPECT_EQ(view.loadTestImage("test.jpg"), Picture::Loaded);
+    EXPECT_EQ(view.loadTestImage("absent.jpg"), Str::CannotReadPicture);
+    EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "a failed load leaves nothing to show";
+    ASSERT_EQ(view.loadTestImage("test.jpg"), Picture::Loaded);
+    // 100 of the 300 rows fill the view: from row 50 on, half black, half white.
+    EXPECT_TRUE(view.show(painter, QPoint(0, 50)));
+    painter.end();
+    QDir::setCurrent(previous);
+    EXPECT_LT(qGreen(screen.pixel(50, 20)), 16);
+    EXPECT_GT(qGreen(screen.pixel(50, 50)), 240);
+    EXPECT_EQ(screen.pixel(50, 61), qRgb(1, 2, 3));
+}
+
+} // namespace
