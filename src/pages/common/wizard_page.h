@@ -2,8 +2,9 @@
 
 // The base of every wizard page: a widget that knows its kind and the
 // registry that shows it, so that its buttons can move the user on, back or
-// home. What a page shows and does is entirely its own; placing, showing and
-// destroying pages is the registry's.
+// home. A page is left only through its own buttons, so Escape does nothing
+// here, whatever window holds the page. What a page shows and does is
+// entirely its own; placing, showing and destroying pages is the registry's.
 
 #include "pages/common/page_kind.h"
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     PageRegistry& registry() const { return m_registry; }
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PageKind m_kind;

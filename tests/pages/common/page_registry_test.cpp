@@ -1,7 +1,11 @@
 #include "pages/common/page_registry.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -164,6 +168,30 @@ TEST_F(PageRegistryTest, ReopeningAKindReplacesTheEarlierPage)
     EXPECT_NE(&fresh, &replacement);
     EXPECT_EQ(registry.page(PageKind::GrayBalanceStart), &replacement);
     EXPECT_TRUE(registry.forward(replacement));
+}
+
+TEST(WizardPageKeys, EscapeDoesNotCloseTheWindowHoldingThePage)
+{
+    std::vector<PageKind> deaths;
+    QDialog window;
+    auto* host = new QStackedWidget(&window);
+    (new QVBoxLayout(&window))->addWidget(host);
+    QWidget mainWindow;
+    PageRegistry registry(*host, mainWindow);
+    WizardPage& page =
+        registry.install(std::make_unique<StandInPage>(PageKind::GrayTone, registry, deaths));
+    auto* field = new QLineEdit(&page);
+    registry.forward(page);
+    window.show();
+    field->setFocus();
+    const auto pressEscape = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    };
+    pressEscape(field);
+    EXPECT_TRUE(window.isVisible());
+    pressEscape(&mainWindow); // the main window is no page
+    EXPECT_FALSE(window.isVisible()) << "the check above could not have failed otherwise";
 }
 
 TEST(PageRegistryLifetime, DestroysRemainingPagesWhenItGoes)
