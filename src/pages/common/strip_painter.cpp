@@ -1,6 +1,7 @@
 #include "pages/common/strip_painter.h"
 
 #include "engine/rounding.h"
+#include "pages/common/painter_state.h"
 #include "strings/string_ids.h"
 #include "strings/string_table.h"
 
@@ -9,19 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// Every step leaves the painter's pen, brush and font as it found them.
-class SavedState
-{
-public:
-    explicit SavedState(QPainter& painter) : m_painter(painter) { m_painter.save(); }
-    ~SavedState() { m_painter.restore(); }
-    SavedState(const SavedState&) = delete;
-    SavedState& operator=(const SavedState&) = delete;
-
-private:
-    QPainter& m_painter;
-};
 
 // Ticks and labels on the dark part of a strip (darker than 40 %) are white.
 QColor tickColour(int n)
@@ -187,7 +175,7 @@ void StripPainter::blackPointLine(const StripScale& band, int level)
 {
     if (band.isEmpty())
         return;
-    const SavedState saved(m_painter);
+    const PainterState saved(m_painter);
     QPen pen(Qt::black);
     pen.setWidth(roundHalfAway(band.width() / 255.0 / 3));
     pen.setCapStyle(Qt::FlatCap);
@@ -209,7 +197,7 @@ QFont StripPainter::stripFont(int familyId, int tenths)
 void StripPainter::text(const QString& text, int left, int top, const QColor& colour,
                         const QFont& font)
 {
-    const SavedState saved(m_painter);
+    const PainterState saved(m_painter);
     m_painter.setFont(font);
     m_painter.setPen(colour);
     m_painter.setBackgroundMode(Qt::TransparentMode);
