@@ -170,13 +170,13 @@ void FileList::moveEntry(int stringId, int position)
 
 void FileList::ensureDefaultBalanceFile(const QString& folder) const
 {
-    if (!m_neutralCurves)
-        return;
     const QString path = folder + u'/' + DefaultBalanceFile::fileName();
     if (QFileInfo(FileSearch::resolve(path)).isFile())
         return;
     GrayBalanceFile file;
-    DefaultBalanceFile::fill(file, m_resolver.modelFolderName(), m_neutralCurves());
+    DefaultBalanceFile::fill(file, m_resolver.modelFolderName(),
+                             m_neutralCurves ? m_neutralCurves()
+                                             : DefaultBalanceFile::neutralCurves());
     file.Write(path, false);
 }
 

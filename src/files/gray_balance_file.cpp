@@ -1,5 +1,6 @@
 #include "files/gray_balance_file.h"
 
+#include "files/date_text.h"
 #include "strings/string_ids.h"
 #include "strings/string_table.h"
 
@@ -95,7 +96,7 @@ QString GrayBalanceFile::comment() const
 QString GrayBalanceFile::headerDateText() const
 {
     return formatDateText(u16At(kYearAt), byteAt(kMonthAt), byteAt(kDayAt), byteAt(kHourAt),
-                          byteAt(kMinuteAt), dateOrder());
+                          byteAt(kMinuteAt), shortDateOrder());
 }
 
 void GrayBalanceFile::setPoints(const ChannelPoints& points, int count, std::uint8_t pointSetByte)

@@ -1,6 +1,7 @@
 #include "files/record_file.h"
 
 #include "files/cp1252.h"
+#include "files/date_text.h"
 #include "files/file_search.h"
 #include "platform/file_replacer.h"
 #include "platform/message_box.h"
@@ -51,7 +52,7 @@ bool RecordFile::Exists(const QString& path)
 
 void RecordFile::setDateTextFromFile(const QString& path)
 {
-    m_dateText = formatDateText(QFileInfo(path).lastModified(), m_dateOrder);
+    m_dateText = formatDateText(QFileInfo(path).lastModified(), shortDateOrder());
 }
 
 std::uint8_t RecordFile::byteAt(std::size_t offset) const
