@@ -2,13 +2,12 @@
 
 #include "engine/balance_state.h"
 #include "files/adjustment_kind.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 QString DefaultBalanceFile::fileName()
 {
-    return QString::fromUtf8(stringText(Str::OriginalName)) +
-           adjustmentExtension(AdjustmentKind::Ton);
+    return tableText(Str::OriginalName) + adjustmentExtension(AdjustmentKind::Ton);
 }
 
 NeutralCurves DefaultBalanceFile::neutralCurves()
@@ -32,7 +31,7 @@ NeutralCurves DefaultBalanceFile::neutralCurves()
 void DefaultBalanceFile::fill(GrayBalanceFile& file, QStringView modelFolderName,
                               const NeutralCurves& curves)
 {
-    file.writeHeader(modelFolderName, QString::fromUtf8(stringText(Str::ToneOnOriginalHint)));
+    file.writeHeader(modelFolderName, tableText(Str::ToneOnOriginalHint));
     file.setPoints(curves.points, curves.count, 1);
     file.setValues(GrayBalanceValues::general());
     file.setGrayPointValues({});

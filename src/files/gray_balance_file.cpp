@@ -1,8 +1,8 @@
 #include "files/gray_balance_file.h"
 
 #include "files/date_text.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ std::size_t pointsOf(int channel)
 GrayBalanceValues GrayBalanceValues::general()
 {
     GrayBalanceValues v;
-    v.paperName = QString::fromUtf8(stringText(Str::GeneralPaper));
+    v.paperName = tableText(Str::GeneralPaper);
     return v;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/date_order.h"
 
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QLocale>
 
@@ -53,7 +53,7 @@ int shortDateOrder()
 {
     if (g_forcedOrder >= 0)
         return g_forcedOrder;
-    const int localeNumber = QString::fromUtf8(stringText(Str::DateLocale)).toInt();
+    const int localeNumber = tableText(Str::DateLocale).toInt();
     if (!isSpanishOfSpain(localeNumber))
         return DateOrder::DayMonthYear;
     const QLocale spain(QLocale::Spanish, QLocale::Spain);

@@ -50,7 +50,7 @@ QByteArray expectedOriginal()
             b[4096 + 256 * c + i] = char(i); // final tables
         }
     }
-    b[1248] = 1;  // point-set byte; stage, gray type, curve mode, other printer stay 0
+    b[1248] = 1;           // point-set byte; stage, gray type, curve mode, other printer stay 0
     putLe16(b, 1258, 999); // no particular paper
     put(b, 1260, "General");
     return b;

@@ -341,11 +341,9 @@ TEST(RecordPoints, CurvePointsBecomeBytesHeldAtTheNearerEnd)
         RecordPoint stored;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{51, 50, 1}, {51, 50, 1}},
-        {{255, 255, 0}, {255, 255, 0}},
-        {{128, -3, 1}, {128, 0, 1}},  // not wrapped to 253
-        {{300, 256, 2}, {255, 255, 2}}, // not wrapped to 44 and 0
+        {{0, 0, 0}, {0, 0, 0}},         {{51, 50, 1}, {51, 50, 1}},
+        {{255, 255, 0}, {255, 255, 0}}, {{128, -3, 1}, {128, 0, 1}}, // not wrapped to 253
+        {{300, 256, 2}, {255, 255, 2}},                              // not wrapped to 44 and 0
     };
     CurvePoints points{};
     for (std::size_t i = 0; i < std::size(cases); ++i)
