@@ -1,19 +1,37 @@
 #include "files/default_balance_file.h"
 
+#include "engine/balance_state.h"
 #include "files/adjustment_kind.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 QString DefaultBalanceFile::fileName()
 {
-    return QString::fromUtf8(stringText(Str::OriginalName)) +
-           adjustmentExtension(AdjustmentKind::Ton);
+    return tableText(Str::OriginalName) + adjustmentExtension(AdjustmentKind::Ton);
+}
+
+NeutralCurves DefaultBalanceFile::neutralCurves()
+{
+    // An empty selection (rather than none) keeps the main points out of use,
+    // so the paper's default colours never enter the curves.
+    const PaperRecord noPaper;
+    BalanceState state(noPaper);
+    const BalanceState::Selections noSelection{};
+    state.Load(&noSelection, nullptr, BalanceMode::Adjust);
+
+    BalanceState::ChannelPoints points{};
+    NeutralCurves curves;
+    curves.count = state.GetControlPoints(points, BalanceState::AllPoints);
+    for (int c = 0; c < kChannelCount; ++c)
+        curves.points[c] = recordPointsOf(points[c]);
+    curves.tables = state.GetCurrentTables();
+    return curves;
 }
 
 void DefaultBalanceFile::fill(GrayBalanceFile& file, QStringView modelFolderName,
                               const NeutralCurves& curves)
 {
-    file.writeHeader(modelFolderName, QString::fromUtf8(stringText(Str::ToneOnOriginalHint)));
+    file.writeHeader(modelFolderName, tableText(Str::ToneOnOriginalHint));
     file.setPoints(curves.points, curves.count, 1);
     file.setValues(GrayBalanceValues::general());
     file.setGrayPointValues({});

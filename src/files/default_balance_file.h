@@ -2,8 +2,8 @@
 
 // The default gray balance file "Original.ton" that every model's "RGB"
 // folder holds: the neutral curves with no adjustment, for a user who wants
-// only a gray tone. It fills the record; the neutral curves themselves come
-// from the balance state, and writing is left to the gray balance list.
+// only a gray tone. It fills the record from a balance state that nothing has
+// moved; writing the file is left to the gray balance list.
 
 #include "files/gray_balance_file.h"
 
@@ -25,10 +25,14 @@ public:
     // "Original.ton".
     static QString fileName();
 
+    // The curves of a balance state with no paper and no chosen points: each
+    // channel runs straight from (0, 0) to (255, 255).
+    static NeutralCurves neutralCurves();
+
     // Fills a fresh record: header with the model folder name and the hint
     // that a gray tone may be applied to it as comment, the neutral points
     // (point-set byte 1), no stage, gray type, curve mode or other printer,
     // paper 999 "General", and the neutral tables as current and final tables.
     static void fill(GrayBalanceFile& file, QStringView modelFolderName,
-                     const NeutralCurves& curves);
+                     const NeutralCurves& curves = neutralCurves());
 };

@@ -5,8 +5,8 @@
 #include "files/list_control.h"
 #include "files/record_file.h"
 #include "files/registry_settings.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +55,6 @@ AdjustmentKind adjustmentKindOf(FileListKind kind)
 bool hasNoneEntry(FileListKind kind)
 {
     return kind == FileListKind::Setting || kind == FileListKind::GrayBalance;
-}
-
-QString text(int stringId)
-{
-    return QString::fromUtf8(stringText(stringId));
 }
 
 // A name from a list or a setting file names a file in one folder, never a
@@ -144,10 +139,10 @@ void FileList::placeFixedEntries()
 {
     switch (m_kind) {
     case FileListKind::Setting:
-        m_control.insertAt(0, text(Str::NoSettings));
+        m_control.insertAt(0, tableText(Str::NoSettings));
         break;
     case FileListKind::GrayBalance:
-        m_control.insertAt(0, text(Str::NoSettings));
+        m_control.insertAt(0, tableText(Str::NoSettings));
         moveEntry(Str::OriginalName, 1);
         break;
     case FileListKind::GrayTone:
@@ -160,7 +155,7 @@ void FileList::placeFixedEntries()
 
 void FileList::moveEntry(int stringId, int position)
 {
-    const QString entry = text(stringId);
+    const QString entry = tableText(stringId);
     const int at = m_control.findExact(entry);
     if (at < 0)
         return;
@@ -170,13 +165,13 @@ void FileList::moveEntry(int stringId, int position)
 
 void FileList::ensureDefaultBalanceFile(const QString& folder) const
 {
-    if (!m_neutralCurves)
-        return;
     const QString path = folder + u'/' + DefaultBalanceFile::fileName();
     if (QFileInfo(FileSearch::resolve(path)).isFile())
         return;
     GrayBalanceFile file;
-    DefaultBalanceFile::fill(file, m_resolver.modelFolderName(), m_neutralCurves());
+    DefaultBalanceFile::fill(file, m_resolver.modelFolderName(),
+                             m_neutralCurves ? m_neutralCurves()
+                                             : DefaultBalanceFile::neutralCurves());
     file.Write(path, false);
 }
 

@@ -55,7 +55,7 @@ public:
     void setResolver(ModelFolderResolver resolver) { m_resolver = std::move(resolver); }
     const ModelFolderResolver& resolver() const { return m_resolver; }
     // Gray balance list: where the curves of a missing default file come
-    // from. Without a source no default file is made.
+    // from; the neutral curves of a fresh balance state unless replaced.
     void setNeutralCurveSource(NeutralCurveSource source) { m_neutralCurves = std::move(source); }
 
     // Refills the list and selects `selectName` (with extension) or, without

@@ -2,8 +2,8 @@
 
 #include "files/cp1252.h"
 #include "platform/message_box.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ bool FileNameCheck::Check(const QString& name, QWidget* nameField) const
         return false;
     }
     if (m_kind == AdjustmentKind::Ton &&
-        name.compare(QString::fromUtf8(stringText(Str::OriginalName)), Qt::CaseInsensitive) == 0) {
+        name.compare(tableText(Str::OriginalName), Qt::CaseInsensitive) == 0) {
         showMessage(m_owner, Str::CannotOverwriteOriginal);
         return false;
     }

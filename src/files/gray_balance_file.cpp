@@ -1,7 +1,8 @@
 #include "files/gray_balance_file.h"
 
+#include "files/date_text.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ std::size_t pointsOf(int channel)
 GrayBalanceValues GrayBalanceValues::general()
 {
     GrayBalanceValues v;
-    v.paperName = QString::fromUtf8(stringText(Str::GeneralPaper));
+    v.paperName = tableText(Str::GeneralPaper);
     return v;
 }
 
@@ -95,7 +96,7 @@ QString GrayBalanceFile::comment() const
 QString GrayBalanceFile::headerDateText() const
 {
     return formatDateText(u16At(kYearAt), byteAt(kMonthAt), byteAt(kDayAt), byteAt(kHourAt),
-                          byteAt(kMinuteAt), dateOrder());
+                          byteAt(kMinuteAt), shortDateOrder());
 }
 
 void GrayBalanceFile::setPoints(const ChannelPoints& points, int count, std::uint8_t pointSetByte)

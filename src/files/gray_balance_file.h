@@ -56,7 +56,7 @@ public:
                      const QDateTime& created = QDateTime::currentDateTime());
     QString modelName() const;
     QString comment() const;
-    // The stored creation time as date text, in this file's date order.
+    // The stored creation time as date text, in the locale's short-date order.
     QString headerDateText() const;
 
     // The first `count` points of each channel (cut to 0..22); the other

@@ -1,6 +1,8 @@
 #include "files/record_file.h"
 
+#include "engine/little_endian.h"
 #include "files/cp1252.h"
+#include "files/date_text.h"
 #include "files/file_search.h"
 #include "platform/file_replacer.h"
 #include "platform/message_box.h"
@@ -51,7 +53,7 @@ bool RecordFile::Exists(const QString& path)
 
 void RecordFile::setDateTextFromFile(const QString& path)
 {
-    m_dateText = formatDateText(QFileInfo(path).lastModified(), m_dateOrder);
+    m_dateText = formatDateText(QFileInfo(path).lastModified(), shortDateOrder());
 }
 
 std::uint8_t RecordFile::byteAt(std::size_t offset) const
@@ -66,29 +68,22 @@ void RecordFile::setByteAt(std::size_t offset, std::uint8_t value)
 
 std::uint16_t RecordFile::u16At(std::size_t offset) const
 {
-    const auto f = field(offset, 2);
-    return std::uint16_t(f[0] | (f[1] << 8));
+    return readLe16(m_record, offset);
 }
 
 void RecordFile::setU16At(std::size_t offset, std::uint16_t value)
 {
-    const auto f = field(offset, 2);
-    f[0] = std::uint8_t(value & 0xFF);
-    f[1] = std::uint8_t(value >> 8);
+    writeLe16(m_record, offset, value);
 }
 
 std::uint32_t RecordFile::u32At(std::size_t offset) const
 {
-    const auto f = field(offset, 4);
-    return std::uint32_t(f[0]) | (std::uint32_t(f[1]) << 8) | (std::uint32_t(f[2]) << 16) |
-           (std::uint32_t(f[3]) << 24);
+    return readLe32(m_record, offset);
 }
 
 void RecordFile::setU32At(std::size_t offset, std::uint32_t value)
 {
-    const auto f = field(offset, 4);
-    for (int i = 0; i < 4; ++i)
-        f[i] = std::uint8_t(value >> (8 * i));
+    writeLe32(m_record, offset, value);
 }
 
 std::span<std::uint8_t> RecordFile::field(std::size_t offset, std::size_t size)

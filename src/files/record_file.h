@@ -11,8 +11,6 @@
 // routine, with the owner window as parent; reading shows nothing and leaves
 // the message to the caller.
 
-#include "files/date_text.h"
-
 #include <QPointer>
 #include <QString>
 #include <QStringView>
@@ -41,13 +39,9 @@ public:
     // True when the path names a file that can be opened for reading.
     static bool Exists(const QString& path);
 
-    // The file's modification time as date text, set by every successful Read
-    // and Write; empty before the first.
+    // The file's modification time as date text in the locale's short-date
+    // order, set by every successful Read and Write; empty before the first.
     const QString& FileDateText() const { return m_dateText; }
-
-    // The day/month/year order of the date texts; the locale's by default.
-    void setDateOrder(DateOrder order) { m_dateOrder = order; }
-    DateOrder dateOrder() const { return m_dateOrder; }
 
     // The whole record as stored on disk.
     std::span<const std::uint8_t> bytes() const { return m_record; }
@@ -80,5 +74,4 @@ private:
     std::vector<std::uint8_t> m_record;
     QPointer<QWidget> m_owner;
     QString m_dateText;
-    DateOrder m_dateOrder = localeDateOrder();
 };

@@ -5,6 +5,10 @@
 // 22 points of a channel, and the 256-entry tables of three channels. How a
 // curve is made from them is left to the curve model and the pages.
 
+#include "engine/curve_point.h"
+#include "engine/curve_table.h"
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +27,7 @@ constexpr int kChannelCount = 3;
 
 // The point slots of one channel; only the first `count` of them are points.
 using RecordPoints = std::array<RecordPoint, kRecordPointCount>;
+static_assert(kRecordPointCount == std::size_t(kCurveSlots));
 using ChannelPoints = std::array<RecordPoints, kChannelCount>;
 
 // A stored table: output byte per input level.
@@ -31,5 +36,16 @@ using ChannelTables = std::array<ChannelTable, kChannelCount>;
 
 // Tables as the curve model computes them, one 16-bit value per level; the
 // files keep the low byte of each.
-using CurveTable = std::array<std::int16_t, 256>;
 using CurveTables = std::array<CurveTable, kChannelCount>;
+
+// A curve's points as a file stores them. Levels and outputs are bytes there;
+// a value outside 0..255 is held at the nearer end rather than wrapped.
+inline RecordPoints recordPointsOf(const CurvePoints& points)
+{
+    RecordPoints stored{};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        stored[i] = RecordPoint{std::uint8_t(std::clamp(points[i].x, 0, 255)),
+                                std::uint8_t(std::clamp(points[i].y, 0, 255)), points[i].flag};
+    }
+    return stored;
+}

@@ -1,8 +1,8 @@
 #include "files/registry_settings.h"
 
 #include "platform/file_registry_store.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 namespace {
 
@@ -45,12 +45,6 @@ quint32 inForceBit(AdjustmentKind kind)
     default:
         return 0;
     }
-}
-
-QString tableText(int id)
-{
-    const std::string_view text = stringText(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/date_order.h"
 
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QLocale>
 
@@ -24,9 +24,22 @@ bool isSpanishOfSpain(int localeNumber)
 
 int dateOrderOfPattern(const QString& pattern)
 {
-    const qsizetype day = pattern.indexOf(QLatin1Char('d'));
-    const qsizetype month = pattern.indexOf(QLatin1Char('M'));
-    const qsizetype year = pattern.indexOf(QLatin1Char('y'));
+    // The first day, month and year letters outside quoted literal text.
+    qsizetype day = -1, month = -1, year = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u'd' && day < 0)
+            day = i;
+        else if (c == u'M' && month < 0)
+            month = i;
+        else if (c == u'y' && year < 0)
+            year = i;
+    }
     if (day < 0 || month < 0 || year < 0)
         return -1;
     if (year < month && month < day)
@@ -40,7 +53,7 @@ int shortDateOrder()
 {
     if (g_forcedOrder >= 0)
         return g_forcedOrder;
-    const int localeNumber = QString::fromUtf8(stringText(Str::DateLocale)).toInt();
+    const int localeNumber = tableText(Str::DateLocale).toInt();
     if (!isSpanishOfSpain(localeNumber))
         return DateOrder::DayMonthYear;
     const QLocale spain(QLocale::Spanish, QLocale::Spain);

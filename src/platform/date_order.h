@@ -18,7 +18,8 @@ constexpr int YearMonthDay = 2;
 int shortDateOrder();
 
 // The order in which a date pattern such as "d/M/yy" names day, month and
-// year, or -1 when the pattern does not name all three.
+// year, or -1 when the pattern does not name all three. Quoted literal text
+// ('de') names nothing.
 int dateOrderOfPattern(const QString& pattern);
 
 // Makes shortDateOrder() answer `order` while it lives, so that tests can

@@ -1,5 +1,6 @@
 #include "platform/file_registry_store.h"
 
+#include "platform/file_replacer.h"
 #include "platform/reg_file_format.h"
 #include "platform/registry_hive.h"
 
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,13 +33,6 @@ public:
 
     int get() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
-    // Closes now and reports whether the close (the last chance for a write error) succeeded.
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int m_fd = -1;
@@ -68,40 +61,6 @@ bool readWholeFile(const QByteArray& path, QByteArray& bytes)
         else if (errno != EINTR)
             return false;
     }
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n < 0 && errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
-// The replacement keeps the permissions of the file it replaces, so that the
-// driver's process can go on reading it; a new file is readable by everyone.
-mode_t modeFor(const QByteArray& path)
-{
-    struct stat info
-    {
-    };
-    if (::stat(path.constData(), &info) == 0)
-        return info.st_mode & 07777;
-    return 0644;
-}
-
-// Makes the rename itself durable. Best effort: the new file is in place either way.
-void syncFolder(const QString& folder)
-{
-    Descriptor dir(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.isOpen())
-        ::fsync(dir.get());
 }
 
 bool lockExclusively(int fd)
@@ -176,8 +135,7 @@ bool FileRegistryStore::writeString(RegistryRoot root, const QString& keyPath, c
 
 bool FileRegistryStore::replaceFile(const QString& temporaryPath, const QString& hivePath)
 {
-    return ::rename(QFile::encodeName(temporaryPath).constData(),
-                    QFile::encodeName(hivePath).constData()) == 0;
+    return FileReplacer::renameInto(temporaryPath, hivePath);
 }
 
 std::optional<RegistryHive> FileRegistryStore::load(RegistryRoot root) const
@@ -211,21 +169,13 @@ bool FileRegistryStore::update(RegistryRoot root, const std::function<bool(Regis
 
 bool FileRegistryStore::writeHive(RegistryRoot root, const QByteArray& bytes)
 {
-    const QString target = hivePath(root);
-    const QByteArray targetName = QFile::encodeName(target);
-    QByteArray temporaryName = targetName + ".XXXXXX";
-    Descriptor temporary(::mkostemp(temporaryName.data(), O_CLOEXEC));
-    if (!temporary.isOpen())
-        return false;
-    bool ok = writeAll(temporary.get(), bytes) &&
-              ::fchmod(temporary.get(), modeFor(targetName)) == 0 && ::fsync(temporary.get()) == 0;
-    ok = temporary.close() && ok;
-    if (ok)
-        ok = replaceFile(QFile::decodeName(temporaryName), target);
-    if (!ok) {
-        ::unlink(temporaryName.constData());
-        return false;
-    }
-    syncFolder(m_folder);
-    return true;
+    ReplaceOptions options;
+    // A new hive is readable by everyone whatever the umask: the driver's
+    // process reads it, often as another user.
+    options.newFileMode = 0644;
+    options.place = [this](const QString& temporaryPath, const QString& targetPath) {
+        return replaceFile(temporaryPath, targetPath);
+    };
+    const auto data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    return FileReplacer::replace(hivePath(root), {data, std::size_t(bytes.size())}, options);
 }

@@ -41,13 +41,15 @@ std::string baseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-mode_t modeFor(const std::string& target)
+mode_t modeFor(const std::string& target, std::optional<unsigned> newFileMode)
 {
     struct stat st
     {
     };
     if (stat(target.c_str(), &st) == 0)
         return st.st_mode & 07777;
+    if (newFileMode)
+        return mode_t(*newFileMode & 07777);
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -81,9 +83,22 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+bool placeFile(const ReplaceOptions& options, const std::string& temp, const std::string& target)
+{
+    const QString from = QFile::decodeName(QByteArray::fromStdString(temp));
+    const QString to = QFile::decodeName(QByteArray::fromStdString(target));
+    return options.place ? options.place(from, to) : FileReplacer::renameInto(from, to);
+}
+
 } // namespace
 
 bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> bytes)
+{
+    return replace(path, bytes, ReplaceOptions{});
+}
+
+bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> bytes,
+                           const ReplaceOptions& options)
 {
     const std::string target = targetOf(QFile::encodeName(path).toStdString());
     const std::string folder = folderOf(target);
@@ -92,15 +107,21 @@ bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> by
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool written =
-        ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, modeFor(target, options.newFileMode)) == 0 &&
+                         writeAll(fd, bytes) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!written || !closed || !placeFile(options, temp, target)) {
         ::unlink(temp.c_str());
         return false;
     }
     syncFolder(folder);
     return true;
+}
+
+bool FileReplacer::renameInto(const QString& temporaryPath, const QString& targetPath)
+{
+    return ::rename(QFile::encodeName(temporaryPath).constData(),
+                    QFile::encodeName(targetPath).constData()) == 0;
 }
 
 void FileReplacer::setWriteLimitForTesting(std::optional<std::size_t> bytes)

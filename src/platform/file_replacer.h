@@ -3,23 +3,42 @@
 // Replaces the whole content of a file so that the old content survives any
 // failure: the new bytes go to a hidden file beside the target, are flushed to
 // the disk, and only then take the target's place with one rename. It does
-// not ask anybody anything and shows no message; callers decide what a
-// failure means to the user.
+// not ask anybody anything, takes no lock and shows no message; callers
+// decide what a failure means to the user and keep other writers out.
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+
+// What a caller may change about a replacement; the defaults suit the
+// adjustment files.
+struct ReplaceOptions
+{
+    // Permissions of a file that did not exist yet; unset, the usual ones
+    // (0666 less the umask).
+    std::optional<unsigned> newFileMode;
+    // Puts the finished, synced temporary file in the target's place; unset,
+    // FileReplacer::renameInto. A failure here still removes the temporary.
+    std::function<bool(const QString& temporaryPath, const QString& targetPath)> place;
+};
 
 class FileReplacer
 {
 public:
     // Writes `bytes` as the new content of `path`, creating the file when it
     // is missing. A symbolic link is followed, so the link stays a link. The
-    // file keeps the permissions of the old one; a new file gets the usual
-    // ones (0666 less the umask). False on any failure, with `path` as it was.
+    // file keeps the permissions of the old one. False on any failure, with
+    // `path` as it was and no temporary file left behind.
+    static bool replace(const QString& path, std::span<const std::uint8_t> bytes,
+                        const ReplaceOptions& options);
     static bool replace(const QString& path, std::span<const std::uint8_t> bytes);
+
+    // The ordinary last step of a replacement: one rename, which readers in
+    // other processes see as a single change from the old file to the new.
+    static bool renameInto(const QString& temporaryPath, const QString& targetPath);
 
     // For tests: every following replace may write at most `bytes` bytes of
     // new content and then fails as a full disk would; nullopt lifts the limit.

@@ -1,7 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QMessageBox>
 #include <algorithm>
@@ -13,12 +13,6 @@ MessageHook& installedHook()
 {
     static MessageHook hook;
     return hook;
-}
-
-QString tableText(int id)
-{
-    const std::string_view text = stringText(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 bool namesFile(int id)

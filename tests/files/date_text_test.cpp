@@ -12,7 +12,7 @@ TEST(DateText, FollowsTheShortDateOrder)
 {
     struct Case
     {
-        DateOrder order;
+        int order;
         const char* text;
     };
     // 7 March 2002, 09:05.
@@ -29,27 +29,6 @@ TEST(DateText, FollowsTheShortDateOrder)
     EXPECT_EQ(formatDateText(2010, 12, 31, 23, 59, DateOrder::DayMonthYear), "31/12/10 23:59");
 }
 
-TEST(DateText, ReadsTheOrderFromTheLocalePattern)
-{
-    struct Case
-    {
-        const char* pattern;
-        DateOrder order;
-    };
-    const Case cases[] = {
-        {"d/M/yy", DateOrder::DayMonthYear},     {"dd.MM.yyyy", DateOrder::DayMonthYear},
-        {"M/d/yy", DateOrder::MonthDayYear},     {"yy/MM/dd", DateOrder::YearMonthDay},
-        {"'y' d/M/yy", DateOrder::DayMonthYear}, // quoted text is no field
-        {"HH:mm", DateOrder::YearMonthDay},      // no date at all: the fallback
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(dateOrderOfPattern(QString::fromLatin1(c.pattern), DateOrder::YearMonthDay),
-                  c.order);
-    }
-    EXPECT_EQ(localeDateOrder(), DateOrder::DayMonthYear); // Spanish dates are day-first
-}
-
 TEST(DateText, ComesFromTheFileTimeOrTheGrayBalanceHeader)
 {
     WorkFolder work;
@@ -61,13 +40,14 @@ TEST(DateText, ComesFromTheFileTimeOrTheGrayBalanceHeader)
     stamped.close();
 
     SettingFile setting;
-    setting.setDateOrder(DateOrder::MonthDayYear);
     ASSERT_TRUE(setting.Read(work.path("a.cmb")));
-    EXPECT_EQ(setting.FileDateText(), "03/07/02 09:05");
-
+    EXPECT_EQ(setting.FileDateText(), "07/03/02 09:05"); // Spanish dates are day-first
     GrayBalanceFile balance;
     balance.writeHeader(u"Lumen 7000", u"", when);
-    EXPECT_EQ(balance.headerDateText(), "07/03/02 09:05"); // the locale's order by default
-    balance.setDateOrder(DateOrder::MonthDayYear);
+    EXPECT_EQ(balance.headerDateText(), "07/03/02 09:05");
+
+    ScopedShortDateOrder monthFirst(DateOrder::MonthDayYear);
+    ASSERT_TRUE(setting.Read(work.path("a.cmb")));
+    EXPECT_EQ(setting.FileDateText(), "03/07/02 09:05");
     EXPECT_EQ(balance.headerDateText(), "03/07/02 09:05");
 }

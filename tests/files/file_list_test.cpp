@@ -1,9 +1,7 @@
 // The file lists: what each kind shows and in which order, which entry a fill
 // selects, how a name becomes a path and a registry choice, and deletion.
 
-#include "files/default_balance_file.h"
 #include "files/file_list.h"
-#include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
 #include "files/setting_file.h"
 #include "platform/message_responder.h"
@@ -27,18 +25,6 @@ protected:
 
     // Empty files are enough for listing; their content is never read there.
     void touch(const QString& relative) { work.write(relative, QByteArray()); }
-
-    NeutralCurves neutral() const
-    {
-        NeutralCurves n;
-        n.count = 2;
-        for (int c = 0; c < 3; ++c) {
-            n.points[c][1] = RecordPoint{255, 255, 0};
-            for (int i = 0; i < 256; ++i)
-                n.tables[c][i] = std::int16_t(i);
-        }
-        return n;
-    }
 
     WorkFolder work;
     RegistrySettings registry{work.registry()};
@@ -131,33 +117,27 @@ TEST_F(FileListTest, FillFailsEmptyWithoutAModelOrWhenTheFolderCannotBeMade)
     EXPECT_EQ(control.count(), 0);
 }
 
-TEST_F(FileListTest, MakesTheDefaultGrayBalanceFileWhenMissing)
+TEST_F(FileListTest, MakesTheDefaultGrayBalanceFileOnlyWhenMissing)
 {
+    // Its bytes are checked with the default file itself; here only that the
+    // list makes it, once, and never over a file of that name in any case.
     touch(kModel + "/RGB/mine.ton");
     FileList balances = list(FileListKind::GrayBalance, control);
-    balances.setNeutralCurveSource([this] { return neutral(); });
     ASSERT_TRUE(balances.Fill());
     EXPECT_EQ(control.items(), (QStringList{"***Sin Ajustes***", "Original", "mine"}));
+    EXPECT_EQ(work.read(kModel + "/RGB/Original.ton").size(), 4864);
 
-    GrayBalanceFile original;
-    ASSERT_TRUE(original.Read(work.path(kModel + "/RGB/Original.ton")));
-    EXPECT_EQ(original.modelName(), kModel);
-    EXPECT_TRUE(original.comment().startsWith("Seleccione el filtro de Tono de Grises"));
-    EXPECT_EQ(original.pointSetByte(), 1);
-    const GrayBalanceValues v = original.values();
-    EXPECT_EQ(std::make_tuple(v.stage, v.grayType, v.curveMode, v.otherPrinter, v.paperKey),
-              std::make_tuple(0, 0, 0, 0, 999));
-    EXPECT_EQ(v.paperName, "General");
-    EXPECT_EQ(original.currentCurves()[1][77], 77);
-    EXPECT_EQ(original.finalTables(), original.currentCurves());
-    RecordPoints points{};
-    ASSERT_TRUE(original.points(2, false, points));
-    EXPECT_EQ(points[1], (RecordPoint{255, 255, 0}));
-
-    // An existing default file is never replaced.
     work.write(kModel + "/RGB/Original.ton", QByteArray(4864, 'k'));
     ASSERT_TRUE(balances.Fill());
     EXPECT_EQ(work.read(kModel + "/RGB/Original.ton"), QByteArray(4864, 'k'));
+
+    WorkFolder other;
+    other.write(kModel + "/RGB/ORIGINAL.TON", QByteArray(4864, 'u'));
+    FileList upper(FileListKind::GrayBalance, control, &other.registry());
+    upper.setResolver(ModelFolderResolver(kModel));
+    ASSERT_TRUE(upper.Fill());
+    EXPECT_EQ(other.namesIn(kModel + "/RGB"), QStringList{"ORIGINAL.TON"});
+    EXPECT_EQ(control.items(), (QStringList{"***Sin Ajustes***", "Original"}));
 }
 
 TEST_F(FileListTest, SelectsTheGivenNameOrTheRegistrysChoice)

@@ -332,3 +332,26 @@ TEST(GrayBalanceFile, ReadsAForeignRecordWithoutCheckingOrOverrunningFields)
     EXPECT_EQ(file.mergedTonePath(), repeated(u'«', 256));
     EXPECT_EQ(file.values().paperKey, std::int16_t(0xABAB));
 }
+
+TEST(RecordPoints, CurvePointsBecomeBytesHeldAtTheNearerEnd)
+{
+    struct Case
+    {
+        CurvePoint point;
+        RecordPoint stored;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},         {{51, 50, 1}, {51, 50, 1}},
+        {{255, 255, 0}, {255, 255, 0}}, {{128, -3, 1}, {128, 0, 1}}, // not wrapped to 253
+        {{300, 256, 2}, {255, 255, 2}},                              // not wrapped to 44 and 0
+    };
+    CurvePoints points{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        points[i] = cases[i].point;
+    const RecordPoints stored = recordPointsOf(points);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stored[i], cases[i].stored);
+    }
+    EXPECT_EQ(stored[std::size(cases)], RecordPoint{});
+}

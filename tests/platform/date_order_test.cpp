@@ -17,7 +17,11 @@ TEST(DateOrder, ReadsTheOrderOfAPattern)
         {"M/d/yy", DateOrder::MonthDayYear},
         {"yyyy-MM-dd", DateOrder::YearMonthDay},
         {"yy/M/d", DateOrder::YearMonthDay},
+        {"'M' d/M/yy", DateOrder::DayMonthYear}, // quoted text names nothing
+        {"d 'de' MMMM 'de' y", DateOrder::DayMonthYear},
         {"d MMM", -1},
+        {"HH:mm", -1},
+        {"'d/M/y'", -1},
         {"", -1},
     };
     for (const Case& c : cases) {

@@ -131,8 +131,8 @@ TEST_F(FileRegistryStoreTest, FailureBeforeTheRenameLeavesTheOldFile)
     EXPECT_TRUE(failing.temporaryBytes.contains("\"TonFN\"=\"new\""));
     EXPECT_EQ(fileBytes(m_store.hivePath(LM)), before);
     EXPECT_EQ(m_store.readString(LM, kKey, QStringLiteral("TonFN")), QStringLiteral("old"));
-    // And the temporary file is gone.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
+    // And the temporary file is gone, hidden as it was.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("machine.reg"), QStringLiteral("machine.reg.lock")}));
 }
 

@@ -62,3 +62,30 @@ TEST(FileReplacer, ANewFileGetsTheUsualPermissions)
     EXPECT_EQ(contentOf(path), "new");
     EXPECT_EQ(QFile::permissions(path), usual.permissions());
 }
+
+TEST(FileReplacer, OptionsGiveANewFileItsModeAndCanRefuseTheLastStep)
+{
+    QTemporaryDir dir;
+    ReplaceOptions options;
+    options.newFileMode = 0640;
+    const QString path = dir.filePath("machine.reg");
+    ASSERT_TRUE(FileReplacer::replace(path, kNew, options));
+    const auto ownerGroupOthers = QFileDevice::Permissions(0x7077);
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    EXPECT_EQ(QFile::permissions(path) & ownerGroupOthers, readable);
+
+    // The mode is only for new files; the last step sees the finished bytes.
+    options.newFileMode = 0600;
+    QByteArray seen;
+    options.place = [&](const QString& temporaryPath, const QString& targetPath) {
+        seen = contentOf(temporaryPath);
+        EXPECT_EQ(targetPath, path);
+        return false;
+    };
+    constexpr std::array<std::uint8_t, 5> kNewer = {'n', 'e', 'w', 'e', 'r'};
+    EXPECT_FALSE(FileReplacer::replace(path, kNewer, options));
+    EXPECT_EQ(seen, "newer");
+    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(QFile::permissions(path) & ownerGroupOthers, readable);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"machine.reg"});
+}
