@@ -85,7 +85,7 @@ ChartLayouts::ChartLayouts(Clock clock) : m_clock(std::move(clock)) {}
 
 QString ChartLayouts::printDate(const QDateTime& when)
 {
-    return formatDateText(when, localeDateOrder());
+    return formatDateText(when, shortDateOrder());
 }
 
 void ChartLayouts::draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
