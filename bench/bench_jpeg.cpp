@@ -111,9 +111,9 @@ static void plainLibjpegDecode(benchmark::State& state)
 }
 BENCHMARK(plainLibjpegDecode)->Unit(benchmark::kMillisecond);
 
-// The floor for any loader that keeps the whole picture: the same loop, each
-// line decoded into its place in a new zeroed buffer of the picture's size.
-// Against the loop above this is the price of the 72 MB of fresh memory.
+// The same loop, each line decoded into its place in a new std::vector of the
+// picture's size. Against the loop above this is the price of 72 MB of fresh
+// memory cleared by hand on ordinary pages, which Picture no longer pays.
 static void libjpegDecodeIntoPictureBuffer(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(testPicture());

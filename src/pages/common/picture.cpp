@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -95,21 +94,18 @@ int Picture::bandRows(int stride)
 void Picture::reset()
 {
     m_width = m_height = m_stride = 0;
-    std::vector<std::uint8_t>().swap(m_pixels);
+    m_pixels.release();
     m_name.clear();
 }
 
-int Picture::allocate(int width, int height, std::uint8_t fill)
+int Picture::allocate(int width, int height)
 {
     reset();
     if (!sizeAllowed(width, height))
         return Str::OutOfMemory;
     const std::int64_t stride = strideFor(width);
-    try {
-        m_pixels.assign(static_cast<std::size_t>(stride * height), fill);
-    } catch (const std::bad_alloc&) {
+    if (!m_pixels.allocate(static_cast<std::size_t>(stride * height)))
         return Str::OutOfMemory;
-    }
     m_width = width;
     m_height = height;
     m_stride = static_cast<int>(stride);
@@ -155,7 +151,7 @@ int Picture::loadBmp(const QString& path)
         if (palette.size() < 4 * layout.paletteEntries)
             return Str::CannotReadFile;
     }
-    if (const int result = allocate(layout.width, layout.height, 255); result != Loaded)
+    if (const int result = allocate(layout.width, layout.height); result != Loaded)
         return result;
     if (!file.seek(layout.dataOffset))
         return fail(Str::CannotReadFile);
@@ -165,7 +161,9 @@ int Picture::loadBmp(const QString& path)
             return fail(Str::CannotReadFile);
         return Loaded;
     }
-    // Palette pictures are spread out to 24 bits, one row at a time.
+    // Palette pictures are spread out to 24 bits, one row at a time; the row
+    // padding, which no palette entry covers, is white.
+    std::memset(m_pixels.data(), 255, m_pixels.size());
     QByteArray row(static_cast<qsizetype>(fileStride), Qt::Uninitialized);
     for (int y = 0; y < m_height; ++y) {
         if (file.read(row.data(), fileStride) != fileStride)
@@ -190,7 +188,9 @@ int Picture::loadJpeg(const QString& path)
     int height = 0;
     if (!JpegReader::readSize(encodedPath.constData(), width, height))
         return Str::CannotReadPicture;
-    if (const int result = allocate(width, height, 0); result != Loaded)
+    // The fresh buffer is all zero: lines the reader leaves alone (CMYK
+    // pictures) stay black without clearing 70 MB by hand first.
+    if (const int result = allocate(width, height); result != Loaded)
         return result;
     if (!JpegReader::decode(encodedPath.constData(), m_pixels.data(), m_width, m_height,
                             m_stride)) {
@@ -219,7 +219,7 @@ bool Picture::setPixels(std::span<const std::uint8_t> source)
 {
     if (source.size() < m_pixels.size())
         return false;
-    std::copy_n(source.begin(), m_pixels.size(), m_pixels.begin());
+    std::copy_n(source.begin(), m_pixels.size(), m_pixels.data());
     return true;
 }
 

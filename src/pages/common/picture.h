@@ -6,11 +6,12 @@
 // rectangle. Loading reports a result code; showing the matching message is
 // left to the page that asked for the picture.
 
+#include "platform/large_buffer.h"
+
 #include <QRect>
 #include <QString>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 class QPainter;
 
@@ -69,15 +70,15 @@ public:
     static std::int64_t strideFor(int width, int bitsPerPixel = 24);
 
 private:
-    // Makes an empty width x height picture filled with `fill`. Loaded, or
-    // the out-of-memory message when the size is refused.
-    int allocate(int width, int height, std::uint8_t fill);
+    // Makes an empty width x height picture, all bytes zero. Loaded, or the
+    // out-of-memory message when the size is refused.
+    int allocate(int width, int height);
     void reset();
     void drawBand(QPainter& painter, const QRect& band, const QRect& target) const;
 
     int m_width = 0;
     int m_height = 0;
     int m_stride = 0;
-    std::vector<std::uint8_t> m_pixels;
+    LargeBuffer m_pixels;
     QString m_name;
 };

@@ -159,6 +159,9 @@ TEST_F(PictureFileTest, JpegColourAndGrayPicturesComeOutUpright)
 
 TEST_F(PictureFileTest, CmykJpegLeavesItsRowsBlack)
 {
+    // A bright picture of the same size first: its bytes must not show through.
+    const auto white = [](int, int, int) { return 255; };
+    ASSERT_EQ(picture.loadJpeg(write("white.jpg", jpegBytes(8, 4, 3, white))), Picture::Loaded);
     const auto cmyk = [](int x, int, int) { return 40 + x; };
     ASSERT_EQ(picture.loadJpeg(write("cmyk.jpg", jpegBytes(8, 4, 4, cmyk))), Picture::Loaded);
     ASSERT_EQ(picture.size(), 4 * 24);
