@@ -6,6 +6,7 @@
 #include "modal_answer.h"
 #include "pages/common/wizard_page.h"
 #include "strings/string_ids.h"
+#include "strings/string_table.h"
 
 #include <QCheckBox>
 #include <QMenuBar>
@@ -104,7 +105,16 @@ TEST_F(MainWindowTest, StartsOnTheDefaultPrintersModelWithItsFolderAndFiles)
     EXPECT_EQ(entries("balanceList"), QStringList({"***Sin Ajustes***", "Original"}));
     EXPECT_EQ(entries("toneList"), QStringList({"Neutro", "Calido", "Frio", "Sepia"}));
     EXPECT_EQ(entries("settingList"), QStringList({"***Sin Ajustes***"}));
-    EXPECT_TRUE(exists(kModel + QStringLiteral("/RGB/Original.ton")));
+    // The default gray balance file is made with straight, unmoved curves.
+    GrayBalanceFile original;
+    ASSERT_TRUE(original.Read(modelFile(QStringLiteral("RGB"), "Original.ton")));
+    EXPECT_EQ(original.comment(), QString::fromUtf8(stringText(Str::ToneOnOriginalHint)));
+    for (int c = 0; c < 3; ++c) {
+        for (int level : {0, 64, 191, 255}) {
+            EXPECT_EQ(original.currentCurves()[c][level], level);
+            EXPECT_EQ(original.finalTables()[c][level], level);
+        }
+    }
     EXPECT_EQ(window().windowTitle(), QStringLiteral("NALVO Quillmere"));
     EXPECT_EQ(widget<QWidget>("note")->font().weight(), QFont::Bold);
     // The error texts the driver shows are in the registry.
@@ -357,4 +367,40 @@ TEST_F(MainWindowTest, APageThatCannotBeMadeIsToldAndTheMainWindowStays)
     click("openSettings");
     EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotCreateWindow});
     EXPECT_TRUE(widget("printerList")->isVisible());
+}
+
+TEST_F(MainWindowTest, AGrayTonePageGetsBothSelectionsAndItsSavedFileIsChosenOnReturn)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    StandInPage* page = nullptr;
+    WizardSelection balanceGiven;
+    MainWindow::PageFactories factories;
+    factories.grayTone = [&](PageRegistry& registry, WizardSelection& balance,
+                             WizardSelection& tone) {
+        balanceGiven = balance;
+        auto made = std::make_unique<StandInPage>(PageKind::GrayTone, registry, tone);
+        page = made.get();
+        return made;
+    };
+    ASSERT_TRUE(open(factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Frio")));
+    click("startTone");
+
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(balanceGiven.fileName, QStringLiteral("Mate.ton"));
+    EXPECT_EQ(balanceGiven.folderName, QStringLiteral("RGB"));
+    EXPECT_EQ(balanceGiven.paperKey, 999); // the file's own values are not handed on
+    const WizardSelection tone = page->given();
+    EXPECT_EQ(tone.fileName, QStringLiteral("Frio.gap"));
+    EXPECT_EQ(tone.folderName, QStringLiteral("DGT")); // where the file was found
+    EXPECT_EQ(tone.folder, modelFile(QStringLiteral("GAP"), {}).chopped(1)); // where it saves
+
+    writeModelTone(QStringLiteral("Frio01.gap"), QStringLiteral("Frio.gap"));
+    page->finish(QStringLiteral("Frio01.gap"));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Frio01"));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+    EXPECT_EQ(choice(AdjustmentKind::Gap), modelFile(QStringLiteral("GAP"), "Frio01.gap"));
+    EXPECT_EQ(window().focusWidget(), widget("startTone"));
+    EXPECT_TRUE(m_messages.ids().empty());
 }
