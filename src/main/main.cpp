@@ -7,6 +7,9 @@
 #include "app/main_window.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
+#include "print/chart_layouts.h"
+#include "print/chart_printer.h"
+#include "print/shared_chart_printer.h"
 
 #include <QApplication>
 
@@ -14,6 +17,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     FileRegistryStore registry;
+    const ChartLayouts layouts;
+    SharedChartPrinter::setFactory(
+        [&layouts] { return std::make_unique<ChartPrinter>(Spooler::system(), layouts); });
 
     // The wizards whose pages exist; a start button without its pages stays off.
     MainWindow::PageFactories pages;
@@ -28,5 +34,7 @@ int main(int argc, char** argv)
         QApplication::exec();
     });
     application.StartUp();
+    // The shared printer refers to the layouts: it goes before they do.
+    SharedChartPrinter::setFactory(nullptr);
     return 0;
 }
