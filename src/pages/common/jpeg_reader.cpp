@@ -63,6 +63,28 @@ void storeLine(const JSAMPLE* samples, int components, unsigned char* row, int w
     }
 }
 
+// Where the library can convert to blue-green-red itself (the common colour
+// and gray pictures, with a library that has the extended colour spaces),
+// the lines are decoded straight into the picture's rows: no row buffer and
+// no turning round of every pixel, which would otherwise cost about as much
+// as a third of the decoding. Other pictures keep the library's own order.
+bool decodesToBgr(jpeg_decompress_struct& decoder)
+{
+#ifdef JCS_EXTENSIONS
+    switch (decoder.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+        decoder.out_color_space = JCS_EXT_BGR;
+        return true;
+    default:
+        break;
+    }
+#endif
+    (void)decoder;
+    return false;
+}
+
 } // namespace
 
 // Both functions keep only plain C objects alive between setjmp and the
@@ -107,10 +129,17 @@ bool JpegReader::decode(const char* path, unsigned char* pixels, int width, int 
     jpeg_create_decompress(&decoder);
     jpeg_stdio_src(&decoder, file);
     jpeg_read_header(&decoder, TRUE);
+    const bool direct = decodesToBgr(decoder);
     jpeg_start_decompress(&decoder);
     const bool sameSize =
         int(decoder.output_width) == width && int(decoder.output_height) == height;
-    if (sameSize) {
+    if (sameSize && direct) {
+        while (decoder.output_scanline < decoder.output_height) {
+            JSAMPROW row = pixels + (height - 1 - int(decoder.output_scanline)) * long(stride);
+            jpeg_read_scanlines(&decoder, &row, 1);
+        }
+        jpeg_finish_decompress(&decoder);
+    } else if (sameSize) {
         const int components = decoder.output_components;
         JSAMPARRAY line =
             (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,

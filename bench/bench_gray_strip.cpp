@@ -1,0 +1,65 @@
+#include "engine/balance_state.h"
+#include "pages/common/gray_strip_renderer.h"
+#include "pages/common/offscreen_canvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Text needs a running application for its fonts; the benchmark has no window.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_gray_strip";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication application(argc, argv);
+    }
+}
+
+PaperRecord benchPaper()
+{
+    PaperRecord paper;
+    for (int e = 0; e < PaperRecord::kEntryCount; ++e) {
+        GrayPointEntry entry;
+        const int level = 240 - 12 * e;
+        entry.setLevel(level);
+        entry.setStandardStep(400);
+        entry.setDetailStep(160);
+        entry.setDefaultColour(level - 2, level + 2, level);
+        paper.setEntry(e, entry);
+    }
+    return paper;
+}
+
+} // namespace
+
+// The preview after one click of a number box's spin on the four-point page:
+// the patch moves the curves, the renderer is filled from the balance state
+// and draws the strips into the page's canvas.
+static void spinClickPreview(benchmark::State& state)
+{
+    ensureApplication();
+    const PaperRecord paper = benchPaper();
+    BalanceState balance(paper);
+    balance.Load(nullptr, nullptr, BalanceMode::Adjust);
+    for (int k : BalanceState::MainPoints)
+        balance.RegenerateLattice(k, 0);
+    OffscreenCanvas canvas;
+    canvas.create();
+    const QRect preview(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer::ScreenHeight);
+    GrayStripRenderer renderer;
+    int patch = 1;
+    for (auto _ : state) {
+        balance.SelectPatch(9, patch);
+        QPainter* painter = canvas.begin(preview);
+        renderer.fillFromBalance(balance, GrayStripRenderer::Mode::FourPoint);
+        renderer.drawScreen(*painter, preview);
+        benchmark::DoNotOptimize(canvas.image().constBits());
+        patch = patch % 91 + 1;
+    }
+}
+BENCHMARK(spinClickPreview)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,94 @@
+#pragma once
+
+// The gray strips of the adjustment previews and of the printed result
+// charts: a ramp from 100 % gray to white passed through the correction,
+// its 5 % steps, markers and chart numbers of the chosen gray points, the
+// curves' control points and a comparison ramp. One renderer serves four
+// kinds of page; each fills it from its own data (a balance state, three
+// edited curves, the levels of a paper, or tone curves over a balance) and
+// the fill decides which strips the two drawings show. Where the strips go
+// on the page and when they are drawn is left to the pages and the chart
+// printer.
+
+#include "pages/common/gray_strip_data.h"
+
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class BalanceState;
+class EditableCurve;
+class QPainter;
+
+class GrayStripRenderer
+{
+public:
+    enum class Variant
+    {
+        Balance,
+        Curve,
+        LevelList,
+        Tone,
+    };
+    // Balance fills take FourPoint or ExtraPoint, curve fills CurvesHidden or
+    // Curves.
+    enum class Mode
+    {
+        FourPoint = 0,
+        ExtraPoint = 1,
+        CurvesHidden = 2,
+        Curves = 3,
+    };
+
+    // The size of the preview that drawScreen lays its strips out in.
+    static constexpr int ScreenWidth = 416;
+    static constexpr int ScreenHeight = 234;
+
+    // The same types as ReferenceGrayImage takes, so that the pages can hand
+    // the renderer's tables straight on.
+    using LevelTable = std::array<std::uint16_t, GrayStripData::PositionCount>;
+    using PatchNumbers = GrayStripData::PatchNumbers;
+    using CurveSet = std::array<std::reference_wrapper<const EditableCurve>, 3>;
+    // Input levels of gray points 1..20 (5 % .. 100 %), as a paper lists them.
+    using PaperLevels = std::array<std::uint8_t, GrayStripData::PointCount - 1>;
+
+    // The current correction and the last committed one, the chosen main and
+    // extra patches and the paper's levels of a balance state.
+    void fillFromBalance(const BalanceState& state, Mode mode);
+    // The current and saved tables and the gray (set 1) and free (set 2)
+    // control points of three curves on an offset scale; in any mode but
+    // Curves the renderer stays empty.
+    void fillFromCurves(const CurveSet& curves, Mode mode);
+    // Only the levels: the black point for the printed line and the level
+    // table for the reference image.
+    void fillFromLevels(const PaperLevels& levels);
+    // The balance's correction with the three tone amounts taken off, as the
+    // printer driver will apply it, against the balance alone.
+    void fillTone(const CurveSet& toneCurves, const BalanceState& balance);
+
+    // The preview of the filled variant in `rect`, whose top-left corner is
+    // the origin of the ScreenWidth x ScreenHeight layout.
+    void drawScreen(QPainter& painter, const QRect& rect) const;
+    // The printed form between the columns xl and xr, below a header band
+    // from y0 to y1 whose height is the unit of the layout.
+    void drawPrint(QPainter& painter, int xl, int y0, int xr, int y1) const;
+
+    Variant variant() const { return m_variant; }
+    Mode mode() const { return m_mode; }
+    const GrayStripData& data() const { return m_data; }
+    // The level of every half-percent position, for the reference image.
+    LevelTable levelTable() const;
+    const PatchNumbers& mainPatchNumbers() const { return m_data.mainPatches; }
+    const PatchNumbers& extraPatchNumbers() const { return m_data.extraPatches; }
+
+private:
+    void start(Variant variant, Mode mode);
+    void drawBalanceScreen(QPainter& painter, const QRect& rect) const;
+    void drawCurveScreen(QPainter& painter, const QRect& rect) const;
+    void drawToneScreen(QPainter& painter, const QRect& rect) const;
+
+    GrayStripData m_data;
+    Variant m_variant = Variant::LevelList;
+    Mode m_mode = Mode::FourPoint;
+};
