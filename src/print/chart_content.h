@@ -12,7 +12,7 @@
 
 class GrayStripRenderer;
 class OffscreenCanvas;
-class Picture;
+class ReferenceChart;
 class ReferenceGrayImage;
 
 struct ChartContent
@@ -35,5 +35,5 @@ struct ChartContent
     GrayStripRenderer* grayStrips = nullptr;
     QString testPictureName; // a file in the shared "IMG" folder, or empty
     const OffscreenCanvas* graphCanvas = nullptr;
-    const Picture* patchChart = nullptr;
+    const ReferenceChart* patchChart = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/print_document.h"
 #include "platform/spooler.h"
 #include "print/chart_layout.h"
+#include "print/chart_layouts.h"
 #include "print/page_metrics.h"
 #include "printer/driver_extension.h"
 #include "strings/string_ids.h"
@@ -26,7 +27,15 @@ bool isChartType(int chartType)
     return chartType >= 1 && chartType <= 9;
 }
 
+const ChartLayout& standardLayouts()
+{
+    static const ChartLayouts layouts;
+    return layouts;
+}
+
 } // namespace
+
+ChartPrinter::ChartPrinter(Spooler& spooler) : ChartPrinter(spooler, standardLayouts()) {}
 
 ChartPrinter::ChartPrinter(Spooler& spooler, const ChartLayout& layout)
     : m_spooler(spooler), m_layout(layout)
@@ -93,7 +102,7 @@ void ChartPrinter::SetGraphCanvas(const OffscreenCanvas* canvas)
     m_content.graphCanvas = canvas;
 }
 
-void ChartPrinter::SetPatchChart(const Picture* chart)
+void ChartPrinter::SetPatchChart(const ReferenceChart* chart)
 {
     m_content.patchChart = chart;
 }

@@ -18,11 +18,14 @@
 
 class ChartLayout;
 class DriverExtension;
+class ReferenceChart;
 class Spooler;
 
 class ChartPrinter
 {
 public:
+    // Prints the charts as ChartLayouts lays them out.
+    explicit ChartPrinter(Spooler& spooler);
     ChartPrinter(Spooler& spooler, const ChartLayout& layout);
     ~ChartPrinter();
     ChartPrinter(const ChartPrinter&) = delete;
@@ -42,7 +45,7 @@ public:
     void SetGrayStrips(GrayStripRenderer* renderer);
     void SetTestPictureName(const QString& fileName);
     void SetGraphCanvas(const OffscreenCanvas* canvas);
-    void SetPatchChart(const Picture* chart);
+    void SetPatchChart(const ReferenceChart* chart);
 
     // Prints one sheet of `chartType` (1..9; any other type prints an empty
     // page). Returns 1 when printed or when the user cancelled the printer's

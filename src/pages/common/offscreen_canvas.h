@@ -36,6 +36,8 @@ public:
     // `screen`, smoothly stretched when the sizes differ.
     void present(QPainter& screen, const QRect& destination);
 
+    // The rectangle of the last drawing, which a chart copies for print.
+    const QRect& rect() const { return m_rect; }
     int width() const { return m_rect.width(); }
     int height() const { return m_rect.height(); }
     const QImage& image() const { return m_image; }

@@ -1,0 +1,41 @@
+#pragma once
+
+// The picture of numbered patch charts printed on a reference chart sheet:
+// the chart template "kamein.bmp" of the working folder, composed with the
+// lattice colours of the gray points in use, together with what the labels
+// beside each chart say. Showing a failed load's message is the page's;
+// placing the picture and its labels on the sheet is the chart layouts'.
+
+#include "engine/balance_state.h"
+#include "pages/common/picture.h"
+
+#include <QString>
+#include <vector>
+
+class PatchLattice;
+
+class ReferenceChart : public Picture
+{
+public:
+    // What the label of one chart on the sheet shows.
+    struct Label
+    {
+        int percent = 0;    // gray percentage of the chart's point
+        int stepChoice = 0; // of its lattice slot: 0 standard, 1 detail
+    };
+
+    static QString templateFileName();
+
+    // Loads the template from the working folder and composes it. Returns
+    // Picture::Loaded, or the message of the failed load (nothing composed).
+    int build(const PatchLattice& lattice, const BalanceState::Selections& selections);
+
+    // Composes the picture as loaded (a template) in place.
+    void compose(const PatchLattice& lattice, const BalanceState::Selections& selections);
+
+    // The labels of the charts on the sheet, darkest first.
+    const std::vector<Label>& labels() const { return m_labels; }
+
+private:
+    std::vector<Label> m_labels;
+};

@@ -1,0 +1,151 @@
+#include "chart_test_support.h"
+#include "pages/common/reference_gray_image.h"
+#include "platform/job_settings.h"
+#include "platform/message_responder.h"
+#include "print/chart_printer.h"
+#include "print/page_metrics.h"
+#include "print/reference_chart.h"
+#include "support/answering_spooler.h"
+#include "support/driver_trace.h"
+#include "support/virtual_printers.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const QString kDriver = QStringLiteral(QUILL_WORKDIR "/driver/x.ppd");
+constexpr int kDpi = 144;
+const DeviceMetrics::Margins kMargins{50, 50, 50, 100};
+
+// A point of the template deep inside an area of one position and code, so
+// that wherever the stretch samples around it, it stays inside.
+std::optional<QPoint> insideOf(const Picture& chart, int position, int code, int radius)
+{
+    const auto is = [&](int x, int y) {
+        const std::uint8_t* p =
+            chart.pixels() + std::int64_t(chart.height() - 1 - y) * chart.stride() + 3 * x;
+        return p[1] == position && p[2] == code;
+    };
+    for (int y = radius; y < chart.height() - radius; ++y) {
+        for (int x = radius; x < chart.width() - radius; ++x) {
+            bool all = true;
+            for (int dy = -radius; dy <= radius && all; ++dy) {
+                for (int dx = -radius; dx <= radius && all; ++dx)
+                    all = is(x + dx, y + dy);
+            }
+            if (all)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+class ChartPrintTest : public ::testing::Test
+{
+protected:
+    QStringList jobs() const
+    {
+        return QDir(output()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+    QImage sheet(const QString& pdfName) const
+    {
+        QString png = pdfName;
+        png.replace(QStringLiteral(".pdf"), QStringLiteral(".png"));
+        return QImage(QDir(output()).filePath(png)).convertToFormat(QImage::Format_RGB32);
+    }
+    QString output() const { return m_dir.filePath(QStringLiteral("out")); }
+
+    QTemporaryDir m_dir;
+    WorkingFolder m_folder{QStringLiteral(QUILL_WORKDIR)};
+    DriverTrace m_trace;
+    MessageResponder m_messages;
+    AnsweringSpooler m_spooler{
+        {testPrinter(QStringLiteral("Lumen"), kDriver, kDpi, 2100, 2970, kMargins)}, output()};
+    ChartPrinter m_printer{m_spooler};
+};
+
+} // namespace
+
+TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePutsThem)
+{
+    const std::initializer_list<int> points = {4, 9, 14, 18};
+    const PatchLattice lattice = latticeOf(points);
+    ReferenceChart chart;
+    ASSERT_EQ(chart.build(lattice, selectionsOf(points)), Picture::Loaded);
+    ReferenceGrayImage gray(2);
+    ASSERT_EQ(gray.build(nullptr, nullptr, nullptr), Picture::Loaded);
+    Picture plain; // the template as shipped, to find the patches in
+    ASSERT_EQ(plain.loadBmp(ReferenceChart::templateFileName()), Picture::Loaded);
+
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    m_printer.SetResultImage(&gray);
+    m_printer.SetPatchChart(&chart);
+    ASSERT_EQ(m_printer.Print(nullptr, 7), 1);
+    EXPECT_TRUE(m_messages.ids().empty());
+
+    ASSERT_EQ(jobs().size(), 1);
+    QFile pdf(QDir(output()).filePath(jobs()[0]));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString pdfText = QString::fromLatin1(pdf.readAll());
+    EXPECT_EQ(pdfText.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+
+    JobSettings settings(VirtualSpooler::kJobSettingsSize);
+    ASSERT_TRUE(m_spooler.readJobSettings(QStringLiteral("Lumen"), settings));
+    const DeviceMetrics device = DeviceMetrics::fromSettings(settings, kMargins);
+    const PageMetrics page = PageMetrics::measure(device);
+    const QImage png = sheet(jobs()[0]);
+    ASSERT_EQ(png.size(), QSize(device.physicalWidth, device.physicalHeight));
+    const int top = page.points(100);
+    const auto onSheet = [&](const QPoint& t) {
+        return QPoint(device.offsetX + int((t.x() + 0.5) * page.pageWidth / plain.width()),
+                      device.offsetY + top +
+                          int((t.y() + 0.5) * (page.pageHeight - top) / plain.height()));
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int position = 0; position < 4; ++position) {
+        const int point = std::data(points)[position];
+        for (const int patch : {1, 6, 41, 46, 51, 86, 91}) {
+            SCOPED_TRACE(testing::Message() << "position " << position << " patch " << patch);
+            const std::optional<QPoint> at = insideOf(plain, position, patch, 3);
+            ASSERT_TRUE(at);
+            const auto bgr = patchBgr(lattice, point, patch);
+            EXPECT_EQ(png.pixel(onSheet(*at)), qRgb(bgr[2], bgr[1], bgr[0]));
+        }
+        // The chart numbers: black on the 20 % chart only.
+        const std::optional<QPoint> digit = insideOf(plain, position, 200 + 10 * position, 1);
+        ASSERT_TRUE(digit);
+        EXPECT_EQ(png.pixel(onSheet(*digit)), position == 0 ? black : white) << position;
+        const std::optional<QPoint> green = insideOf(plain, position, 100, 3);
+        ASSERT_TRUE(green);
+        EXPECT_EQ(png.pixel(onSheet(*green)), qRgb(0, 255, 0)) << position;
+    }
+    // Outside the charts the sheet stays white; the page's corner is paper.
+    EXPECT_EQ(png.pixel(onSheet(QPoint(2, 2))), white);
+    EXPECT_EQ(png.pixel(device.offsetX - 1, device.offsetY - 1), white);
+}
+
+TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
+{
+    const PatchLattice lattice = latticeOf({4});
+    ReferenceChart chart;
+    ASSERT_EQ(chart.build(lattice, selectionsOf({4})), Picture::Loaded);
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    m_printer.SetPatchChart(&chart);
+    for (const int type : {0, 10})
+        ASSERT_EQ(m_printer.Print(nullptr, type), 1) << type;
+    ASSERT_EQ(jobs().size(), 2);
+    for (const QString& job : jobs()) {
+        const QImage png = sheet(job);
+        ASSERT_FALSE(png.isNull());
+        QImage white(png.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        EXPECT_EQ(png, white) << job.toStdString();
+    }
+}
