@@ -19,7 +19,7 @@ struct ShippedTable
 };
 
 const ShippedTable kShipped[] = {
-    {"Lumen 7000", {1, 2, 3}},
+    {"Lumen 7000", {1, 2, 3, 999}},
     {"OtherPrinter", {999, 1, 2}},
 };
 

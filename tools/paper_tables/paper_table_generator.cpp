@@ -78,6 +78,9 @@ const TableDesign kTables[] = {
          {1, "Papel Brillo Premium", 1.00, 1.00, {-1, 2, -1}, {-3, 0, 3}},
          {2, "Papel Mate Extra", 1.08, 1.15, {-2, 1, 1}, {-3, -1, 4}},
          {3, "Papel Bellas Artes Texturado", 1.12, 1.25, {-1, -1, 2}, {-4, -1, 5}},
+         // No particular paper: what the default gray balance file and a
+         // test print without a gray balance file are made for.
+         {999, "General", 1.00, 1.00, {0, 0, 0}, {-3, 0, 3}},
      }},
     // The generic table serves printers we know nothing about: neutral
     // defaults and a slightly wider spacing, so that the first chart still

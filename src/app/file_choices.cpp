@@ -1,0 +1,336 @@
+#include "app/file_choices.h"
+
+#include "app/neutral_balance_curves.h"
+#include "files/adjustment_kind.h"
+#include "files/gray_tone_file.h"
+#include "files/merge_tone_into_balance.h"
+#include "files/setting_file.h"
+#include "platform/message_box.h"
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace {
+
+QString text(int id)
+{
+    const std::string_view s = stringText(id);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+bool sameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// "Neutro.gap": the gray tone that changes nothing, the fallback of the list.
+QString neutralToneName()
+{
+    return text(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+}
+
+QString shownText(const ListControl& control)
+{
+    return control.text(control.currentIndex());
+}
+
+} // namespace
+
+FileChoices::FileChoices(const Widgets& widgets, RegistryStore& registry, QWidget* owner)
+    : m_widgets(widgets), m_registry(registry), m_owner(owner), m_settingControl(widgets.settings),
+      m_balanceControl(widgets.balances), m_toneControl(widgets.tones),
+      m_settings(FileListKind::Setting, m_settingControl, &registry),
+      m_balances(FileListKind::GrayBalance, m_balanceControl, &registry),
+      m_tones(FileListKind::GrayTone, m_toneControl, &registry)
+{
+    m_balances.setNeutralCurveSource(neutralBalanceCurves);
+}
+
+void FileChoices::setModel(const QString& modelFolderName)
+{
+    m_resolver = ModelFolderResolver(modelFolderName);
+    m_settings.setResolver(m_resolver);
+    m_balances.setResolver(m_resolver);
+    m_tones.setResolver(m_resolver);
+}
+
+bool FileChoices::printerChanged()
+{
+    if (!ModelFolderResolver::EnsureFolder(m_resolver.modelFolder())) {
+        tell(Str::CannotCreateFolder);
+        return false;
+    }
+    m_balances.Fill();
+    m_tones.Fill();
+    m_settings.Fill();
+    // The registry's setting counts only while it still pairs the registry's
+    // gray balance and gray tone files.
+    if (settingSelected()) {
+        SettingFile setting(m_owner);
+        const bool pairsTheChoices =
+            m_settings.Load(m_settings.CurrentName(), setting) &&
+            sameName(setting.grayBalanceName(), m_balances.CurrentName()) &&
+            sameName(setting.grayToneName(), m_tones.CurrentName());
+        if (!pairsTheChoices)
+            m_settings.control().setCurrentIndex(0);
+    }
+    settingChosen();
+    balanceChosen();
+    return true;
+}
+
+void FileChoices::settingChosen()
+{
+    QString name = m_settings.CurrentName();
+    m_settingBalanceName.clear();
+    m_settingToneName.clear();
+    SettingFile setting(m_owner);
+    if (!m_settings.Load(name, setting)) {
+        tell(Str::FileNotFound, name);
+        m_settings.control().setCurrentIndex(0);
+        name.clear();
+    }
+    if (!name.isEmpty()) {
+        bool allFound = m_balances.SelectByName(setting.grayBalanceName()) != FileList::kNotFound;
+        if (!allFound) {
+            tell(Str::FileNotFound, setting.grayBalanceName());
+        } else {
+            m_settingBalanceName = setting.grayBalanceName();
+            if (m_balances.control().currentIndex() > 0) {
+                allFound = m_tones.SelectByName(setting.grayToneName()) != FileList::kNotFound;
+                if (allFound)
+                    m_settingToneName = setting.grayToneName();
+                else
+                    tell(Str::FileNotFound, setting.grayToneName());
+            }
+        }
+        balanceChosen();
+        // A setting whose files could not both be chosen does not apply.
+        if (settingSelected() && !allFound)
+            dropSetting();
+        // Dropped here or on the way, the empty choice is recorded already:
+        // recording this setting now would put it back in force behind the
+        // user's back.
+        if (!settingSelected())
+            return;
+        m_widgets.settingComment->setPlainText(setting.comment());
+    }
+    m_settingName = name;
+    m_settings.StoreChoice(name);
+    if (!settingSelected())
+        m_widgets.settingComment->setPlainText(text(Str::BusyPrinting));
+}
+
+void FileChoices::balanceChosen()
+{
+    m_balanceValues = GrayBalanceValues::general();
+    m_balanceDateText.clear();
+    QString name = m_balances.CurrentName();
+    GrayBalanceFile file(m_owner);
+    if (!m_balances.Load(name, file)) {
+        tell(Str::FileNotFound, name);
+        m_balances.control().setCurrentIndex(0);
+        name.clear();
+    }
+    QString comment;
+    if (!name.isEmpty()) {
+        m_balanceValues = file.values();
+        m_balanceDateText = file.headerDateText();
+        comment = file.comment();
+    }
+    m_widgets.balanceComment->setPlainText(comment);
+    m_balanceName = name;
+    m_balances.StoreChoice(name);
+
+    if (settingSelected() && !sameName(m_settingBalanceName, name))
+        dropSetting();
+
+    // A gray tone only ever applies on top of a gray balance file.
+    const bool noBalance = m_balances.control().currentIndex() <= 0;
+    if (noBalance)
+        m_tones.SelectByName(neutralToneName());
+    m_widgets.toneGroup->setEnabled(!noBalance);
+    toneChosen();
+    mergeTone();
+}
+
+void FileChoices::toneChosen()
+{
+    QString name = m_tones.CurrentName();
+    GrayToneFile file(m_owner);
+    FileLocation where = m_tones.Locate(name);
+    // Falls back to "Neutro" once; when that cannot be read either there is
+    // no gray tone file to choose, and asking again would never end.
+    for (int attempt = 0; !(where.found != 0 && file.Read(where.path)); ++attempt) {
+        if (!name.isEmpty())
+            tell(Str::FileNotFound, name);
+        m_tones.SelectByName(neutralToneName());
+        const QString fallback = m_tones.CurrentName();
+        if (attempt > 0 || fallback.isEmpty() || sameName(fallback, name)) {
+            name.clear();
+            where = {};
+            break;
+        }
+        name = fallback;
+        where = m_tones.Locate(name);
+    }
+    m_widgets.toneComment->setPlainText(name.isEmpty() ? QString() : file.comment());
+    m_toneName = name;
+    m_toneFolderName = where.folderName;
+    // Without a gray balance file there is nothing the driver could apply a
+    // gray tone to, so none is recorded.
+    m_tones.StoreChoice(m_balances.control().currentIndex() > 0 ? name : QString());
+
+    if (settingSelected() && !sameName(m_settingToneName, name))
+        dropSetting();
+    mergeTone();
+}
+
+void FileChoices::deleteSetting()
+{
+    const QString name = m_settingName;
+    if (name.isEmpty() || !ask(Str::AskDeleteFile, name))
+        return;
+    if (!m_settings.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_settings.Fill();
+    settingChosen();
+}
+
+void FileChoices::deleteBalance()
+{
+    // Only an ordinary file: "Original" (found as 2) is every model's default.
+    const QString name = m_balanceName;
+    if (name.isEmpty() || m_balances.Locate(name).found != 1)
+        return;
+    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayBalanceName))
+        return;
+    if (!m_balances.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_balances.Fill();
+    balanceChosen();
+}
+
+void FileChoices::deleteTone()
+{
+    // Only a file of the model's own folder (found as 1); the shared ones stay.
+    const QString name = m_toneName;
+    if (name.isEmpty() || m_tones.Locate(name).found != 1)
+        return;
+    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayToneName))
+        return;
+    if (!m_tones.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_tones.Fill();
+    toneChosen();
+}
+
+bool FileChoices::checkCurrentNames() const
+{
+    const std::pair<const FileList*, QString> current[] = {
+        {&m_settings, m_settingName},
+        {&m_balances, m_balanceName},
+        {&m_tones, m_toneName},
+    };
+    for (const auto& [list, name] : current) {
+        if (!name.isEmpty() && list->Locate(name).found == 0) {
+            tell(Str::FileNotFound, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileChoices::refreshAfterSettings(const QString& fileName)
+{
+    m_balances.Fill();
+    m_tones.Fill();
+    m_settings.Fill(fileName);
+    settingChosen();
+    // The settings page may have changed the registry's other choices too.
+    balanceChosen();
+}
+
+void FileChoices::refreshAfterGrayBalance(const QString& fileName)
+{
+    m_settings.Fill();
+    m_tones.Fill();
+    m_balances.Fill(fileName);
+    balanceChosen();
+}
+
+void FileChoices::refreshAfterGrayTone(const QString& fileName)
+{
+    m_balances.Fill();
+    m_settings.Fill();
+    m_tones.Fill(fileName);
+    // The gray balance file is applied again too: its values and comment
+    // follow the refilled list, and it decides whether a gray tone may apply.
+    balanceChosen();
+}
+
+bool FileChoices::grayBalanceMayStart() const
+{
+    return sameName(shownText(m_toneControl), text(Str::NeutralName)) &&
+           !sameName(shownText(m_balanceControl), text(Str::OriginalName));
+}
+
+bool FileChoices::settingSelected() const
+{
+    return m_settingControl.currentIndex() > 0;
+}
+
+void FileChoices::dropSetting()
+{
+    m_settings.control().setCurrentIndex(0);
+    settingChosen();
+    m_settingBalanceName.clear();
+    m_settingToneName.clear();
+}
+
+void FileChoices::mergeTone()
+{
+    MergeToneIntoBalance(m_resolver.modelFolderName(), m_owner, &m_registry);
+}
+
+// Deletes every setting that names `name` in `field`, after asking; false
+// when the user declines or a setting cannot be deleted, and the file that
+// the settings use must then stay.
+bool FileChoices::deleteSettingsUsing(const QString& name, SettingField field)
+{
+    QStringList users;
+    ListControl& control = m_settings.control();
+    for (int i = 1; i < control.count(); ++i) {
+        const QString settingName = control.text(i) + adjustmentExtension(AdjustmentKind::Cmb);
+        SettingFile setting(m_owner);
+        if (m_settings.Load(settingName, setting) && sameName((setting.*field)(), name))
+            users << settingName;
+    }
+    if (users.isEmpty())
+        return true;
+    if (!ask(Str::AskDeleteReferencedFile, name))
+        return false;
+    bool deleted = true;
+    for (const QString& user : users) {
+        if (!m_settings.DeleteFile(user)) {
+            tell(Str::CannotDeleteFile, user);
+            deleted = false;
+            break;
+        }
+    }
+    m_settings.Fill();
+    settingChosen();
+    return deleted;
+}
+
+bool FileChoices::ask(int messageId, const QString& fileName) const
+{
+    return showMessage(m_owner, messageId, fileName, MessageStyle::Question);
+}
+
+void FileChoices::tell(int messageId, const QString& fileName) const
+{
+    showMessage(m_owner, messageId, fileName);
+}

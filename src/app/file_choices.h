@@ -1,0 +1,118 @@
+#pragma once
+
+// The adjustment files chosen for the selected printer in the main window:
+// the setting, gray balance and gray tone lists, the file names that are
+// current, the values read from the gray balance file, and the rules that
+// keep the three consistent. A choice is written to the registry, where the
+// printer driver finds it, and the chosen gray tone is merged into the chosen
+// gray balance file. A setting stays selected only while both of its files
+// are the chosen ones. Opening pages, printing and the window itself are left
+// to the main window.
+
+#include "files/combo_list_control.h"
+#include "files/file_list.h"
+#include "files/gray_balance_file.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+class RegistryStore;
+class SettingFile;
+
+class FileChoices
+{
+public:
+    // The widgets of the form that show the choices: the three lists, the
+    // comments of the chosen files, and the gray tone controls, which are
+    // only usable with a gray balance file.
+    struct Widgets
+    {
+        QPointer<QComboBox> settings;
+        QPointer<QComboBox> balances;
+        QPointer<QComboBox> tones;
+        QPointer<QPlainTextEdit> settingComment;
+        QPointer<QPlainTextEdit> balanceComment;
+        QPointer<QPlainTextEdit> toneComment;
+        QPointer<QWidget> toneGroup;
+    };
+
+    // The widgets and the store must outlive the object; messages are shown
+    // over `owner`.
+    FileChoices(const Widgets& widgets, RegistryStore& registry, QWidget* owner);
+
+    // The printer model whose files are listed (the driver name without the
+    // maker word).
+    void setModel(const QString& modelFolderName);
+    const ModelFolderResolver& resolver() const { return m_resolver; }
+
+    // A new printer: makes sure its model folder exists (message 143 and
+    // false when it cannot be made), refills the three lists from the
+    // registry and applies the choices.
+    bool printerChanged();
+
+    // The user picked an entry of one of the lists.
+    void settingChosen();
+    void balanceChosen();
+    void toneChosen();
+
+    // The delete buttons: each asks first, never deletes the default gray
+    // balance file or a shared gray tone file, and deletes the settings that
+    // use a deleted file when the user agrees.
+    void deleteSetting();
+    void deleteBalance();
+    void deleteTone();
+
+    // Before a page starts: every current file must still be there;
+    // otherwise message 144 names the first missing one.
+    bool checkCurrentNames() const;
+
+    // After a page returns: the lists are refilled, the one of the page's
+    // kind selecting `fileName`, and the choices applied again.
+    void refreshAfterSettings(const QString& fileName);
+    void refreshAfterGrayBalance(const QString& fileName);
+    void refreshAfterGrayTone(const QString& fileName);
+
+    // A gray balance adjustment starts from the plain curves: no gray tone on
+    // top ("Neutro") and not the default file.
+    bool grayBalanceMayStart() const;
+
+    const QString& settingName() const { return m_settingName; }
+    const QString& balanceName() const { return m_balanceName; }
+    const QString& toneName() const { return m_toneName; }
+    // "GAP" or "DGT": where the current gray tone file was found.
+    const QString& toneFolderName() const { return m_toneFolderName; }
+    const GrayBalanceValues& balanceValues() const { return m_balanceValues; }
+    const QString& balanceDateText() const { return m_balanceDateText; }
+
+private:
+    bool settingSelected() const;
+    void dropSetting();
+    void mergeTone();
+    using SettingField = QString (SettingFile::*)() const;
+    bool deleteSettingsUsing(const QString& name, SettingField field);
+    bool ask(int messageId, const QString& fileName) const;
+    void tell(int messageId, const QString& fileName = {}) const;
+
+    Widgets m_widgets;
+    RegistryStore& m_registry;
+    QPointer<QWidget> m_owner;
+    ModelFolderResolver m_resolver;
+    ComboListControl m_settingControl;
+    ComboListControl m_balanceControl;
+    ComboListControl m_toneControl;
+    FileList m_settings;
+    FileList m_balances;
+    FileList m_tones;
+
+    QString m_settingName;
+    QString m_balanceName;
+    QString m_toneName;
+    QString m_toneFolderName;
+    // The two files of the selected setting; empty once it is dropped.
+    QString m_settingBalanceName;
+    QString m_settingToneName;
+    GrayBalanceValues m_balanceValues = GrayBalanceValues::general();
+    QString m_balanceDateText;
+};

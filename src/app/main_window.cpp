@@ -1,0 +1,324 @@
+#include "app/main_window.h"
+
+#include "app/about_dialog.h"
+#include "app/quit_notice_dialog.h"
+#include "engine/paper_table_choice.h"
+#include "files/registry_settings.h"
+#include "pages/common/button_icons.h"
+#include "platform/message_box.h"
+#include "print/chart_printer.h"
+#include "print/shared_chart_printer.h"
+#include "printer/printer_pairs.h"
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+#include "ui_main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The chart type of the main window's test sheet.
+constexpr int kTestImageChart = 6;
+// Gray balance files of this stage were drawn in the curve editor and need
+// no paper table.
+constexpr int kCurveEditorStage = 4;
+constexpr int kGenericPaperKey = 999;
+
+QString text(int id)
+{
+    const std::string_view s = stringText(id);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories factories,
+                       QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindowForm>()), m_registry(registry),
+      m_factories(std::move(factories)), m_printers(spooler, registry),
+      m_testImageName(text(Str::SamplePicture))
+{
+    // The form is the first of the pages the window holds; the wizard pages
+    // are stacked with it and shown in its place.
+    m_form = new QWidget;
+    m_ui->setupUi(m_form);
+    m_form->setFixedSize(m_form->size());
+    m_host = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_host);
+    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form);
+    m_host->setCurrentWidget(m_form);
+
+    setWindowTitle(text(Str::ProductTitle));
+    setWindowIcon(ButtonIcons::window());
+    addWindowMenu();
+
+    m_ui->openSettings->setIcon(ButtonIcons::settings());
+    m_ui->startBalance->setIcon(ButtonIcons::grayBalance());
+    m_ui->startTone->setIcon(ButtonIcons::grayTone());
+    m_ui->printTestImage->setIcon(ButtonIcons::print());
+    m_ui->note->setText(text(Str::CleanAndAlignNote));
+    m_ui->emblem->setForm(Artwork::EmblemForm::Large);
+
+    m_choices = std::make_unique<FileChoices>(
+        FileChoices::Widgets{m_ui->settingList, m_ui->balanceList, m_ui->toneList,
+                             m_ui->settingComment, m_ui->balanceComment, m_ui->toneComment,
+                             m_ui->toneGroup},
+        registry, this);
+    connectControls();
+    updateStartButtons();
+}
+
+MainWindow::~MainWindow()
+{
+    // The pages may still refer to the selections and the form: they go first.
+    m_pages.reset();
+}
+
+bool MainWindow::start()
+{
+    if (!RegistrySettings(m_registry).WriteErrorTexts()) {
+        showMessage(this, Str::CannotWriteRegistry);
+        return false;
+    }
+    if (!loadTestImage())
+        return false;
+    if (!m_printers.readSupportedDrivers()) {
+        showMessage(this, Str::NoSuchPrinter);
+        return false;
+    }
+    ComboListControl printerControl(m_ui->printerList);
+    if (const int failure = m_printers.fill(printerControl); failure != 0) {
+        showMessage(this, failure);
+        return false;
+    }
+    applyPrinter();
+    updateStartButtons();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    RegistrySettings settings(m_registry);
+    if (QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// The stand-in for the system menu the About item lives in: a menu bar with
+// one menu under the window's icon.
+void MainWindow::addWindowMenu()
+{
+    const QString about = text(Str::AboutMenuItem);
+    if (about.isEmpty())
+        return;
+    auto* bar = new QMenuBar(this);
+    QMenu* menu = bar->addMenu(windowIcon(), QString());
+    menu->addAction(about, this, [this] { AboutDialog::ShowAbout(this); });
+    layout()->setMenuBar(bar);
+}
+
+void MainWindow::connectControls()
+{
+    // Only the user's own picks count as a choice: refills select quietly.
+    connect(m_ui->printerList, &QComboBox::activated, this, &MainWindow::printerActivated);
+    const auto chosen = [this](auto step) {
+        return [this, step] {
+            (m_choices.get()->*step)();
+            updateStartButtons();
+        };
+    };
+    connect(m_ui->settingList, &QComboBox::activated, this, chosen(&FileChoices::settingChosen));
+    connect(m_ui->balanceList, &QComboBox::activated, this, chosen(&FileChoices::balanceChosen));
+    connect(m_ui->toneList, &QComboBox::activated, this, chosen(&FileChoices::toneChosen));
+    connect(m_ui->deleteSetting, &QPushButton::clicked, this, chosen(&FileChoices::deleteSetting));
+    connect(m_ui->deleteBalance, &QPushButton::clicked, this, chosen(&FileChoices::deleteBalance));
+    connect(m_ui->deleteTone, &QPushButton::clicked, this, chosen(&FileChoices::deleteTone));
+
+    connect(m_ui->startBalance, &QToolButton::clicked, this, &MainWindow::startGrayBalance);
+    connect(m_ui->startTone, &QToolButton::clicked, this, &MainWindow::startGrayTone);
+    connect(m_ui->openSettings, &QToolButton::clicked, this, &MainWindow::openSettings);
+    connect(m_ui->printTestImage, &QToolButton::clicked, this, &MainWindow::printTestImage);
+    connect(m_ui->quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_pages.get(), &PageRegistry::workEnded, this, &MainWindow::workEnded);
+}
+
+void MainWindow::applyPrinter()
+{
+    m_printerName = m_ui->printerList->currentText();
+    m_modelName = m_printers.modelName(m_printerName);
+    m_choices->setModel(ModelPart(m_modelName));
+    m_choices->printerChanged();
+}
+
+void MainWindow::updateStartButtons()
+{
+    m_ui->startBalance->setEnabled(m_factories.grayBalance && m_choices->grayBalanceMayStart());
+    m_ui->startTone->setEnabled(bool(m_factories.grayTone));
+    m_ui->openSettings->setEnabled(bool(m_factories.settings));
+}
+
+bool MainWindow::loadTestImage()
+{
+    const int result = m_ui->preview->loadTestImage(m_testImageName);
+    if (result == Picture::Loaded)
+        return true;
+    if (result != Picture::FailedQuietly) {
+        const QString path =
+            QDir::current().filePath(QString(kImageFolder) + u'/' + m_testImageName);
+        showMessage(this, result, path);
+    }
+    return false;
+}
+
+void MainWindow::printerActivated()
+{
+    // The next print binds the driver of the printer now chosen.
+    SharedChartPrinter::discard();
+    applyPrinter();
+    updateStartButtons();
+}
+
+void MainWindow::startGrayBalance()
+{
+    const GrayBalanceValues& values = m_choices->balanceValues();
+    if (values.stage != kCurveEditorStage) {
+        PaperTable table;
+        if (choosePaperTable(table, modelFolderName().toStdString(), values.stage,
+                             values.otherPrinter == 1) == PaperTableChoice::Failed) {
+            showMessage(this, Str::PatchTableNotFound);
+            return;
+        }
+    }
+    if (!m_factories.grayBalance || !m_choices->checkCurrentNames())
+        return;
+    m_balanceSelection = selection(adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
+    m_balanceSelection.stage = values.stage;
+    m_balanceSelection.grayType = values.grayType;
+    m_balanceSelection.curveMode = values.curveMode;
+    m_balanceSelection.otherPrinter = values.otherPrinter;
+    m_balanceSelection.paperKey = values.paperKey;
+    m_balanceSelection.paperName = values.paperName;
+    openPage(m_factories.grayBalance(*m_pages, m_balanceSelection));
+}
+
+void MainWindow::startGrayTone()
+{
+    if (!m_factories.grayTone || !m_choices->checkCurrentNames())
+        return;
+    m_balanceSelection = selection(adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
+    // Gray tone files are saved into the model's own folder, wherever the
+    // current one was found.
+    m_toneSelection = selection(adjustmentFolder(AdjustmentKind::Gap), m_choices->toneName());
+    m_toneSelection.folderName = m_choices->toneFolderName();
+    openPage(m_factories.grayTone(*m_pages, m_balanceSelection, m_toneSelection));
+}
+
+void MainWindow::openSettings()
+{
+    if (!m_factories.settings || !m_choices->checkCurrentNames())
+        return;
+    m_settingsSelection =
+        selection(adjustmentFolder(AdjustmentKind::Cmb), m_choices->settingName());
+    openPage(m_factories.settings(*m_pages, m_settingsSelection));
+}
+
+void MainWindow::printTestImage()
+{
+    const GrayBalanceValues& values = m_choices->balanceValues();
+    int otherPrinter = values.otherPrinter;
+    int paperKey = values.paperKey;
+    PaperTable table;
+    const PaperTableChoice choice =
+        choosePaperTable(table, modelFolderName().toStdString(), values.stage, otherPrinter == 1);
+    if (choice == PaperTableChoice::FellBackToGeneric) {
+        otherPrinter = 1;
+        paperKey = kGenericPaperKey;
+    }
+    GrayStripRenderer::PaperLevels levels{};
+    if (choice == PaperTableChoice::Failed || !table.FindLevels(paperKey, levels)) {
+        showMessage(this, Str::PatchTableNotFound);
+        return;
+    }
+    m_printStrips.fillFromLevels(levels);
+    const ReferenceGrayImage::LevelTable grays = m_printStrips.levelTable();
+    if (const int built = m_printImage.build(&grays, nullptr, nullptr); built != Picture::Loaded) {
+        if (built != Picture::FailedQuietly)
+            showMessage(this, built, ReferenceGrayImage::templateFileName(0));
+        return;
+    }
+
+    ChartPrinter* printer = SharedChartPrinter::get();
+    if (!printer)
+        return;
+    printer->Reset();
+    printer->SetDevice(m_printerName, paperKey);
+    printer->SetHeader(otherPrinter == 1 ? text(Str::OtherPrinterTable) : modelFolderName(),
+                       values.paperName);
+    printer->SetBalanceFile(m_choices->balanceName(), m_ui->balanceComment,
+                            m_choices->balanceDateText(), values.grayType);
+    printer->SetResultImage(&m_printImage);
+    printer->SetGrayStrips(&m_printStrips);
+    printer->SetTestPictureName(m_testImageName);
+    SharedChartPrinter::print(this, kTestImageChart);
+}
+
+void MainWindow::workEnded(PageRegistry::EndedWork work)
+{
+    switch (work) {
+    case PageRegistry::EndedWork::Settings:
+        m_ui->openSettings->setFocus();
+        // The settings page is where the user picks another test picture.
+        if (!m_settingsSelection.testImage.isEmpty())
+            m_testImageName = m_settingsSelection.testImage;
+        loadTestImage();
+        m_choices->refreshAfterSettings(m_settingsSelection.fileName);
+        m_settingsSelection = {};
+        break;
+    case PageRegistry::EndedWork::GrayBalance:
+        m_ui->startBalance->setFocus();
+        m_choices->refreshAfterGrayBalance(m_balanceSelection.fileName);
+        m_balanceSelection = {};
+        break;
+    case PageRegistry::EndedWork::GrayTone:
+        m_ui->startTone->setFocus();
+        m_choices->refreshAfterGrayTone(m_toneSelection.fileName);
+        m_balanceSelection = {};
+        m_toneSelection = {};
+        break;
+    }
+    updateStartButtons();
+}
+
+WizardSelection MainWindow::selection(const QString& kindFolder, const QString& fileName) const
+{
+    WizardSelection s;
+    m_choices->resolver().ResolveFolder(kindFolder, s.folder);
+    s.folderName = kindFolder;
+    s.fileName = fileName;
+    s.printerName = m_printerName;
+    s.modelName = m_modelName;
+    s.testImage = m_testImageName;
+    return s;
+}
+
+void MainWindow::openPage(std::unique_ptr<WizardPage> page)
+{
+    if (!page) {
+        showMessage(this, Str::CannotCreateWindow);
+        return;
+    }
+    m_pages->forward(m_pages->install(std::move(page)));
+}
+
+QString MainWindow::modelFolderName() const
+{
+    return m_choices->resolver().modelFolderName();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// The main window: the printer and the adjustment files in force for it, the
+// test picture, and the start of every wizard. It is the program's one
+// top-level window; the wizard pages take its place inside it and give it
+// back when they end.
+//
+// How data flows through the program:
+//
+//   working folder       qxqmpl.ini, the paper tables (*.tct), IMG/*.jpg,
+//        |               DGT/*.gap and one folder per printer model with
+//        |               its RGB (.ton), GAP (.gap) and CMB (.cmb) files
+//        v
+//   MainWindow           PrinterChoice pairs the spooler's printers with the
+//        |               supported drivers; FileChoices lists the model's
+//        |               files, records every choice in the registry and
+//        |               merges the chosen gray tone into the chosen gray
+//        |               balance file, which is what the printer driver
+//        |               applies to every print, also after the program ends
+//        | WizardSelection (printer, model, folder, file, paper, ...)
+//        v
+//   wizard pages         made by the PageFactories, shown by the
+//        |               PageRegistry in this window's place; they print
+//        |               charts through the SharedChartPrinter and save files
+//        |               into the model's folders, recording them in the
+//        |               registry as they go
+//        v
+//   MainWindow again     the registry reports which work ended; the lists
+//                        are refilled, selecting the file the page left in
+//                        its selection, and the choices applied once more
+//
+// The registry (a RegistryStore) and the spooler are given from outside, so
+// the same window runs on the real system, in the demo and in the tests.
+
+#include "app/file_choices.h"
+#include "app/printer_choice.h"
+#include "pages/common/gray_strip_renderer.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/reference_gray_image.h"
+#include "pages/common/wizard_selection.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QStackedWidget;
+class RegistryStore;
+class Spooler;
+
+namespace Ui {
+class MainWindowForm;
+}
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How the start buttons make the first page of their wizard. The
+    // selections belong to the main window and stay valid while the page
+    // lives. A start button whose factory is missing stays disabled; a
+    // factory that gives no page is told as "cannot create the window".
+    struct PageFactories
+    {
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& grayBalance)>
+            grayBalance;
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& grayBalance,
+                                                  WizardSelection& grayTone)>
+            grayTone;
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& setting)>
+            settings;
+    };
+
+    // The spooler and the registry store must outlive the window.
+    MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories factories = {},
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up steps: error texts in the registry, the test picture, the
+    // supported printers, the default printer and its files. False, after
+    // the message that says why, when the program cannot go on; the window
+    // is then not to be shown.
+    bool start();
+
+    // The name of the selected printer and its model (driver) name.
+    const QString& printerName() const { return m_printerName; }
+    const QString& modelName() const { return m_modelName; }
+    const FileChoices& choices() const { return *m_choices; }
+    PageRegistry& pageRegistry() { return *m_pages; }
+
+protected:
+    // Every close request, from the title bar or "Salir", asks the quit notice.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addWindowMenu();
+    void connectControls();
+    void applyPrinter();
+    void updateStartButtons();
+    bool loadTestImage();
+
+    void printerActivated();
+    void startGrayBalance();
+    void startGrayTone();
+    void openSettings();
+    void printTestImage();
+    void workEnded(PageRegistry::EndedWork work);
+
+    WizardSelection selection(const QString& kindFolder, const QString& fileName) const;
+    void openPage(std::unique_ptr<WizardPage> page);
+    QString modelFolderName() const;
+
+    std::unique_ptr<Ui::MainWindowForm> m_ui;
+    QWidget* m_form = nullptr;
+    QStackedWidget* m_host = nullptr;
+    RegistryStore& m_registry;
+    PageFactories m_factories;
+    PrinterChoice m_printers;
+    std::unique_ptr<FileChoices> m_choices;
+    std::unique_ptr<PageRegistry> m_pages;
+
+    QString m_printerName;
+    QString m_modelName;
+    QString m_testImageName;
+
+    WizardSelection m_balanceSelection;
+    WizardSelection m_toneSelection;
+    WizardSelection m_settingsSelection;
+
+    // What the last test print showed; kept here because the chart printer
+    // only refers to them.
+    GrayStripRenderer m_printStrips;
+    ReferenceGrayImage m_printImage{0};
+};

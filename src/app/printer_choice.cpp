@@ -1,0 +1,73 @@
+#include "app/printer_choice.h"
+
+#include "files/list_control.h"
+#include "files/registry_settings.h"
+#include "platform/registry_store.h"
+#include "platform/spooler.h"
+#include "strings/string_ids.h"
+
+#include <QDir>
+
+PrinterChoice::PrinterChoice(Spooler& spooler, RegistryStore& registry)
+    : m_spooler(spooler), m_registry(registry)
+{
+}
+
+bool PrinterChoice::readSupportedDrivers()
+{
+    return m_supported.ReadSupportedDrivers(QDir::currentPath().toStdString()) == 1;
+}
+
+int PrinterChoice::fill(ListControl& list)
+{
+    list.clear();
+    m_pairs.clear();
+    QList<PrinterPair> installed;
+    for (const PrinterInfo& printer : m_spooler.printers())
+        installed.append({printer.name, printer.driverName});
+    m_pairs = matchSupportedPrinters(installed, m_supported);
+    if (m_pairs.isEmpty())
+        return Str::NoSuchPrinter;
+    for (const PrinterPair& pair : m_pairs)
+        list.addSorted(pair.printerName);
+
+    publishDefaultPrinter();
+    const std::optional<QString> defaultName = RegistrySettings(m_registry).ReadDefaultPrinter();
+    if (!defaultName)
+        return Str::CannotReadRegistry;
+    int selected = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.text(i).startsWith(*defaultName, Qt::CaseInsensitive)) {
+            selected = i;
+            break;
+        }
+    }
+    list.setCurrentIndex(selected);
+    return 0;
+}
+
+QString PrinterChoice::modelName(const QString& printerName) const
+{
+    return driverNameOf(m_pairs, printerName).value_or(QString());
+}
+
+QString PrinterChoice::deviceText(const PrinterInfo& printer)
+{
+    return printer.name + u',' + printer.driverName + u',' + printer.port;
+}
+
+// The spooler decides which printer is the default; the registry value is
+// only how the program and the driver side are told. Without a default the
+// value is emptied, so that no stale name from an earlier session wins. A
+// failed write is not fatal: reading the value back decides.
+void PrinterChoice::publishDefaultPrinter()
+{
+    const QString name = m_spooler.defaultPrinter();
+    const std::optional<PrinterInfo> printer =
+        name.isEmpty() ? std::nullopt : m_spooler.printer(name);
+    const QString text = printer ? deviceText(*printer) : QString();
+    const QString key = RegistrySettings::deviceKeyPath();
+    if (m_registry.createKey(RegistryRoot::CurrentUser, key))
+        m_registry.writeString(RegistryRoot::CurrentUser, key, RegistrySettings::deviceValueName(),
+                               text);
+}

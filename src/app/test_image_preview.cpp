@@ -1,0 +1,80 @@
+#include "app/test_image_preview.h"
+
+#include "pages/common/artwork.h"
+#include "pages/common/painter_state.h"
+
+#include <QPainter>
+
+namespace {
+
+// The sheet behind the picture: the printed test sheet in miniature, with the
+// logo and the gray steps of its header above the picture's frame, so that
+// the user sees what Print will give.
+QImage drawBackdrop()
+{
+    const QSize size = TestImagePreview::AreaSize;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(236, 236, 236));
+    QPainter painter(&image);
+
+    const QRect sheet(3, 3, size.width() - 7, size.height() - 7);
+    painter.fillRect(sheet.translated(3, 3), QColor(180, 180, 180)); // shadow
+    painter.fillRect(sheet, Qt::white);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(sheet);
+
+    painter.drawImage(QRect(12, 12, 96, 24), Artwork::logo());
+
+    // Twenty gray steps from 100 % gray to white, as the printed strips run.
+    const QRect steps(10, 52, 269, 22);
+    for (int i = 0; i < 20; ++i) {
+        const int gray = 255 * i / 19;
+        const int left = steps.left() + steps.width() * i / 20;
+        const int right = steps.left() + steps.width() * (i + 1) / 20;
+        painter.fillRect(QRect(left, steps.top(), right - left, steps.height()),
+                         QColor(gray, gray, gray));
+    }
+    painter.drawRect(steps.adjusted(0, 0, -1, -1));
+    // A continuous ramp under the steps.
+    QLinearGradient ramp(steps.left(), 0, steps.right(), 0);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(1, Qt::white);
+    const QRect rampRect(10, 80, 269, 14);
+    painter.fillRect(rampRect, ramp);
+    painter.drawRect(rampRect.adjusted(0, 0, -1, -1));
+
+    painter.drawRect(TestImagePreview::PictureRect.adjusted(-1, -1, 0, 0));
+    return image;
+}
+
+} // namespace
+
+TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent), m_backdrop(drawBackdrop())
+{
+    setFixedSize(AreaSize);
+    m_canvas.create();
+}
+
+int TestImagePreview::loadTestImage(const QString& name)
+{
+    const int result = m_view.loadTestImage(name);
+    update();
+    return result;
+}
+
+void TestImagePreview::paintEvent(QPaintEvent*)
+{
+    QPainter screen(this);
+    const QRect area(QPoint(0, 0), AreaSize);
+    QPainter* painter = m_canvas.begin(area);
+    if (!painter) {
+        screen.fillRect(area, Qt::white);
+        return;
+    }
+    {
+        PainterState state(*painter);
+        painter->drawImage(0, 0, m_backdrop);
+    }
+    m_view.show(*painter, QPoint(0, 0));
+    m_canvas.present(screen, area);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The preview of the user's test picture in the main window: a small likeness
+// of the printed test sheet with the picture in its frame, drawn off screen
+// first and then copied to the widget. It loads the picture it is asked for
+// and reports the loader's result; telling the user about a failure is the
+// main window's.
+
+#include "pages/common/offscreen_canvas.h"
+#include "pages/common/test_image_view.h"
+
+#include <QWidget>
+
+class TestImagePreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The preview area and, inside it, the rectangle the picture is shown in.
+    static constexpr QSize AreaSize{289, 405};
+    static constexpr QRect PictureRect{10, 110, 269, 265};
+
+    explicit TestImagePreview(QWidget* parent = nullptr);
+
+    // Loads `name` from the shared "IMG" folder and repaints: Picture::Loaded,
+    // Picture::FailedQuietly or the number of the message that tells why not.
+    int loadTestImage(const QString& name);
+
+    const TestImageView& view() const { return m_view; }
+    // What the last paint showed, for checks of the drawing.
+    const OffscreenCanvas& canvas() const { return m_canvas; }
+
+    QSize sizeHint() const override { return AreaSize; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TestImageView m_view{PictureRect};
+    OffscreenCanvas m_canvas;
+    QImage m_backdrop;
+};

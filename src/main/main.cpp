@@ -1,0 +1,32 @@
+// The program: one copy at a time, on a supported system, its main window over
+// the spooler and the registry store this process is set up with (see the
+// README: QUILLMERE_SPOOLER and QUILLMERE_REGISTRY_DIR). Everything the
+// program reads comes from the current folder, its working folder.
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "platform/file_registry_store.h"
+#include "platform/spooler.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FileRegistryStore registry;
+
+    // The wizards whose pages exist; a start button without its pages stays off.
+    MainWindow::PageFactories pages;
+
+    // Only the administered platform family exists here, and the main window
+    // always reads the default printer the way that family does.
+    Application application([&](int /*platformFamily*/) {
+        MainWindow window(Spooler::system(), registry, pages);
+        if (!window.start())
+            return;
+        window.show();
+        QApplication::exec();
+    });
+    application.StartUp();
+    return 0;
+}

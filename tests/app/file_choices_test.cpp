@@ -1,0 +1,245 @@
+// The adjustment files chosen in the main window: what each pick records in
+// the registry and merges, how a setting follows (or loses) its two files,
+// and what the delete buttons may delete.
+
+#include "files/gray_tone_file.h"
+#include "main_window_fixture.h"
+#include "strings/string_ids.h"
+
+namespace {
+
+const QString kNoSettings = QStringLiteral("***Sin Ajustes***");
+
+} // namespace
+
+TEST_F(MainWindowTest, NoGrayBalanceFileLeavesNoGrayToneInForce)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"));
+    MainWindow::PageFactories factories;
+    factories.grayBalance = [](PageRegistry&, WizardSelection&) {
+        return std::unique_ptr<WizardPage>();
+    };
+    ASSERT_TRUE(open(factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Sepia")));
+    EXPECT_TRUE(widget("toneGroup")->isEnabled());
+    EXPECT_EQ(choice(AdjustmentKind::Gap), path(QStringLiteral("DGT/Sepia.gap")));
+    // A gray tone on top: no gray balance adjustment may start from it.
+    EXPECT_FALSE(widget("startBalance")->isEnabled());
+
+    ASSERT_TRUE(choose("balanceList", kNoSettings));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Neutro"));
+    EXPECT_FALSE(widget("toneGroup")->isEnabled());
+    EXPECT_FALSE(widget<QWidget>("toneList")->isEnabled());
+    EXPECT_FALSE(widget<QWidget>("deleteTone")->isEnabled());
+    EXPECT_EQ(choice(AdjustmentKind::Gap), QString());
+    EXPECT_EQ(choice(AdjustmentKind::Ton), std::nullopt); // not in force
+    EXPECT_EQ(comment("balanceComment"), QString());
+    EXPECT_TRUE(widget("startBalance")->isEnabled());
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(MainWindowTest, TheChosenGrayToneIsMergedIntoTheChosenGrayBalanceFile)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Sepia")));
+
+    GrayToneFile tone;
+    ASSERT_TRUE(tone.Read(path(QStringLiteral("DGT/Sepia.gap"))));
+    GrayBalanceFile balance;
+    ASSERT_TRUE(balance.Read(modelFile(QStringLiteral("RGB"), "Mate.ton")));
+    EXPECT_EQ(balance.mergedTonePath(), path(QStringLiteral("DGT/Sepia.gap")));
+    const ChannelTables final = balance.finalTables();
+    for (int c = 0; c < 3; ++c) {
+        ChannelTable amounts;
+        ASSERT_TRUE(tone.table(c, amounts));
+        for (int level : {0, 100, 191, 255})
+            EXPECT_EQ(final[c][level], std::max(0, level - amounts[level]))
+                << "channel " << c << " level " << level;
+    }
+    // The straight curves lose the tone's amount in the middle.
+    EXPECT_LT(final[2][191], 191);
+}
+
+TEST_F(MainWindowTest, ChoosingASettingChoosesItsTwoFilesAndShowsItsComment)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"));
+    writeSetting(QStringLiteral("Retratos.cmb"), QStringLiteral("Mate.ton"),
+                 QStringLiteral("Calido.gap"), QStringLiteral("para retratos"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("settingList", QStringLiteral("Retratos")));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Calido"));
+    EXPECT_EQ(comment("settingComment"), QStringLiteral("para retratos"));
+    EXPECT_EQ(comment("balanceComment"), QStringLiteral("para mate"));
+    EXPECT_EQ(choice(AdjustmentKind::Cmb), modelFile(QStringLiteral("CMB"), "Retratos.cmb"));
+    EXPECT_EQ(choice(AdjustmentKind::Ton), modelFile(QStringLiteral("RGB"), "Mate.ton"));
+    EXPECT_EQ(choice(AdjustmentKind::Gap), path(QStringLiteral("DGT/Calido.gap")));
+    EXPECT_TRUE(m_messages.ids().empty());
+
+    // The next start finds the same choices in the registry.
+    m_window.reset();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(shown("settingList"), QStringLiteral("Retratos"));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Calido"));
+}
+
+TEST_F(MainWindowTest, ASettingWhoseGrayBalanceFileIsGoneIsNamedAndDropped)
+{
+    writeSetting(QStringLiteral("Perdido.cmb"), QStringLiteral("Borrado.ton"),
+                 QStringLiteral("Calido.gap"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("settingList", QStringLiteral("Perdido")));
+    ASSERT_FALSE(m_messages.ids().empty());
+    EXPECT_EQ(m_messages.ids().front(), Str::FileNotFound);
+    EXPECT_EQ(m_messages.messages().front().text,
+              QStringLiteral("Archivo no encontrado.\nBorrado.ton\n"));
+    EXPECT_EQ(shown("settingList"), kNoSettings);
+    EXPECT_EQ(shown("balanceList"), kNoSettings);
+    EXPECT_EQ(comment("settingComment"),
+              QStringLiteral("No se puede hacer un balance de grises "
+                             "ni un ajuste de tono mientras se imprime."));
+    EXPECT_EQ(choice(AdjustmentKind::Cmb), QString());
+}
+
+TEST_F(MainWindowTest, PickingAnotherFileThanTheSettingsDropsTheSetting)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    writeBalance(QStringLiteral("Brillo.ton"), QString());
+    writeSetting(QStringLiteral("Retratos.cmb"), QStringLiteral("Mate.ton"),
+                 QStringLiteral("Calido.gap"));
+    const struct
+    {
+        const char* name;
+        const char* list;
+        QString pick;
+    } cases[] = {
+        {"another gray balance file", "balanceList", QStringLiteral("Brillo")},
+        {"another gray tone file", "toneList", QStringLiteral("Frio")},
+        {"no gray balance file", "balanceList", kNoSettings},
+    };
+    ASSERT_TRUE(open());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(choose("settingList", QStringLiteral("Retratos")));
+        ASSERT_EQ(choice(AdjustmentKind::Cmb), modelFile(QStringLiteral("CMB"), "Retratos.cmb"));
+        ASSERT_TRUE(choose(c.list, c.pick));
+        EXPECT_EQ(shown("settingList"), kNoSettings);
+        EXPECT_EQ(choice(AdjustmentKind::Cmb), QString());
+        EXPECT_EQ(shown(c.list), c.pick); // the user's pick stands
+    }
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(MainWindowTest, DeletingAGrayToneFileAlsoDeletesTheSettingsThatUseIt)
+{
+    const struct
+    {
+        const char* name;
+        bool answer;
+        std::vector<int> questions;
+        bool deleted;
+    } cases[] = {
+        {"OK to both questions", true, {Str::AskDeleteFile, Str::AskDeleteReferencedFile}, true},
+        {"cancel at the first", false, {Str::AskDeleteFile}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowSetup t;
+        t.writeBalance(QStringLiteral("Mate.ton"), QString());
+        t.writeModelTone(QStringLiteral("Suave.gap"));
+        t.writeSetting(QStringLiteral("Uno.cmb"), QStringLiteral("Mate.ton"),
+                       QStringLiteral("suave.gap"));
+        t.writeSetting(QStringLiteral("Dos.cmb"), QStringLiteral("Original.ton"),
+                       QStringLiteral("Suave.gap"));
+        t.writeSetting(QStringLiteral("Otro.cmb"), QStringLiteral("Mate.ton"),
+                       QStringLiteral("Sepia.gap"));
+        ASSERT_TRUE(t.open());
+        ASSERT_TRUE(t.choose("settingList", QStringLiteral("Uno")));
+        ASSERT_EQ(t.shown("toneList"), QStringLiteral("Suave"));
+        t.m_messages.setAnswer(c.answer);
+        t.click("deleteTone");
+
+        EXPECT_EQ(t.m_messages.ids(), c.questions);
+        EXPECT_EQ(t.m_messages.messages().front().text,
+                  QStringLiteral("¿Está seguro que quiere borrar este archivo?\nSuave.gap\n"));
+        for (const char* gone : {"GAP/Suave.gap", "CMB/Uno.cmb", "CMB/Dos.cmb"})
+            EXPECT_EQ(t.exists(t.kModel + u'/' + QLatin1String(gone)), !c.deleted) << gone;
+        EXPECT_TRUE(t.exists(t.kModel + QStringLiteral("/CMB/Otro.cmb")));
+        if (c.deleted) {
+            EXPECT_EQ(t.entries("settingList"), QStringList({kNoSettings, "Otro"}));
+            EXPECT_EQ(t.shown("toneList"), QStringLiteral("Neutro"));
+            EXPECT_EQ(t.choice(AdjustmentKind::Cmb), QString());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, DeletingAGrayBalanceFileChecksTheSettingsAndThenTheFile)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    writeSetting(QStringLiteral("Uno.cmb"), QStringLiteral("MATE.TON"),
+                 QStringLiteral("Neutro.gap"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    click("deleteBalance");
+    EXPECT_EQ(m_messages.ids(),
+              (std::vector<int>{Str::AskDeleteFile, Str::AskDeleteReferencedFile}));
+    EXPECT_FALSE(exists(kModel + QStringLiteral("/RGB/Mate.ton")));
+    EXPECT_FALSE(exists(kModel + QStringLiteral("/CMB/Uno.cmb")));
+    EXPECT_EQ(entries("balanceList"), QStringList({kNoSettings, "Original"}));
+    EXPECT_EQ(shown("balanceList"), kNoSettings);
+    EXPECT_EQ(choice(AdjustmentKind::Ton), std::nullopt);
+}
+
+TEST_F(MainWindowTest, SharedGrayTonesAndTheDefaultGrayBalanceFileAreNeverDeleted)
+{
+    writeSetting(QStringLiteral("Uno.cmb"), QStringLiteral("Original.ton"),
+                 QStringLiteral("Calido.gap"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Original")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Calido")));
+    click("deleteTone");
+    click("deleteBalance");
+    EXPECT_TRUE(m_messages.ids().empty());
+    EXPECT_TRUE(exists(QStringLiteral("DGT/Calido.gap")));
+    EXPECT_TRUE(exists(kModel + QStringLiteral("/RGB/Original.ton")));
+    EXPECT_TRUE(exists(kModel + QStringLiteral("/CMB/Uno.cmb")));
+}
+
+TEST_F(MainWindowTest, DeletingASettingAsksAndLeavesItsFiles)
+{
+    writeSetting(QStringLiteral("Uno.cmb"), QStringLiteral("Original.ton"),
+                 QStringLiteral("Calido.gap"));
+    ASSERT_TRUE(open());
+    click("deleteSetting"); // none selected: nothing to ask
+    EXPECT_TRUE(m_messages.ids().empty());
+    ASSERT_TRUE(choose("settingList", QStringLiteral("Uno")));
+    click("deleteSetting");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::AskDeleteFile});
+    EXPECT_FALSE(exists(kModel + QStringLiteral("/CMB/Uno.cmb")));
+    EXPECT_EQ(entries("settingList"), QStringList({kNoSettings}));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Original"));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Calido"));
+}
+
+TEST_F(MainWindowTest, AListedFileThatCannotBeReadFallsBackToTheFirstEntry)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    writeModelTone(QStringLiteral("Suave.gap"));
+    ASSERT_TRUE(open());
+    // Both files shrink to nothing behind the program's back.
+    for (const QString& file : {modelFile(QStringLiteral("RGB"), "Mate.ton"),
+                                modelFile(QStringLiteral("GAP"), "Suave.gap")}) {
+        QFile truncated(file);
+        ASSERT_TRUE(truncated.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Original")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Suave")));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Neutro"));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    EXPECT_EQ(shown("balanceList"), kNoSettings);
+    EXPECT_EQ(m_messages.ids(), (std::vector<int>{Str::FileNotFound, Str::FileNotFound}));
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+// The main window in a working folder of its own: a copy of the shipped
+// working folder as the current folder, a registry store inside it, virtual
+// printers whose jobs land in an output folder, and every message answered
+// by the test. Widgets are reached by their names and used as a user would:
+// picking list entries and clicking buttons.
+
+#include "app/main_window.h"
+#include "files/gray_balance_file.h"
+#include "files/registry_settings.h"
+#include "files/setting_file.h"
+#include "platform/file_registry_store.h"
+#include "platform/message_responder.h"
+#include "print/chart_layout.h"
+#include "print/chart_printer.h"
+#include "print/page_metrics.h"
+#include "print/shared_chart_printer.h"
+#include "support/answering_spooler.h"
+#include "support/virtual_printers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A virtual spooler whose default printer the test chooses.
+class TestSpooler : public AnsweringSpooler
+{
+public:
+    using AnsweringSpooler::AnsweringSpooler;
+    QString defaultPrinter() const override { return defaultName; }
+    QString defaultName;
+};
+
+// A chart layout that notes what each print was asked to show.
+class NotingLayout : public ChartLayout
+{
+public:
+    struct Print
+    {
+        int chartType = 0;
+        ChartContent content;
+    };
+
+    void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
+              int chartType) const override
+    {
+        prints.push_back({chartType, content});
+        painter.fillRect(0, 0, page.points(72), page.points(36), Qt::black);
+    }
+
+    mutable std::vector<Print> prints;
+};
+
+inline VirtualPrinter printerOf(const QString& name, const QString& driverName)
+{
+    VirtualPrinter printer = testPrinter(name, QStringLiteral("/nonexistent/driver.ppd"));
+    printer.info.driverName = driverName;
+    return printer;
+}
+
+class MainWindowSetup
+{
+public:
+    static inline const QString kModel = QStringLiteral("Lumen 7000");
+
+    MainWindowSetup()
+    {
+        QDir::setCurrent(m_dir.path());
+        copyShippedFolder();
+    }
+    ~MainWindowSetup()
+    {
+        m_window.reset();
+        SharedChartPrinter::setFactory(nullptr);
+        QDir::setCurrent(m_previous);
+    }
+
+    // The spooler's printers; the first is the default unless told otherwise.
+    void usePrinters(std::vector<VirtualPrinter> printers, const QString& defaultName = {})
+    {
+        const QString first = printers.empty() ? QString() : printers.front().info.name;
+        m_spooler = std::make_unique<TestSpooler>(std::move(printers), path("prints"));
+        m_spooler->defaultName = defaultName.isEmpty() ? first : defaultName;
+        SharedChartPrinter::setFactory(
+            [this] { return std::make_unique<ChartPrinter>(*m_spooler, m_layout); });
+    }
+
+    // Two printers of supported models and one of another maker.
+    void useDemoPrinters()
+    {
+        usePrinters({printerOf(QStringLiteral("Estudio"), QStringLiteral("NALVO Lumen 7000")),
+                     printerOf(QStringLiteral("Taller"), QStringLiteral("NALVO Lumen 9000")),
+                     printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100"))});
+    }
+
+    // Makes the window and runs its start-up; the result of start().
+    bool open(MainWindow::PageFactories factories = {})
+    {
+        if (!m_spooler)
+            useDemoPrinters();
+        m_window = std::make_unique<MainWindow>(*m_spooler, m_store, std::move(factories));
+        const bool started = m_window->start();
+        if (started)
+            m_window->show();
+        return started;
+    }
+
+    MainWindow& window() { return *m_window; }
+
+    template <typename Widget = QWidget> Widget* widget(const char* name)
+    {
+        auto* found = m_window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QComboBox* list(const char* name) { return widget<QComboBox>(name); }
+    QString shown(const char* listName) { return list(listName)->currentText(); }
+    QStringList entries(const char* listName)
+    {
+        QStringList texts;
+        for (int i = 0; i < list(listName)->count(); ++i)
+            texts << list(listName)->itemText(i);
+        return texts;
+    }
+    QString comment(const char* editName)
+    {
+        return widget<QPlainTextEdit>(editName)->toPlainText();
+    }
+
+    // Picks the entry as a user does; false when the list has no such entry.
+    bool choose(const char* listName, const QString& text)
+    {
+        QComboBox* box = list(listName);
+        const int at = box->findText(text);
+        if (at < 0)
+            return false;
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+        return true;
+    }
+    void click(const char* buttonName) { widget<QAbstractButton>(buttonName)->click(); }
+
+    // Files of the working folder.
+    QString path(const QString& relative) const { return m_dir.filePath(relative); }
+    bool exists(const QString& relative) const { return QFileInfo(path(relative)).isFile(); }
+    QString modelFile(const QString& kindFolder, const QString& name) const
+    {
+        return path(kModel + u'/' + kindFolder + u'/' + name);
+    }
+
+    // A gray balance file of the model with straight curves, made for `paperKey`.
+    void writeBalance(const QString& name, const QString& comment, int paperKey = 2,
+                      const QString& paperName = QStringLiteral("Papel Mate Extra"))
+    {
+        QDir().mkpath(modelFile(QStringLiteral("RGB"), {}));
+        GrayBalanceFile file;
+        file.writeHeader(kModel, comment);
+        file.setValues({1, 2, 1, 0, paperKey, paperName});
+        CurveTables tables{};
+        for (auto& table : tables)
+            for (int i = 0; i < 256; ++i)
+                table[i] = std::int16_t(i);
+        file.setCurrentCurves(tables);
+        file.setFinalTables(tables);
+        ASSERT_TRUE(file.Write(modelFile(QStringLiteral("RGB"), name), false));
+    }
+    // A gray tone file of the model's own folder: a copy of a shipped one.
+    void writeModelTone(const QString& name, const QString& shippedName = "Sepia.gap")
+    {
+        QDir().mkpath(modelFile(QStringLiteral("GAP"), {}));
+        ASSERT_TRUE(QFile::copy(path(QStringLiteral("DGT/") + shippedName),
+                                modelFile(QStringLiteral("GAP"), name)));
+    }
+    void writeSetting(const QString& name, const QString& balance, const QString& tone,
+                      const QString& comment = {})
+    {
+        QDir().mkpath(modelFile(QStringLiteral("CMB"), {}));
+        SettingFile file;
+        file.setFields(balance, tone, comment);
+        ASSERT_TRUE(file.Write(modelFile(QStringLiteral("CMB"), name), false));
+    }
+
+    RegistrySettings registry() { return RegistrySettings(m_store); }
+    std::optional<QString> choice(AdjustmentKind kind)
+    {
+        return registry().ReadFileChoice(kModel, kind);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previous = QDir::currentPath();
+    FileRegistryStore m_store{m_dir.filePath(QStringLiteral("registry"))};
+    MessageResponder m_messages;
+    NotingLayout m_layout;
+    std::unique_ptr<TestSpooler> m_spooler;
+    std::unique_ptr<MainWindow> m_window;
+
+private:
+    MainWindowSetup(const MainWindowSetup&) = delete;
+    MainWindowSetup& operator=(const MainWindowSetup&) = delete;
+
+    void copyShippedFolder()
+    {
+        const QDir shipped(QStringLiteral(QUILL_WORKDIR));
+        QDirIterator it(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = path(shipped.relativeFilePath(source));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source, target);
+        }
+    }
+};
+
+class MainWindowTest : public ::testing::Test, public MainWindowSetup
+{
+};

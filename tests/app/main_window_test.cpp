@@ -1,0 +1,406 @@
+// The main window's start-up, printer list, test print, quit notice, About
+// item and the way wizard pages are started and come back.
+
+#include "app/test_image_preview.h"
+#include "main_window_fixture.h"
+#include "modal_answer.h"
+#include "pages/common/wizard_page.h"
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QPushButton>
+
+TEST_F(MainWindowTest, StartUpEndsWithItsMessageWhenTheProgramCannotGoOn)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(MainWindowSetup&)> setUp;
+        int message;
+    } cases[] = {
+        {"no printer at all", [](MainWindowSetup& t) { t.usePrinters({}); }, Str::NoSuchPrinter},
+        {"only printers of other models",
+         [](MainWindowSetup& t) {
+             t.usePrinters({printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100")),
+                            // Driver names match exactly, case included.
+                            printerOf(QStringLiteral("Casi"), QStringLiteral("nalvo lumen 7000"))});
+         },
+         Str::NoSuchPrinter},
+        {"no supported-driver list",
+         [](MainWindowSetup& t) { QFile::remove(t.path(QStringLiteral("qxqmpl.ini"))); },
+         Str::NoSuchPrinter},
+        {"no test picture",
+         [](MainWindowSetup& t) { QFile::remove(t.path(QStringLiteral("IMG/SamplePic.jpg"))); },
+         Str::CannotReadPicture},
+        {"registry not writable",
+         [](MainWindowSetup& t) {
+             // A file where the registry's folder should be.
+             QFile blocker(t.path(QStringLiteral("registry")));
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         Str::CannotWriteRegistry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowSetup t;
+        c.setUp(t);
+        EXPECT_FALSE(t.open());
+        EXPECT_EQ(t.m_messages.ids(), std::vector<int>{c.message});
+    }
+}
+
+TEST_F(MainWindowTest, ListsSupportedPrintersSortedAndSelectsTheDefaultByItsBeginning)
+{
+    const struct
+    {
+        const char* name;
+        QString defaultPrinter;
+        QString selected;
+    } cases[] = {
+        {"the default itself", QStringLiteral("Taller"), QStringLiteral("Taller")},
+        // "Sala" is of another maker; the first listed name beginning with it wins.
+        {"a default that begins another name", QStringLiteral("Sala"), QStringLiteral("Sala A3")},
+        {"no default", QString(), QStringLiteral("Estudio")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowSetup t;
+        t.usePrinters({printerOf(QStringLiteral("Taller"), QStringLiteral("NALVO Lumen 9000")),
+                       printerOf(QStringLiteral("Sala A3"), QStringLiteral("NALVO Lumen 7000")),
+                       printerOf(QStringLiteral("Sala"), QStringLiteral("Otra Marca 100")),
+                       printerOf(QStringLiteral("Sala B"), QStringLiteral("NALVO Lumen 7000")),
+                       printerOf(QStringLiteral("Estudio"), QStringLiteral("NALVO Lumen 7000"))});
+        t.m_spooler->defaultName = c.defaultPrinter;
+        ASSERT_TRUE(t.open());
+        EXPECT_EQ(t.entries("printerList"),
+                  QStringList({"Estudio", "Sala A3", "Sala B", "Taller"}));
+        EXPECT_EQ(t.shown("printerList"), c.selected);
+        EXPECT_TRUE(t.m_messages.ids().empty());
+    }
+}
+
+TEST_F(MainWindowTest, TheSpoolersDefaultReachesTheRegistryAsTheDriverSideKeepsIt)
+{
+    usePrinters({printerOf(QStringLiteral("Estudio"), QStringLiteral("NALVO Lumen 7000")),
+                 printerOf(QStringLiteral("Sala"), QStringLiteral("Otra Marca 100"))},
+                QStringLiteral("Sala"));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(m_store.readString(RegistryRoot::CurrentUser, RegistrySettings::deviceKeyPath(),
+                                 RegistrySettings::deviceValueName()),
+              QStringLiteral("Sala,Otra Marca 100,virtual:Sala"));
+    // Without a default the value is emptied rather than left from before.
+    m_window.reset();
+    m_spooler->defaultName.clear();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(registry().ReadDefaultPrinter(), QString());
+}
+
+TEST_F(MainWindowTest, StartsOnTheDefaultPrintersModelWithItsFolderAndFiles)
+{
+    ASSERT_TRUE(open());
+    EXPECT_EQ(window().printerName(), QStringLiteral("Estudio"));
+    EXPECT_EQ(window().modelName(), QStringLiteral("NALVO Lumen 7000"));
+    EXPECT_EQ(entries("balanceList"), QStringList({"***Sin Ajustes***", "Original"}));
+    EXPECT_EQ(entries("toneList"), QStringList({"Neutro", "Calido", "Frio", "Sepia"}));
+    EXPECT_EQ(entries("settingList"), QStringList({"***Sin Ajustes***"}));
+    // The default gray balance file is made with straight, unmoved curves.
+    GrayBalanceFile original;
+    ASSERT_TRUE(original.Read(modelFile(QStringLiteral("RGB"), "Original.ton")));
+    EXPECT_EQ(original.comment(), QString::fromUtf8(stringText(Str::ToneOnOriginalHint)));
+    for (int c = 0; c < 3; ++c) {
+        for (int level : {0, 64, 191, 255}) {
+            EXPECT_EQ(original.currentCurves()[c][level], level);
+            EXPECT_EQ(original.finalTables()[c][level], level);
+        }
+    }
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("NALVO Quillmere"));
+    EXPECT_EQ(widget<QWidget>("note")->font().weight(), QFont::Bold);
+    // The error texts the driver shows are in the registry.
+    EXPECT_TRUE(m_store.readString(RegistryRoot::LocalMachine,
+                                   QStringLiteral("Software\\NALVO\\Printer\\KVR\\ErrorCode"),
+                                   QStringLiteral("E0001")));
+
+    // Another printer shows its own model's files.
+    ASSERT_TRUE(choose("printerList", QStringLiteral("Taller")));
+    EXPECT_EQ(window().modelName(), QStringLiteral("NALVO Lumen 9000"));
+    EXPECT_TRUE(exists(QStringLiteral("Lumen 9000/RGB/Original.ton")));
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(MainWindowTest, ThePreviewShowsTheTestPictureInItsFrame)
+{
+    ASSERT_TRUE(open());
+    auto* preview = widget<TestImagePreview>("preview");
+    EXPECT_EQ(preview->view().name(), QStringLiteral("SamplePic.jpg"));
+    EXPECT_FALSE(preview->view().isNull());
+    const QImage shown = preview->grab().toImage();
+    ASSERT_EQ(shown.size(), TestImagePreview::AreaSize);
+    // The picture is drawn inside its rectangle, the backdrop's frame around it.
+    const QRect inside = TestImagePreview::PictureRect.adjusted(20, 20, -20, -20);
+    int coloured = 0;
+    for (int y = inside.top(); y < inside.bottom(); y += 7) {
+        for (int x = inside.left(); x < inside.right(); x += 7) {
+            const QColor c = shown.pixelColor(x, y);
+            coloured += c != Qt::white;
+        }
+    }
+    EXPECT_GT(coloured, 100);
+}
+
+TEST_F(MainWindowTest, PrintTestImageSendsTheSheetOfTheChosenFilesToTheSpooler)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"), 2,
+                 QStringLiteral("Papel Mate Extra"));
+    const struct
+    {
+        const char* name;
+        QString printer;
+        QString balance;
+        QString headerModel;
+        int media;
+        QString paper;
+    } cases[] = {
+        {"no gray balance file: the model's table, no particular paper", QStringLiteral("Estudio"),
+         QStringLiteral("***Sin Ajustes***"), kModel, 999, QStringLiteral("General")},
+        {"a gray balance file for one paper", QStringLiteral("Estudio"), QStringLiteral("Mate"),
+         kModel, 2, QStringLiteral("Papel Mate Extra")},
+        {"a model without a table of its own", QStringLiteral("Taller"),
+         QStringLiteral("***Sin Ajustes***"), QStringLiteral("OtherPrinter"), 999,
+         QStringLiteral("General")},
+    };
+    ASSERT_TRUE(open());
+    int jobs = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(choose("printerList", c.printer));
+        ASSERT_TRUE(choose("balanceList", c.balance));
+        m_layout.prints.clear();
+        click("printTestImage");
+
+        // The spooler draws the one sheet once for each form it keeps.
+        ASSERT_FALSE(m_layout.prints.empty());
+        const NotingLayout::Print& print = m_layout.prints.front();
+        EXPECT_EQ(print.chartType, 6);
+        EXPECT_EQ(print.content.printerName, c.headerModel);
+        EXPECT_EQ(print.content.paperName, c.paper);
+        EXPECT_EQ(print.content.balanceFileName, window().choices().balanceName());
+        EXPECT_EQ(print.content.testPictureName, QStringLiteral("SamplePic.jpg"));
+        EXPECT_NE(print.content.resultImage, nullptr);
+        EXPECT_NE(print.content.grayStrips, nullptr);
+        ASSERT_TRUE(SharedChartPrinter::exists());
+        EXPECT_EQ(SharedChartPrinter::get()->deviceName(), c.printer);
+        EXPECT_EQ(SharedChartPrinter::get()->mediaNumber(), c.media);
+        ++jobs;
+        EXPECT_EQ(QDir(path(QStringLiteral("prints")))
+                      .entryList({QStringLiteral("*.pdf")}, QDir::Files)
+                      .size(),
+                  jobs);
+    }
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(MainWindowTest, PrintTestImageWithoutTheFilesPaperInTheTableSaysSo)
+{
+    // A file made on a paper the model's table no longer lists.
+    writeBalance(QStringLiteral("Viejo.ton"), QString(), 42, QStringLiteral("Papel retirado"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Viejo")));
+    click("printTestImage");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::PatchTableNotFound});
+    EXPECT_TRUE(m_layout.prints.empty());
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherPrinterDiscardsTheBoundPrintJob)
+{
+    ASSERT_TRUE(open());
+    click("printTestImage");
+    ASSERT_TRUE(SharedChartPrinter::exists());
+    ASSERT_TRUE(choose("printerList", QStringLiteral("Taller")));
+    EXPECT_FALSE(SharedChartPrinter::exists());
+}
+
+TEST_F(MainWindowTest, EveryCloseRequestAsksTheQuitNoticeWhileAGrayBalanceFileIsInForce)
+{
+    ASSERT_TRUE(open());
+    // Nothing in force: the window closes without a word.
+    {
+        ModalAnswer answer([](QDialog& dialog) { dialog.reject(); });
+        click("quitButton");
+        EXPECT_FALSE(answer.answered());
+        EXPECT_FALSE(window().isVisible());
+    }
+    window().show();
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Original")));
+    const struct
+    {
+        const char* name;
+        bool ok;
+        bool stillOpen;
+    } cases[] = {{"cancel keeps the program running", false, true}, {"OK ends it", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalAnswer answer([&c](QDialog& dialog) { c.ok ? dialog.accept() : dialog.reject(); });
+        window().close(); // the title bar's close
+        EXPECT_TRUE(answer.answered());
+        EXPECT_EQ(window().isVisible(), c.stillOpen);
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowMenuOpensTheAboutBox)
+{
+    ASSERT_TRUE(open());
+    auto* bar = window().findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* menu = bar->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("&Acerca de NALVO Quillmere"));
+    ModalAnswer answer([](QDialog& dialog) { dialog.accept(); });
+    menu->actions().front()->trigger();
+    EXPECT_TRUE(answer.answered());
+}
+
+namespace {
+
+// A first wizard page that records the selection it was given and, on its
+// main-window button, leaves a file name in it as a page that saved would.
+class StandInPage : public WizardPage
+{
+public:
+    StandInPage(PageKind kind, PageRegistry& registry, WizardSelection& selection)
+        : WizardPage(kind, registry), m_selection(selection)
+    {
+    }
+    void finish(const QString& savedName)
+    {
+        m_selection.fileName = savedName;
+        registry().backToMain();
+    }
+    WizardSelection given() const { return m_selection; }
+
+private:
+    WizardSelection& m_selection;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, StartButtonsStayOffWithoutTheirPages)
+{
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(widget("startBalance")->isEnabled());
+    EXPECT_FALSE(widget("startTone")->isEnabled());
+    EXPECT_FALSE(widget("openSettings")->isEnabled());
+    EXPECT_TRUE(widget("printTestImage")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AGrayBalancePageGetsTheChoicesAndItsSavedFileIsChosenOnReturn)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"), 2);
+    StandInPage* page = nullptr;
+    MainWindow::PageFactories factories;
+    factories.grayBalance = [&page](PageRegistry& registry, WizardSelection& selection) {
+        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+        page = made.get();
+        return made;
+    };
+    ASSERT_TRUE(open(factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(widget("startBalance")->isEnabled());
+    click("startBalance");
+
+    ASSERT_NE(page, nullptr);
+    const WizardSelection given = page->given();
+    EXPECT_EQ(given.folder, modelFile(QStringLiteral("RGB"), {}).chopped(1));
+    EXPECT_EQ(given.folderName, QStringLiteral("RGB"));
+    EXPECT_EQ(given.fileName, QStringLiteral("Mate.ton"));
+    EXPECT_EQ(given.printerName, QStringLiteral("Estudio"));
+    EXPECT_EQ(given.modelName, QStringLiteral("NALVO Lumen 7000"));
+    EXPECT_EQ(given.testImage, QStringLiteral("SamplePic.jpg"));
+    EXPECT_EQ(given.stage, 1);
+    EXPECT_EQ(given.grayType, 2);
+    EXPECT_EQ(given.paperKey, 2);
+    EXPECT_EQ(given.paperName, QStringLiteral("Papel Mate Extra"));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(widget("balanceList")->isVisible());
+
+    // The page saves a new file and goes home.
+    writeBalance(QStringLiteral("Nuevo.ton"), QStringLiteral("recién hecho"), 3,
+                 QStringLiteral("Papel Bellas Artes Texturado"));
+    page->finish(QStringLiteral("Nuevo.ton"));
+    EXPECT_TRUE(widget("balanceList")->isVisible());
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Nuevo"));
+    EXPECT_EQ(comment("balanceComment"), QStringLiteral("recién hecho"));
+    EXPECT_EQ(choice(AdjustmentKind::Ton), modelFile(QStringLiteral("RGB"), "Nuevo.ton"));
+    EXPECT_EQ(window().choices().balanceValues().paperKey, 3);
+    EXPECT_EQ(window().focusWidget(), widget("startBalance"));
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+TEST_F(MainWindowTest, APageDoesNotStartWhileAChosenFileIsMissing)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    int pagesMade = 0;
+    MainWindow::PageFactories factories;
+    factories.grayBalance = [&pagesMade](PageRegistry& registry, WizardSelection& selection) {
+        ++pagesMade;
+        return std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+    };
+    ASSERT_TRUE(open(factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(QFile::remove(modelFile(QStringLiteral("RGB"), "Mate.ton")));
+    click("startBalance");
+    EXPECT_EQ(pagesMade, 0);
+    ASSERT_EQ(m_messages.ids(), std::vector<int>{Str::FileNotFound});
+    EXPECT_TRUE(m_messages.messages().front().text.contains(QStringLiteral("Mate.ton")));
+}
+
+TEST_F(MainWindowTest, APageThatCannotBeMadeIsToldAndTheMainWindowStays)
+{
+    MainWindow::PageFactories factories;
+    factories.settings = [](PageRegistry&, WizardSelection&) {
+        return std::unique_ptr<WizardPage>();
+    };
+    ASSERT_TRUE(open(factories));
+    click("openSettings");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotCreateWindow});
+    EXPECT_TRUE(widget("printerList")->isVisible());
+}
+
+TEST_F(MainWindowTest, AGrayTonePageGetsBothSelectionsAndItsSavedFileIsChosenOnReturn)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    StandInPage* page = nullptr;
+    WizardSelection balanceGiven;
+    MainWindow::PageFactories factories;
+    factories.grayTone = [&](PageRegistry& registry, WizardSelection& balance,
+                             WizardSelection& tone) {
+        balanceGiven = balance;
+        auto made = std::make_unique<StandInPage>(PageKind::GrayTone, registry, tone);
+        page = made.get();
+        return made;
+    };
+    ASSERT_TRUE(open(factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    ASSERT_TRUE(choose("toneList", QStringLiteral("Frio")));
+    click("startTone");
+
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(balanceGiven.fileName, QStringLiteral("Mate.ton"));
+    EXPECT_EQ(balanceGiven.folderName, QStringLiteral("RGB"));
+    EXPECT_EQ(balanceGiven.paperKey, 999); // the file's own values are not handed on
+    const WizardSelection tone = page->given();
+    EXPECT_EQ(tone.fileName, QStringLiteral("Frio.gap"));
+    EXPECT_EQ(tone.folderName, QStringLiteral("DGT")); // where the file was found
+    EXPECT_EQ(tone.folder, modelFile(QStringLiteral("GAP"), {}).chopped(1)); // where it saves
+
+    writeModelTone(QStringLiteral("Frio01.gap"), QStringLiteral("Frio.gap"));
+    page->finish(QStringLiteral("Frio01.gap"));
+    EXPECT_EQ(shown("toneList"), QStringLiteral("Frio01"));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+    EXPECT_EQ(choice(AdjustmentKind::Gap), modelFile(QStringLiteral("GAP"), "Frio01.gap"));
+    EXPECT_EQ(window().focusWidget(), widget("startTone"));
+    EXPECT_TRUE(m_messages.ids().empty());
+}
