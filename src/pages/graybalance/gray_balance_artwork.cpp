@@ -83,12 +83,12 @@ QPixmap curvesPicture(const std::array<QColor, 3>& colours)
         painter.drawLine(x, 2, x, height - 3);
     for (int y = 8; y < height; y += 10)
         painter.drawLine(2, y, width - 3, y);
-    constexpr std::array<double, 3> bends = {-9, 0, 9};
+    constexpr std::array<double, 3> bends = {-16, 0, 16};
     for (int channel = 0; channel < 3; ++channel) {
         QPainterPath path({4, height - 4.0});
         path.quadTo(QPointF(width / 2.0 + bends[channel], height / 2.0 - bends[channel]),
                     QPointF(width - 4.0, 4));
-        painter.setPen(QPen(colours[channel], 2.5));
+        painter.setPen(QPen(colours[channel], 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }

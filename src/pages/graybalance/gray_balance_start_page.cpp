@@ -24,10 +24,12 @@ QString stringOf(int id)
     return QString::fromUtf8(stringText(id));
 }
 
-void setRowEnabled(QPushButton* button, QLabel* label, bool enabled)
+// A row is its button and its "Siguiente" label; its explanation goes with them.
+void setRowEnabled(QPushButton* button, QLabel* label, QLabel* hint, bool enabled)
 {
     button->setEnabled(enabled);
     label->setEnabled(enabled);
+    hint->setEnabled(enabled);
 }
 
 } // namespace
@@ -145,12 +147,14 @@ void GrayBalanceStartPage::refresh()
 void GrayBalanceStartPage::enableRows()
 {
     const StageRows rows = rowsForStage(m_selection.stage);
-    setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, rows.fourPoints);
+    setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, m_ui->fourPointsGroupHint,
+                  rows.fourPoints);
     // The extra-point, realignment and curve editor pages are not part of the
     // program yet: their rows stay disabled at every stage until they are.
-    setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, false);
-    setRowEnabled(m_ui->realignButton, m_ui->realignNext, false);
-    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, false);
+    setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
+                  false);
+    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
+    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
 }
 
 void GrayBalanceStartPage::focusFirstEnabled()
