@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int Width = 1560; // 3 x 1560 bytes: rows need no padding
+constexpr int Width = 1580; // 3 x 1580 bytes: rows need no padding
 constexpr int Height = 1840;
 
 // Where the program writes the gray percentage of the chart in place g
@@ -40,7 +40,7 @@ constexpr int HexagonDx = -255;
 constexpr int HexagonDy = -330;
 constexpr int SwatchLeft = -35;
 constexpr int SwatchTop = -20;
-constexpr int SwatchRight = 185;
+constexpr int SwatchRight = 165;
 constexpr int SwatchBottom = 120;
 constexpr int FrameWidth = 3;
 
