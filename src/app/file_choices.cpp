@@ -160,21 +160,23 @@ void FileChoices::toneChosen()
 {
     QString name = m_tones.CurrentName();
     GrayToneFile file(m_owner);
-    FileLocation where = m_tones.Locate(name);
-    // Falls back to "Neutro" once; when that cannot be read either there is
-    // no gray tone file to choose, and asking again would never end.
-    for (int attempt = 0; !(where.found != 0 && file.Read(where.path)); ++attempt) {
+    FileLocation where;
+    if (!readTone(name, file, where)) {
         if (!name.isEmpty())
             tell(Str::FileNotFound, name);
+        // One fall back to "Neutro": when that cannot be read either, there
+        // is no gray tone to choose, and falling back again would never end.
         m_tones.SelectByName(neutralToneName());
         const QString fallback = m_tones.CurrentName();
-        if (attempt > 0 || fallback.isEmpty() || sameName(fallback, name)) {
+        const bool another = !fallback.isEmpty() && !sameName(fallback, name);
+        if (another && readTone(fallback, file, where)) {
+            name = fallback;
+        } else {
+            if (another)
+                tell(Str::FileNotFound, fallback);
             name.clear();
             where = {};
-            break;
         }
-        name = fallback;
-        where = m_tones.Locate(name);
     }
     m_widgets.toneComment->setPlainText(name.isEmpty() ? QString() : file.comment());
     m_toneName = name;
@@ -288,6 +290,12 @@ void FileChoices::dropSetting()
     settingChosen();
     m_settingBalanceName.clear();
     m_settingToneName.clear();
+}
+
+bool FileChoices::readTone(const QString& name, GrayToneFile& file, FileLocation& where) const
+{
+    where = m_tones.Locate(name);
+    return where.found != 0 && file.Read(where.path);
 }
 
 void FileChoices::mergeTone()

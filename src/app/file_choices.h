@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 
+class GrayToneFile;
 class RegistryStore;
 class SettingFile;
 
@@ -89,6 +90,8 @@ public:
 private:
     bool settingSelected() const;
     void dropSetting();
+    // Finds `name` in the gray tone folders and reads it.
+    bool readTone(const QString& name, GrayToneFile& file, FileLocation& where) const;
     void mergeTone();
     using SettingField = QString (SettingFile::*)() const;
     bool deleteSettingsUsing(const QString& name, SettingField field);
