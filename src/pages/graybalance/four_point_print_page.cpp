@@ -36,7 +36,7 @@ FourPointPrintPage::FourPointPrintPage(PageRegistry& registry, QWidget& startPag
                                        WizardSelection& selection, const PaperRecord& paper,
                                        QWidget* parent)
     : WizardPage(PageKind::FourPointPrint, registry, parent),
-      m_ui(std::make_unique<Ui::FourPointPrintPage>()), m_selection(selection), m_paper(paper),
+      m_ui(std::make_unique<Ui::FourPointPrintPage>()), m_selection(selection),
       m_grayImage(kGrayOnlyTemplate)
 {
     m_ui->setupUi(this);
@@ -51,7 +51,7 @@ FourPointPrintPage::FourPointPrintPage(PageRegistry& registry, QWidget& startPag
     connect(m_ui->nextButton, &QPushButton::clicked, this, &FourPointPrintPage::goOn);
     connect(m_ui->backButton, &QPushButton::clicked, this, &FourPointPrintPage::goBack);
 
-    m_state = std::make_unique<BalanceState>(m_paper);
+    m_state = std::make_unique<BalanceState>(paper);
     loadState(startPage);
 }
 

@@ -33,8 +33,6 @@ public:
                        const PaperRecord& paper, QWidget* parent = nullptr);
     ~FourPointPrintPage() override;
 
-    BalanceState& balanceState() { return *m_state; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -49,7 +47,6 @@ private:
 
     std::unique_ptr<Ui::FourPointPrintPage> m_ui;
     WizardSelection& m_selection;
-    const PaperRecord& m_paper;
     std::unique_ptr<BalanceState> m_state;
     QString m_comment;  // the loaded file's, or the paper name for a new one
     QString m_dateText; // the loaded file's creation time; empty for a new one
