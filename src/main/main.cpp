@@ -5,9 +5,9 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
-#include "print/chart_layouts.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
 
@@ -17,12 +17,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     FileRegistryStore registry;
-    const ChartLayouts layouts;
+    // Every chart, from the main window or a page, goes to this process's spooler.
     SharedChartPrinter::setFactory(
-        [&layouts] { return std::make_unique<ChartPrinter>(Spooler::system(), layouts); });
+        [] { return std::make_unique<ChartPrinter>(Spooler::system()); });
 
     // The wizards whose pages exist; a start button without its pages stays off.
     MainWindow::PageFactories pages;
+    pages.grayBalance = [](PageRegistry& registry, WizardSelection& selection) {
+        return std::make_unique<GrayBalanceStartPage>(registry, selection);
+    };
 
     // Only the administered platform family exists here, and the main window
     // always reads the default printer the way that family does.
@@ -34,7 +37,7 @@ int main(int argc, char** argv)
         QApplication::exec();
     });
     application.StartUp();
-    // The shared printer refers to the layouts: it goes before they do.
-    SharedChartPrinter::setFactory(nullptr);
+    // The driver binding goes while the spooler it was made for is still there.
+    SharedChartPrinter::discard();
     return 0;
 }

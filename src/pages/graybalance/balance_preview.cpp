@@ -1,0 +1,36 @@
+#include "pages/graybalance/balance_preview.h"
+
+#include <QPainter>
+
+namespace {
+
+// The strips are laid out for this fixed area whatever the widget's size; a
+// smaller widget clips them.
+const QRect kPreviewArea(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer::ScreenHeight);
+
+} // namespace
+
+BalancePreview::BalancePreview(QWidget* parent) : QWidget(parent)
+{
+    m_canvas.create();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BalancePreview::setState(const BalanceState* state, GrayStripRenderer::Mode mode)
+{
+    m_state = state;
+    m_mode = mode;
+    update();
+}
+
+void BalancePreview::paintEvent(QPaintEvent*)
+{
+    QPainter screen(this);
+    screen.fillRect(rect(), Qt::white);
+    QPainter* canvas = m_canvas.begin(kPreviewArea);
+    if (canvas != nullptr && m_state != nullptr) {
+        m_renderer.fillFromBalance(*m_state, m_mode);
+        m_renderer.drawScreen(*canvas, kPreviewArea);
+    }
+    m_canvas.present(screen, kPreviewArea);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The preview of an adjustment page: the gray strips of a balance state as
+// the renderer draws them for the screen, drawn off screen and copied in one
+// step so that a spin click never shows a half-drawn preview. It only looks
+// at the balance state; the page tells it when to redraw (update()).
+
+#include "pages/common/gray_strip_renderer.h"
+#include "pages/common/offscreen_canvas.h"
+
+#include <QWidget>
+
+class BalanceState;
+
+class BalancePreview : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BalancePreview(QWidget* parent = nullptr);
+
+    // The state to show (borrowed; nullptr shows white) and the renderer's
+    // mode for it.
+    void setState(const BalanceState* state, GrayStripRenderer::Mode mode);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const BalanceState* m_state = nullptr;
+    GrayStripRenderer::Mode m_mode = GrayStripRenderer::Mode::FourPoint;
+    GrayStripRenderer m_renderer;
+    OffscreenCanvas m_canvas;
+};

@@ -1,0 +1,213 @@
+#include "pages/graybalance/gray_balance_start_page.h"
+
+#include "engine/paper_table_choice.h"
+#include "files/adjustment_kind.h"
+#include "files/cp1252.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/wizard_selection.h"
+#include "pages/graybalance/four_point_print_page.h"
+#include "pages/graybalance/gray_balance_artwork.h"
+#include "platform/message_box.h"
+#include "printer/printer_pairs.h"
+#include "strings/string_ids.h"
+#include "strings/string_table.h"
+#include "ui_gray_balance_start_page.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kCurveEditorStage = 4;
+
+QString stringOf(int id)
+{
+    return QString::fromUtf8(stringText(id));
+}
+
+// A row is its button and its "Siguiente" label; its explanation goes with them.
+void setRowEnabled(QPushButton* button, QLabel* label, QLabel* hint, bool enabled)
+{
+    button->setEnabled(enabled);
+    label->setEnabled(enabled);
+    hint->setEnabled(enabled);
+}
+
+} // namespace
+
+GrayBalanceStartPage::StageRows GrayBalanceStartPage::rowsForStage(int stage)
+{
+    StageRows rows;
+    rows.curveEditor = true;
+    rows.paperList = stage == 0;
+    rows.curveMode = stage >= 0 && stage < kCurveEditorStage;
+    rows.fourPoints = stage == 0 || stage == 1;
+    rows.extraPoints = stage == 1 || stage == 2;
+    rows.realignment = stage >= 1 && stage <= 3;
+    return rows;
+}
+
+GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSelection& selection,
+                                           QWidget* parent)
+    : WizardPage(PageKind::GrayBalanceStart, registry, parent),
+      m_ui(std::make_unique<Ui::GrayBalanceStartPage>()), m_selection(selection)
+{
+    m_ui->setupUi(this);
+    m_ui->fourPointsButton->setIcon(GrayBalanceArtwork::fourPoints());
+    m_ui->extraPointsButton->setIcon(GrayBalanceArtwork::extraPoints());
+    m_ui->realignButton->setIcon(GrayBalanceArtwork::realignment());
+    m_ui->curveEditorButton->setIcon(GrayBalanceArtwork::curveEditor());
+    m_ui->cmyPicture->setPixmap(GrayBalanceArtwork::cmyCurves());
+    m_ui->rgbPicture->setPixmap(GrayBalanceArtwork::rgbCurves());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+
+    connect(m_ui->fourPointsButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openFourPoints);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
+
+    loadPaperTable();
+}
+
+GrayBalanceStartPage::~GrayBalanceStartPage() = default;
+
+QString GrayBalanceStartPage::shortModelName(const WizardSelection& selection)
+{
+    return ModelPart(selection.modelName);
+}
+
+QString GrayBalanceStartPage::printerText(const WizardSelection& selection)
+{
+    return selection.otherPrinter == 1 ? stringOf(Str::OtherPrinterTable)
+                                       : shortModelName(selection);
+}
+
+QString GrayBalanceStartPage::fileText(const WizardSelection& selection)
+{
+    const QString& file = selection.fileName;
+    if (file.isEmpty())
+        return stringOf(Str::NoSettings);
+    return file.chopped(std::min<qsizetype>(kExtensionLength, file.size()));
+}
+
+void GrayBalanceStartPage::loadPaperTable()
+{
+    const QByteArray model = shortModelName(m_selection).toUtf8();
+    const PaperTableChoice choice =
+        choosePaperTable(m_papers, std::string_view(model.constData(), model.size()),
+                         m_selection.stage, m_selection.otherPrinter == 1);
+    if (choice == PaperTableChoice::Failed) {
+        // The curve editor needs no paper, so its files open without a word.
+        // This page is not shown yet: the window the user pressed the start
+        // button in holds the message.
+        if (m_selection.stage != kCurveEditorStage)
+            showMessage(QApplication::activeWindow(), Str::PatchTableNotFound);
+        return;
+    }
+    if (choice == PaperTableChoice::FellBackToGeneric)
+        m_selection.otherPrinter = 1;
+    for (const PaperListEntry& paper : m_papers.paperList()) {
+        const QByteArray name(paper.name.data(), qsizetype(paper.name.size()));
+        m_ui->paperList->addItem(fromCp1252(name), paper.key);
+    }
+    if (m_ui->paperList->count() > 0)
+        m_ui->paperList->setCurrentIndex(0);
+}
+
+void GrayBalanceStartPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    refresh();
+}
+
+void GrayBalanceStartPage::refresh()
+{
+    m_ui->fileName->setText(fileText(m_selection));
+    m_ui->printerName->setText(printerText(m_selection));
+
+    const bool continued = m_selection.stage != 0;
+    if (continued && m_selection.paperKey != 0) {
+        // A continued adjustment belongs to the paper it was made on. When
+        // that paper is not in the table, nothing is selected rather than
+        // another paper: going on then finds no paper and says so.
+        m_ui->paperList->setCurrentIndex(m_ui->paperList->findData(m_selection.paperKey));
+    }
+    m_ui->paperList->setEnabled(!continued);
+    m_ui->paperLabel->setEnabled(!continued);
+
+    const bool rgb = m_selection.curveMode == 1;
+    m_ui->rgbRadio->setChecked(rgb);
+    m_ui->cmyRadio->setChecked(!rgb);
+    const bool curveMode = rowsForStage(m_selection.stage).curveMode;
+    m_ui->rgbRadio->setEnabled(curveMode);
+    m_ui->cmyRadio->setEnabled(curveMode);
+
+    enableRows();
+    focusFirstEnabled();
+}
+
+void GrayBalanceStartPage::enableRows()
+{
+    const StageRows rows = rowsForStage(m_selection.stage);
+    setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, m_ui->fourPointsGroupHint,
+                  rows.fourPoints);
+    // The extra-point, realignment and curve editor pages are not part of the
+    // program yet: their rows stay disabled at every stage until they are.
+    setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
+                  false);
+    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
+    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
+}
+
+void GrayBalanceStartPage::focusFirstEnabled()
+{
+    for (QWidget* candidate :
+         {static_cast<QWidget*>(m_ui->paperList), static_cast<QWidget*>(m_ui->fourPointsButton),
+          static_cast<QWidget*>(m_ui->extraPointsButton),
+          static_cast<QWidget*>(m_ui->realignButton)}) {
+        if (candidate->isEnabled()) {
+            candidate->setFocus();
+            return;
+        }
+    }
+    m_ui->curveEditorButton->setFocus();
+}
+
+bool GrayBalanceStartPage::takePaper()
+{
+    const int index = m_ui->paperList->currentIndex();
+    if (index < 0) {
+        // No table, or the file's paper is not in it: there is no paper to
+        // go on with, and the selection keeps the one it has.
+        showMessage(this, Str::PatchTableNotFound);
+        return false;
+    }
+    m_selection.paperKey = m_ui->paperList->itemData(index).toInt();
+    m_selection.paperName = m_ui->paperList->itemText(index);
+
+    // An existing file keeps the gray type it was made with; Shift held while
+    // starting a new one asks for the monitor-D65 grays.
+    if (m_selection.fileName.isEmpty()) {
+        const bool shift = QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        m_selection.grayType = shift ? 1 : 2;
+    }
+
+    m_paper = PaperRecord();
+    if (!m_papers.FindRecord(m_selection.paperKey, m_paper)) {
+        showMessage(this, Str::PatchTableNotFound);
+        return false;
+    }
+    return true;
+}
+
+void GrayBalanceStartPage::openFourPoints()
+{
+    if (!takePaper())
+        return;
+    WizardPage& page = registry().install(
+        std::make_unique<FourPointPrintPage>(registry(), *this, m_selection, m_paper));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::goBack()
+{
+    registry().backToMain();
+}

@@ -1,0 +1,13 @@
+#include "pages/graybalance/picture_failure.h"
+
+#include "pages/common/picture.h"
+#include "platform/message_box.h"
+
+#include <QDir>
+
+void reportPictureFailure(QWidget* owner, int result, const QString& fileName)
+{
+    if (result == Picture::Loaded || result == Picture::FailedQuietly)
+        return;
+    showMessage(owner, result, QDir::current().filePath(fileName));
+}

@@ -1,0 +1,64 @@
+#include "pages/graybalance/point_spin_set.h"
+
+#include "engine/balance_state.h"
+#include "engine/chart_number.h"
+
+#include <QSignalBlocker>
+
+PointSpinSet::PointSpinSet(const Spins& spins, const Labels& percents, QObject* parent)
+    : QObject(parent), m_spins(spins), m_percents(percents)
+{
+    for (int position = 0; position < PositionCount; ++position) {
+        ChartNumberSpin* spin = m_spins[position];
+        spin->setRange(ChartNumber::firstInBox(position), ChartNumber::lastInBox(position));
+        connect(spin, &QSpinBox::valueChanged, this,
+                [this, position](int number) { numberChanged(position, number); });
+    }
+}
+
+void PointSpinSet::load(const BalanceState& state, int filter)
+{
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, filter);
+
+    // Darkest point first: it is the one the sheet prints at chart position 3.
+    m_points.fill(-1);
+    m_count = 0;
+    for (int k = BalanceState::PointCount - 1; k >= 0 && m_count < PositionCount; --k) {
+        if (selections[k] != 0)
+            m_points[m_count++] = k;
+    }
+
+    for (int position = 0; position < PositionCount; ++position) {
+        ChartNumberSpin* spin = m_spins[position];
+        const QSignalBlocker quiet(spin);
+        const int k = m_points[position];
+        spin->setEnabled(k >= 0);
+        if (k < 0) {
+            spin->setBlank(true);
+            m_percents[position]->clear();
+            continue;
+        }
+        // A number outside the box's range (a damaged file) shows clamped;
+        // the balance state keeps its own until the user sets the box.
+        spin->setValue(selections[k] + ChartNumber::firstInBox(position) - 1);
+        spin->setBlank(false);
+        m_percents[position]->setText(QString::asprintf("%d%%", 5 * k));
+    }
+}
+
+int PointSpinSet::pointAt(int position) const
+{
+    if (position < 0 || position >= PositionCount)
+        return -1;
+    return m_points[position];
+}
+
+void PointSpinSet::numberChanged(int position, int number)
+{
+    const int k = pointAt(position);
+    const int patch = ChartNumber::toPatch(number, position);
+    if (k < 0 || patch == 0)
+        return;
+    emit patchChosen(k, patch);
+}
