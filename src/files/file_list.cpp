@@ -119,13 +119,13 @@ bool FileList::Fill(const QString& selectName)
 bool FileList::listFolders()
 {
     const QString ext = extension();
-    for (const FolderSpec& spec : foldersOf(m_kind)) {
-        if (spec.name.isEmpty())
+    for (const FolderSpec& place : foldersOf(m_kind)) {
+        if (place.name.isEmpty())
             continue;
         QString folder;
-        if (!m_resolver.ResolveFolder(spec.name, folder))
+        if (!m_resolver.ResolveFolder(place.name, folder))
             return false;
-        if (spec.create && !ModelFolderResolver::EnsureFolder(folder))
+        if (place.create && !ModelFolderResolver::EnsureFolder(folder))
             return false;
         if (m_kind == FileListKind::GrayBalance)
             ensureDefaultBalanceFile(folder);

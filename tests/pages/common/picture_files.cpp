@@ -22,33 +22,33 @@ void putU16(QByteArray& bytes, std::uint16_t value)
 
 } // namespace
 
-QByteArray bmpBytes(const BmpSpec& spec)
+QByteArray bmpBytes(const BmpLayout& bmp)
 {
     const std::int64_t headersEnd =
-        14 + std::int64_t(spec.infoSize) + std::int64_t(spec.palette.size());
-    const std::int64_t offset = spec.dataOffset >= 0 ? spec.dataOffset : headersEnd;
-    QByteArray bytes = spec.magic;
-    putU32(bytes, std::uint32_t(std::max(offset, headersEnd) + std::int64_t(spec.pixels.size())));
+        14 + std::int64_t(bmp.infoSize) + std::int64_t(bmp.palette.size());
+    const std::int64_t offset = bmp.dataOffset >= 0 ? bmp.dataOffset : headersEnd;
+    QByteArray bytes = bmp.magic;
+    putU32(bytes, std::uint32_t(std::max(offset, headersEnd) + std::int64_t(bmp.pixels.size())));
     putU32(bytes, 0);
     putU32(bytes, std::uint32_t(offset));
-    putU32(bytes, spec.infoSize);
-    putU32(bytes, std::uint32_t(spec.width));
-    putU32(bytes, std::uint32_t(spec.height));
-    putU16(bytes, spec.planes);
-    putU16(bytes, spec.bitsPerPixel);
-    putU32(bytes, spec.compression);
+    putU32(bytes, bmp.infoSize);
+    putU32(bytes, std::uint32_t(bmp.width));
+    putU32(bytes, std::uint32_t(bmp.height));
+    putU16(bytes, bmp.planes);
+    putU16(bytes, bmp.bitsPerPixel);
+    putU32(bytes, bmp.compression);
     putU32(bytes, 0); // image size
     putU32(bytes, 2835);
     putU32(bytes, 2835);
-    putU32(bytes, spec.colorsUsed);
+    putU32(bytes, bmp.colorsUsed);
     putU32(bytes, 0);
-    bytes.append(QByteArray(qsizetype(spec.infoSize) - 40 > 0 ? spec.infoSize - 40 : 0, '\0'));
-    for (std::uint8_t b : spec.palette)
+    bytes.append(QByteArray(qsizetype(bmp.infoSize) - 40 > 0 ? bmp.infoSize - 40 : 0, '\0'));
+    for (std::uint8_t b : bmp.palette)
         bytes.append(char(b));
     // A far-away offset is a lie to be caught, not a file to be filled.
     if (offset - bytes.size() < (1 << 20))
         bytes.append(QByteArray(std::max<qsizetype>(0, offset - bytes.size()), '\0'));
-    for (std::uint8_t b : spec.pixels)
+    for (std::uint8_t b : bmp.pixels)
         bytes.append(char(b));
     return bytes;
 }

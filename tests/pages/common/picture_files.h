@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-struct BmpSpec
+struct BmpLayout
 {
     QByteArray magic = "BM";
     std::uint32_t infoSize = 40;
@@ -25,7 +25,7 @@ struct BmpSpec
     std::vector<std::uint8_t> pixels;  // the pixel bytes as stored
 };
 
-QByteArray bmpBytes(const BmpSpec& spec);
+QByteArray bmpBytes(const BmpLayout& bmp);
 
 // Components: 3 RGB, 1 gray, 4 CMYK. `sample(x, y, component)` gives the
 // value of each sample, rows from the top.

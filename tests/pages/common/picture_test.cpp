@@ -13,17 +13,17 @@
 namespace {
 
 // A 3 x 2 picture, 24-bit: every byte tells where it came from.
-BmpSpec smallColourBmp()
+BmpLayout smallColourBmp()
 {
-    BmpSpec spec;
-    spec.width = 3;
-    spec.height = 2;
+    BmpLayout bmp;
+    bmp.width = 3;
+    bmp.height = 2;
     for (int row = 0; row < 2; ++row) { // stored bottom row first
         for (int i = 0; i < 9; ++i)
-            spec.pixels.push_back(std::uint8_t(10 * row + i + 1));
-        spec.pixels.insert(spec.pixels.end(), 3, 0); // padding to 12 bytes
+            bmp.pixels.push_back(std::uint8_t(10 * row + i + 1));
+        bmp.pixels.insert(bmp.pixels.end(), 3, 0); // padding to 12 bytes
     }
-    return spec;
+    return bmp;
 }
 
 class PictureFileTest : public ::testing::Test
@@ -42,30 +42,30 @@ protected:
 
 TEST_F(PictureFileTest, Loads24BitPicturesWhereverTheirPixelsStart)
 {
-    BmpSpec plain = smallColourBmp();
-    BmpSpec largeHeader = smallColourBmp();
+    BmpLayout plain = smallColourBmp();
+    BmpLayout largeHeader = smallColourBmp();
     largeHeader.infoSize = 124; // pixels start at 138, not 54
-    for (const BmpSpec& spec : {plain, largeHeader}) {
-        SCOPED_TRACE(spec.infoSize);
-        ASSERT_EQ(picture.loadBmp(write("good.bmp", bmpBytes(spec))), Picture::Loaded);
+    for (const BmpLayout& bmp : {plain, largeHeader}) {
+        SCOPED_TRACE(bmp.infoSize);
+        ASSERT_EQ(picture.loadBmp(write("good.bmp", bmpBytes(bmp))), Picture::Loaded);
         EXPECT_EQ(picture.width(), 3);
         EXPECT_EQ(picture.height(), 2);
         EXPECT_EQ(picture.stride(), 12);
         ASSERT_EQ(picture.size(), 24);
-        EXPECT_TRUE(std::equal(spec.pixels.begin(), spec.pixels.end(), picture.pixels()));
+        EXPECT_TRUE(std::equal(bmp.pixels.begin(), bmp.pixels.end(), picture.pixels()));
     }
 }
 
 TEST_F(PictureFileTest, Loads8BitPicturesThroughTheirPalette)
 {
-    BmpSpec spec;
-    spec.width = 5;
-    spec.height = 1;
-    spec.bitsPerPixel = 8;
-    spec.colorsUsed = 3;
-    spec.palette = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0};
-    spec.pixels = {2, 0, 1, 2, 200, 0, 0, 0}; // 200: no such entry
-    ASSERT_EQ(picture.loadBmp(write("palette.bmp", bmpBytes(spec))), Picture::Loaded);
+    BmpLayout bmp;
+    bmp.width = 5;
+    bmp.height = 1;
+    bmp.bitsPerPixel = 8;
+    bmp.colorsUsed = 3;
+    bmp.palette = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0};
+    bmp.pixels = {2, 0, 1, 2, 200, 0, 0, 0}; // 200: no such entry
+    ASSERT_EQ(picture.loadBmp(write("palette.bmp", bmpBytes(bmp))), Picture::Loaded);
     const std::vector<std::uint8_t> expected = {7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
     ASSERT_EQ(picture.size(), 16); // one byte of padding
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), picture.pixels()));
@@ -76,41 +76,41 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
     struct Case
     {
         const char* name;
-        void (*spoil)(BmpSpec&);
+        void (*spoil)(BmpLayout&);
         int expected;
     };
     const Case cases[] = {
-        {"not BM", [](BmpSpec& s) { s.magic = "PK"; }, Str::NotABitmap},
-        {"zero width", [](BmpSpec& s) { s.width = 0; }, Str::NotABitmap},
-        {"negative width", [](BmpSpec& s) { s.width = -3; }, Str::NotABitmap},
-        {"zero height", [](BmpSpec& s) { s.height = 0; }, Str::NotABitmap},
-        {"negative height", [](BmpSpec& s) { s.height = -2; }, Str::NotABitmap},
-        {"zero bits", [](BmpSpec& s) { s.bitsPerPixel = 0; }, Str::NotABitmap},
-        {"absurd bits", [](BmpSpec& s) { s.bitsPerPixel = 65535; }, Str::NotABitmap},
-        {"32 bits", [](BmpSpec& s) { s.bitsPerPixel = 32; }, Str::NotABitmap},
-        {"no planes", [](BmpSpec& s) { s.planes = 0; }, Str::NotABitmap},
-        {"compressed", [](BmpSpec& s) { s.compression = 1; }, Str::NotABitmap},
-        {"short header size", [](BmpSpec& s) { s.infoSize = 12; }, Str::NotABitmap},
-        {"pixels inside the header", [](BmpSpec& s) { s.dataOffset = 20; }, Str::NotABitmap},
+        {"not BM", [](BmpLayout& s) { s.magic = "PK"; }, Str::NotABitmap},
+        {"zero width", [](BmpLayout& s) { s.width = 0; }, Str::NotABitmap},
+        {"negative width", [](BmpLayout& s) { s.width = -3; }, Str::NotABitmap},
+        {"zero height", [](BmpLayout& s) { s.height = 0; }, Str::NotABitmap},
+        {"negative height", [](BmpLayout& s) { s.height = -2; }, Str::NotABitmap},
+        {"zero bits", [](BmpLayout& s) { s.bitsPerPixel = 0; }, Str::NotABitmap},
+        {"absurd bits", [](BmpLayout& s) { s.bitsPerPixel = 65535; }, Str::NotABitmap},
+        {"32 bits", [](BmpLayout& s) { s.bitsPerPixel = 32; }, Str::NotABitmap},
+        {"no planes", [](BmpLayout& s) { s.planes = 0; }, Str::NotABitmap},
+        {"compressed", [](BmpLayout& s) { s.compression = 1; }, Str::NotABitmap},
+        {"short header size", [](BmpLayout& s) { s.infoSize = 12; }, Str::NotABitmap},
+        {"pixels inside the header", [](BmpLayout& s) { s.dataOffset = 20; }, Str::NotABitmap},
         {"palette of 1000 colours",
-         [](BmpSpec& s) {
+         [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.colorsUsed = 1000;
          },
          Str::NotABitmap},
         {"size overflows 32 bits",
-         [](BmpSpec& s) {
+         [](BmpLayout& s) {
              s.width = 0x7FFFFFFF;
              s.height = 0x7FFFFFFF;
          },
          Str::OutOfMemory},
-        {"a gigapixel", [](BmpSpec& s) { s.width = s.height = 40000; }, Str::OutOfMemory},
-        {"more pixels than the file holds", [](BmpSpec& s) { s.width = s.height = 8000; },
+        {"a gigapixel", [](BmpLayout& s) { s.width = s.height = 40000; }, Str::OutOfMemory},
+        {"more pixels than the file holds", [](BmpLayout& s) { s.width = s.height = 8000; },
          Str::CannotReadFile},
-        {"one byte short", [](BmpSpec& s) { s.pixels.pop_back(); }, Str::CannotReadFile},
-        {"pixels beyond the end", [](BmpSpec& s) { s.dataOffset = 1 << 30; }, Str::CannotReadFile},
+        {"one byte short", [](BmpLayout& s) { s.pixels.pop_back(); }, Str::CannotReadFile},
+        {"pixels beyond the end", [](BmpLayout& s) { s.dataOffset = 1 << 30; }, Str::CannotReadFile},
         {"palette cut off",
-         [](BmpSpec& s) {
+         [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.pixels.clear();
              s.dataOffset = 54 + 1024;
@@ -119,10 +119,10 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BmpSpec spec = smallColourBmp();
-        c.spoil(spec);
-        QByteArray bytes = bmpBytes(spec);
-        if (spec.dataOffset == 54 + 1024)
+        BmpLayout bmp = smallColourBmp();
+        c.spoil(bmp);
+        QByteArray bytes = bmpBytes(bmp);
+        if (bmp.dataOffset == 54 + 1024)
             bytes.truncate(54 + 100);
         EXPECT_EQ(picture.loadBmp(write("hostile.bmp", bytes)), c.expected);
         EXPECT_TRUE(picture.isNull());
@@ -223,20 +223,20 @@ TEST_F(PictureFileTest, LoadByKindGoesByTheEndingOfTheName)
 // A picture whose every pixel has its own colour: red = column, green = row.
 Picture patternPicture(QTemporaryDir& folder, int width, int height)
 {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
+    BmpLayout bmp;
+    bmp.width = width;
+    bmp.height = height;
     const int stride = int(Picture::strideFor(width));
-    spec.pixels.assign(std::size_t(stride) * height, 0);
+    bmp.pixels.assign(std::size_t(stride) * height, 0);
     for (int y = 0; y < height; ++y) {
         const int stored = height - 1 - y;
         for (int x = 0; x < width; ++x) {
-            spec.pixels[std::size_t(stored * stride + 3 * x + 1)] = std::uint8_t(y % 256);
-            spec.pixels[std::size_t(stored * stride + 3 * x + 2)] = std::uint8_t(x % 256);
+            bmp.pixels[std::size_t(stored * stride + 3 * x + 1)] = std::uint8_t(y % 256);
+            bmp.pixels[std::size_t(stored * stride + 3 * x + 2)] = std::uint8_t(x % 256);
         }
     }
     const QString path = folder.filePath("pattern.bmp");
-    writeFile(path, bmpBytes(spec));
+    writeFile(path, bmpBytes(bmp));
     Picture picture;
     picture.loadBmp(path);
     return picture;

@@ -104,13 +104,13 @@ TEST_F(InWorkingFolder, BuildDecidesTheHalfStepByThePositionInTheRow)
 {
     // Ten pixels of code 1 at 30 %: the row is 32 bytes with its padding,
     // and the left 70 % of it (bytes 0..21, pixels 0..7) is half a step darker.
-    BmpSpec spec;
-    spec.width = 10;
-    spec.height = 1;
+    BmpLayout bmp;
+    bmp.width = 10;
+    bmp.height = 1;
     for (int x = 0; x < 10; ++x)
-        spec.pixels.insert(spec.pixels.end(), {0, 30, 1});
-    spec.pixels.insert(spec.pixels.end(), {0xAB, 0xCD});
-    ASSERT_TRUE(writeFile("gscaledef.bmp", bmpBytes(spec)));
+        bmp.pixels.insert(bmp.pixels.end(), {0, 30, 1});
+    bmp.pixels.insert(bmp.pixels.end(), {0xAB, 0xCD});
+    ASSERT_TRUE(writeFile("gscaledef.bmp", bmpBytes(bmp)));
 
     ReferenceGrayImage image(2);
     ASSERT_EQ(image.build(nullptr, nullptr, nullptr), Picture::Loaded);
