@@ -1,6 +1,5 @@
 #include "app/file_choices.h"
 
-#include "app/neutral_balance_curves.h"
 #include "files/adjustment_kind.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
@@ -45,7 +44,6 @@ FileChoices::FileChoices(const Widgets& widgets, RegistryStore& registry, QWidge
       m_balances(FileListKind::GrayBalance, m_balanceControl, &registry),
       m_tones(FileListKind::GrayTone, m_toneControl, &registry)
 {
-    m_balances.setNeutralCurveSource(neutralBalanceCurves);
 }
 
 void FileChoices::setModel(const QString& modelFolderName)
