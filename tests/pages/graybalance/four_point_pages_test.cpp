@@ -277,6 +277,24 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
     EXPECT_TRUE(printedSheets().isEmpty());
 }
 
+TEST_F(FourPointPagesTest, WithoutAPrinterBothChartsSaySoAndPrintNothing)
+{
+    SharedChartPrinter::setFactory({});
+    openStart();
+    click("fourPointsButton");
+    QWidget* printPage = current();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
+    EXPECT_EQ(current(), printPage);
+
+    click("nextButton");
+    save(QStringLiteral("Mate"));
+    shown.clear();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
+    EXPECT_TRUE(printedSheets().isEmpty());
+}
+
 TEST_F(FourPointPagesTest, BackAndOnAgainKeepsTheEntryPageAsItWas)
 {
     FourPointAdjustPage* page = openAdjustPage();
