@@ -20,12 +20,18 @@ class FourPointPagesTest : public GrayBalanceFixture
 protected:
     FourPointPagesTest() { selection.paperKey = papersOf("Lumen 7000").at(0).key; }
 
-    // Start page, first row, then on from the reference chart page without
-    // printing.
-    FourPointAdjustPage* openAdjustPage()
+    // Start page, then the first row: the reference chart page.
+    QWidget* openPrintPage()
     {
         openStart();
         click("fourPointsButton");
+        return current();
+    }
+
+    // On from the reference chart page without printing.
+    FourPointAdjustPage* openAdjustPage()
+    {
+        openPrintPage();
         click("nextButton");
         return dynamic_cast<FourPointAdjustPage*>(current());
     }
@@ -268,9 +274,7 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
     writeBalanceFile(QStringLiteral("Vacio.ton"), {});
     selection.fileName = QStringLiteral("Vacio.ton");
     selection.stage = 1;
-    openStart();
-    click("fourPointsButton");
-    QWidget* printPage = current();
+    QWidget* printPage = openPrintPage();
     click("printButton");
     EXPECT_EQ(shown, std::vector<int>{Str::NeedOnePoint});
     EXPECT_EQ(current(), printPage);
@@ -280,9 +284,7 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
 TEST_F(FourPointPagesTest, WithoutAPrinterBothChartsSaySoAndPrintNothing)
 {
     SharedChartPrinter::setFactory({});
-    openStart();
-    click("fourPointsButton");
-    QWidget* printPage = current();
+    QWidget* printPage = openPrintPage();
     click("printButton");
     EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
     EXPECT_EQ(current(), printPage);
