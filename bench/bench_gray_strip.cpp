@@ -1,4 +1,4 @@
-#include "engine/balance_state.h"
+#include "adjusting_balance.h"
 #include "pages/common/gray_strip_renderer.h"
 #include "pages/common/offscreen_canvas.h"
 
@@ -20,21 +20,6 @@ void ensureApplication()
     }
 }
 
-PaperRecord benchPaper()
-{
-    PaperRecord paper;
-    for (int e = 0; e < PaperRecord::kEntryCount; ++e) {
-        GrayPointEntry entry;
-        const int level = 240 - 12 * e;
-        entry.setLevel(level);
-        entry.setStandardStep(400);
-        entry.setDetailStep(160);
-        entry.setDefaultColour(level - 2, level + 2, level);
-        paper.setEntry(e, entry);
-    }
-    return paper;
-}
-
 } // namespace
 
 // The preview after one click of a number box's spin on the four-point page:
@@ -43,11 +28,8 @@ PaperRecord benchPaper()
 static void spinClickPreview(benchmark::State& state)
 {
     ensureApplication();
-    const PaperRecord paper = benchPaper();
-    BalanceState balance(paper);
-    balance.Load(nullptr, nullptr, BalanceMode::Adjust);
-    for (int k : BalanceState::MainPoints)
-        balance.RegenerateLattice(k, 0);
+    AdjustingBalance start;
+    BalanceState& balance = start.state();
     OffscreenCanvas canvas;
     canvas.create();
     const QRect preview(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer::ScreenHeight);

@@ -4,8 +4,8 @@
 #include "platform/host_system_info.h"
 #include "platform/message_box.h"
 #include "platform/single_instance_lock.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QString>
 
@@ -13,12 +13,6 @@ namespace {
 
 // Kernels before 4 lack what the printing system of a current desktop needs.
 constexpr int kOldestSupportedKernel = 4;
-
-QString tableText(int id)
-{
-    const std::string_view text = stringText(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

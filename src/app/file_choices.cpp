@@ -1,24 +1,17 @@
 #include "app/file_choices.h"
 
-#include "app/neutral_balance_curves.h"
 #include "files/adjustment_kind.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/setting_file.h"
 #include "platform/message_box.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QStringList>
 #include <utility>
 
 namespace {
-
-QString text(int id)
-{
-    const std::string_view s = stringText(id);
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 bool sameName(const QString& a, const QString& b)
 {
@@ -28,7 +21,7 @@ bool sameName(const QString& a, const QString& b)
 // "Neutro.gap": the gray tone that changes nothing, the fallback of the list.
 QString neutralToneName()
 {
-    return text(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+    return tableText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
 }
 
 QString shownText(const ListControl& control)
@@ -45,7 +38,6 @@ FileChoices::FileChoices(const Widgets& widgets, RegistryStore& registry, QWidge
       m_balances(FileListKind::GrayBalance, m_balanceControl, &registry),
       m_tones(FileListKind::GrayTone, m_toneControl, &registry)
 {
-    m_balances.setNeutralCurveSource(neutralBalanceCurves);
 }
 
 void FileChoices::setModel(const QString& modelFolderName)
@@ -120,7 +112,7 @@ void FileChoices::settingChosen()
     m_settingName = name;
     m_settings.StoreChoice(name);
     if (!settingSelected())
-        m_widgets.settingComment->setPlainText(text(Str::BusyPrinting));
+        m_widgets.settingComment->setPlainText(tableText(Str::BusyPrinting));
 }
 
 void FileChoices::balanceChosen()
@@ -275,8 +267,8 @@ void FileChoices::refreshAfterGrayTone(const QString& fileName)
 
 bool FileChoices::grayBalanceMayStart() const
 {
-    return sameName(shownText(m_toneControl), text(Str::NeutralName)) &&
-           !sameName(shownText(m_balanceControl), text(Str::OriginalName));
+    return sameName(shownText(m_toneControl), tableText(Str::NeutralName)) &&
+           !sameName(shownText(m_balanceControl), tableText(Str::OriginalName));
 }
 
 bool FileChoices::settingSelected() const

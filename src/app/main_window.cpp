@@ -6,11 +6,11 @@
 #include "files/registry_settings.h"
 #include "pages/common/button_icons.h"
 #include "platform/message_box.h"
+#include "platform/table_text.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -28,19 +28,13 @@ constexpr int kTestImageChart = 6;
 constexpr int kCurveEditorStage = 4;
 constexpr int kGenericPaperKey = 999;
 
-QString text(int id)
-{
-    const std::string_view s = stringText(id);
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories factories,
                        QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MainWindowForm>()), m_registry(registry),
       m_factories(std::move(factories)), m_printers(spooler, registry),
-      m_testImageName(text(Str::SamplePicture))
+      m_testImageName(tableText(Str::SamplePicture))
 {
     // The form is the first of the pages the window holds; the wizard pages
     // are stacked with it and shown in its place.
@@ -55,7 +49,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories 
     m_pages = std::make_unique<PageRegistry>(*m_host, *m_form);
     m_host->setCurrentWidget(m_form);
 
-    setWindowTitle(text(Str::ProductTitle));
+    setWindowTitle(tableText(Str::ProductTitle));
     setWindowIcon(ButtonIcons::window());
     addWindowMenu();
 
@@ -63,7 +57,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories 
     m_ui->startBalance->setIcon(ButtonIcons::grayBalance());
     m_ui->startTone->setIcon(ButtonIcons::grayTone());
     m_ui->printTestImage->setIcon(ButtonIcons::print());
-    m_ui->note->setText(text(Str::CleanAndAlignNote));
+    m_ui->note->setText(tableText(Str::CleanAndAlignNote));
     m_ui->emblem->setForm(Artwork::EmblemForm::Large);
 
     m_choices = std::make_unique<FileChoices>(
@@ -116,7 +110,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 // one menu under the window's icon.
 void MainWindow::addWindowMenu()
 {
-    const QString about = text(Str::AboutMenuItem);
+    const QString about = tableText(Str::AboutMenuItem);
     if (about.isEmpty())
         return;
     auto* bar = new QMenuBar(this);
@@ -260,7 +254,7 @@ void MainWindow::printTestImage()
         return;
     printer->Reset();
     printer->SetDevice(m_printerName, paperKey);
-    printer->SetHeader(otherPrinter == 1 ? text(Str::OtherPrinterTable) : modelFolderName(),
+    printer->SetHeader(otherPrinter == 1 ? tableText(Str::OtherPrinterTable) : modelFolderName(),
                        values.paperName);
     printer->SetBalanceFile(m_choices->balanceName(), m_ui->balanceComment,
                             m_choices->balanceDateText(), values.grayType);

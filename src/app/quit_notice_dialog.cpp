@@ -1,8 +1,8 @@
 #include "app/quit_notice_dialog.h"
 
 #include "files/registry_settings.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 #include "ui_quit_notice_dialog.h"
 
 #include <QStyle>
@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kNoticeSwitchedOff = 1;
 constexpr int kIconSide = 32;
-
-QString tableText(int id)
-{
-    const std::string_view text = stringText(id);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

@@ -7,8 +7,6 @@
 
 #include "files/gray_balance_file.h"
 
-#include <functional>
-
 // The curves of a gray balance that nothing has moved yet.
 struct NeutralCurves
 {
@@ -16,8 +14,6 @@ struct NeutralCurves
     int count = 0;
     CurveTables tables{};
 };
-
-using NeutralCurveSource = std::function<NeutralCurves()>;
 
 class DefaultBalanceFile
 {

@@ -1,6 +1,7 @@
 #include "files/file_list.h"
 
 #include "files/adjustment_kind.h"
+#include "files/default_balance_file.h"
 #include "files/file_search.h"
 #include "files/list_control.h"
 #include "files/record_file.h"
@@ -169,9 +170,7 @@ void FileList::ensureDefaultBalanceFile(const QString& folder) const
     if (QFileInfo(FileSearch::resolve(path)).isFile())
         return;
     GrayBalanceFile file;
-    DefaultBalanceFile::fill(file, m_resolver.modelFolderName(),
-                             m_neutralCurves ? m_neutralCurves()
-                                             : DefaultBalanceFile::neutralCurves());
+    DefaultBalanceFile::fill(file, m_resolver.modelFolderName());
     file.Write(path, false);
 }
 

@@ -13,7 +13,6 @@
 // | GrayTone      | model "GAP" (yes), then "DGT"    | "Neutro" moved to the top       |
 // | TestImage     | "IMG" (no)                       | none                            |
 
-#include "files/default_balance_file.h"
 #include "files/model_folder_resolver.h"
 
 #include <QString>
@@ -54,9 +53,6 @@ public:
     ListControl& control() { return m_control; }
     void setResolver(ModelFolderResolver resolver) { m_resolver = std::move(resolver); }
     const ModelFolderResolver& resolver() const { return m_resolver; }
-    // Gray balance list: where the curves of a missing default file come
-    // from; the neutral curves of a fresh balance state unless replaced.
-    void setNeutralCurveSource(NeutralCurveSource source) { m_neutralCurves = std::move(source); }
 
     // Refills the list and selects `selectName` (with extension) or, without
     // one, the registry's choice. True when at least one file was listed;
@@ -94,5 +90,4 @@ private:
     ListControl& m_control;
     RegistryStore* m_registry = nullptr;
     ModelFolderResolver m_resolver;
-    NeutralCurveSource m_neutralCurves;
 };

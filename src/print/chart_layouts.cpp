@@ -3,13 +3,13 @@
 #include "files/date_text.h"
 #include "pages/common/artwork.h"
 #include "pages/common/painter_state.h"
+#include "platform/table_text.h"
 #include "print/chart_content.h"
 #include "print/chart_pictures.h"
 #include "print/chart_text.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QPainter>
 
@@ -18,12 +18,6 @@ namespace {
 constexpr int TextSize = 50;      // tenths of a point, scaled by the page
 constexpr double LogoScale = 0.4; // of the 240 x 60 logo, in points
 const QColor RealignRed(200, 0, 0);
-
-QString text(int id)
-{
-    const std::string_view s = stringText(id);
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool isResultType(int chartType)
 {
@@ -51,13 +45,13 @@ void drawBalanceFile(ChartText& out, const ChartContent& content, const QString&
 {
     out.label(72, label);
     out.value(80, content.balanceFileName, true);
-    out.label(92, text(Str::LabelComment));
+    out.label(92, tableText(Str::LabelComment));
     out.comment(100, content.balanceComment);
     if (!content.grayTypeText.isEmpty()) {
-        out.label(144, text(Str::LabelGrayType));
+        out.label(144, tableText(Str::LabelGrayType));
         out.value(152, content.grayTypeText);
     }
-    out.label(164, text(Str::LabelFileDate));
+    out.label(164, tableText(Str::LabelFileDate));
     out.value(172, content.balanceDate);
 }
 
@@ -107,11 +101,11 @@ void ChartLayouts::draw(QPainter& painter, const PageMetrics& page, const ChartC
 
 void ChartLayouts::drawHeader(ChartText& out, const ChartContent& content) const
 {
-    out.label(32, text(Str::LabelPrinter));
+    out.label(32, tableText(Str::LabelPrinter));
     out.value(40, content.printerName, true);
     if (content.paperName.isEmpty())
         return;
-    out.label(52, text(Str::LabelPaper));
+    out.label(52, tableText(Str::LabelPaper));
     out.value(60, content.paperName, true);
 }
 
@@ -120,12 +114,12 @@ void ChartLayouts::drawBalanceBlock(ChartText& out, const ChartContent& content,
                                     int chartType) const
 {
     if (!content.balanceFileName.isEmpty())
-        drawBalanceFile(out, content, text(Str::LabelFileName));
-    out.label(184, text(Str::LabelPrintDate));
+        drawBalanceFile(out, content, tableText(Str::LabelFileName));
+    out.label(184, tableText(Str::LabelPrintDate));
     out.value(192, printDate(m_clock()));
     if (chartType == 3) {
         out.setColour(RealignRed);
-        out.label(204, text(Str::Realignment));
+        out.label(204, tableText(Str::Realignment));
     }
 }
 
@@ -133,28 +127,28 @@ void ChartLayouts::drawBalanceBlock(ChartText& out, const ChartContent& content,
 void ChartLayouts::drawToneBlock(ChartText& out, const ChartContent& content) const
 {
     if (!content.balanceFileName.isEmpty())
-        drawBalanceFile(out, content, text(Str::LabelGrayBalance));
+        drawBalanceFile(out, content, tableText(Str::LabelGrayBalance));
     if (!content.toneFileName.isEmpty()) {
-        out.label(196, text(Str::LabelGrayTone));
+        out.label(196, tableText(Str::LabelGrayTone));
         out.value(204, content.toneFileName, true);
-        out.label(216, text(Str::LabelComment));
+        out.label(216, tableText(Str::LabelComment));
         out.comment(224, content.toneComment);
         if (!content.toneDate.isEmpty()) {
-            out.label(268, text(Str::LabelFileDate));
+            out.label(268, tableText(Str::LabelFileDate));
             out.value(276, content.toneDate);
         }
     }
-    out.label(288, text(Str::LabelPrintDate));
+    out.label(288, tableText(Str::LabelPrintDate));
     out.value(296, printDate(m_clock()));
 }
 
 // Types 7 to 9: only the print date beside the reference chart.
 void ChartLayouts::drawReferenceBlock(ChartText& out, int chartType) const
 {
-    out.label(72, text(Str::LabelPrintDate));
+    out.label(72, tableText(Str::LabelPrintDate));
     out.value(80, printDate(m_clock()));
     if (chartType == 9) {
         out.setColour(RealignRed);
-        out.label(92, text(Str::Realignment));
+        out.label(92, tableText(Str::Realignment));
     }
 }

@@ -5,12 +5,12 @@
 #include "pages/common/gray_strip_renderer.h"
 #include "pages/common/offscreen_canvas.h"
 #include "pages/common/reference_gray_image.h"
+#include "platform/table_text.h"
 #include "print/chart_text.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
 #include "print/stretch_picture.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QDir>
 #include <algorithm>
@@ -37,12 +37,6 @@ constexpr int PercentY[2] = {750, 1599};
 constexpr int StepX[2] = {635, 1348};
 constexpr int StepY[2] = {810, 1659};
 
-QString text(int id)
-{
-    const std::string_view s = stringText(id);
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString percentText(int percent)
 {
     return QString::asprintf(percent < 10 ? " %d" : "%d", percent) + QLatin1Char('%');
@@ -51,9 +45,9 @@ QString percentText(int percent)
 QString stepText(int stepChoice)
 {
     if (stepChoice == 0)
-        return text(Str::StepStandard);
+        return tableText(Str::StepStandard);
     if (stepChoice == 1)
-        return text(Str::StepDetail);
+        return tableText(Str::StepDetail);
     return {};
 }
 

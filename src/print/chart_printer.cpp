@@ -3,24 +3,18 @@
 #include "platform/message_box.h"
 #include "platform/print_document.h"
 #include "platform/spooler.h"
+#include "platform/table_text.h"
 #include "print/chart_layout.h"
 #include "print/chart_layouts.h"
 #include "print/page_metrics.h"
 #include "printer/driver_extension.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QPlainTextEdit>
 
 namespace {
 
 constexpr int kMonitorGray = 1;
-
-QString text(int id)
-{
-    const std::string_view s = stringText(id);
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 bool isChartType(int chartType)
 {
@@ -40,7 +34,7 @@ ChartPrinter::ChartPrinter(Spooler& spooler) : ChartPrinter(spooler, standardLay
 ChartPrinter::ChartPrinter(Spooler& spooler, const ChartLayout& layout)
     : m_spooler(spooler), m_layout(layout)
 {
-    m_content.fontFace = text(Str::ChartFont);
+    m_content.fontFace = tableText(Str::ChartFont);
 }
 
 ChartPrinter::~ChartPrinter() = default;
@@ -50,7 +44,7 @@ void ChartPrinter::Reset()
     m_deviceName.clear();
     m_mediaNumber = 0;
     m_content = ChartContent{};
-    m_content.fontFace = text(Str::ChartFont);
+    m_content.fontFace = tableText(Str::ChartFont);
 }
 
 void ChartPrinter::SetDevice(const QString& printerName, int mediaNumber)
@@ -71,7 +65,7 @@ void ChartPrinter::SetBalanceFile(const QString& fileName, const QPlainTextEdit*
     m_content.balanceFileName = fileName;
     m_content.balanceComment = comment;
     m_content.balanceDate = creationDate;
-    m_content.grayTypeText = grayType == kMonitorGray ? text(Str::ShowGrays) : QString();
+    m_content.grayTypeText = grayType == kMonitorGray ? tableText(Str::ShowGrays) : QString();
 }
 
 void ChartPrinter::SetToneFile(const QString& fileName, const QPlainTextEdit* comment,
@@ -151,7 +145,7 @@ int ChartPrinter::printPage(int chartType)
         m_spooler.createDocument(m_deviceName, *m_extension->JobSettings());
     if (!document)
         return Str::CannotPrint;
-    if (!document->begin(text(Str::ProductTitle)))
+    if (!document->begin(tableText(Str::ProductTitle)))
         return Str::CannotStartPrintJob;
     const PageMetrics page = PageMetrics::measure(document->metrics());
     const bool printed = document->printPage([&](QPainter& painter) {

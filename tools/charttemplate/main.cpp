@@ -18,11 +18,12 @@
 // (655, 750), (1368, 750), (655, 1599) and (1368, 1599) are fixed by the
 // program, so every chart is laid out around the anchor of its place.
 
+#include "common/bmp_writer.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 namespace {
@@ -202,59 +203,6 @@ void drawChart(Canvas& canvas, int place)
                 CentrePatch);
 }
 
-void putU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(std::uint8_t(value >> (8 * i)));
-}
-
-void putU16(std::vector<std::uint8_t>& bytes, std::uint16_t value)
-{
-    bytes.push_back(std::uint8_t(value));
-    bytes.push_back(std::uint8_t(value >> 8));
-}
-
-// An uncompressed 24-bit bitmap, pixels right after the 54 header bytes,
-// rows bottom-up.
-std::vector<std::uint8_t> bitmapOf(const Canvas& canvas)
-{
-    const std::uint32_t pixelBytes = Width * Height * 3;
-    std::vector<std::uint8_t> bytes = {'B', 'M'};
-    bytes.reserve(54 + pixelBytes);
-    putU32(bytes, 54 + pixelBytes);
-    putU32(bytes, 0);
-    putU32(bytes, 54);
-    putU32(bytes, 40);
-    putU32(bytes, Width);
-    putU32(bytes, Height);
-    putU16(bytes, 1);
-    putU16(bytes, 24);
-    putU32(bytes, 0);
-    putU32(bytes, pixelBytes);
-    putU32(bytes, 2835);
-    putU32(bytes, 2835);
-    putU32(bytes, 0);
-    putU32(bytes, 0);
-    for (int y = Height - 1; y >= 0; --y) {
-        for (int x = 0; x < Width; ++x) {
-            const Pixel& pixel = canvas.at(x, y);
-            bytes.push_back(pixel.unused);
-            bytes.push_back(pixel.position);
-            bytes.push_back(pixel.code);
-        }
-    }
-    return bytes;
-}
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -266,7 +214,11 @@ int main(int argc, char** argv)
     Canvas canvas;
     for (int place = 0; place < 4; ++place)
         drawChart(canvas, place);
-    if (!writeFile(argv[1], bitmapOf(canvas))) {
+    const auto pixelBytes = [&canvas](int x, int y) {
+        const Pixel& pixel = canvas.at(x, y);
+        return BmpWriter::Pixel{pixel.unused, pixel.position, pixel.code};
+    };
+    if (!BmpWriter::write(argv[1], Width, Height, pixelBytes)) {
         std::fprintf(stderr, "charttemplate: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -12,10 +12,11 @@
 // gray points 5 % to 95 %, and a plain reference ramp. The templates differ in
 // which codes their bands use.
 
+#include "common/bmp_writer.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -117,58 +118,6 @@ Pixel pixelAt(const Design& design, int x, int y)
     return {};
 }
 
-void putU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(std::uint8_t(value >> (8 * i)));
-}
-
-void putU16(std::vector<std::uint8_t>& bytes, std::uint16_t value)
-{
-    bytes.push_back(std::uint8_t(value));
-    bytes.push_back(std::uint8_t(value >> 8));
-}
-
-// An uncompressed 24-bit bitmap, pixels right after the 54 header bytes,
-// rows bottom-up.
-std::vector<std::uint8_t> bitmapOf(const Design& design)
-{
-    const std::uint32_t pixelBytes = Width * Height * 3;
-    std::vector<std::uint8_t> bytes = {'B', 'M'};
-    putU32(bytes, 54 + pixelBytes);
-    putU32(bytes, 0);
-    putU32(bytes, 54);
-    putU32(bytes, 40);
-    putU32(bytes, Width);
-    putU32(bytes, Height);
-    putU16(bytes, 1);
-    putU16(bytes, 24);
-    putU32(bytes, 0);
-    putU32(bytes, pixelBytes);
-    putU32(bytes, 2835);
-    putU32(bytes, 2835);
-    putU32(bytes, 0);
-    putU32(bytes, 0);
-    for (int row = Height - 1; row >= 0; --row) {
-        for (int x = 0; x < Width; ++x) {
-            const Pixel pixel = pixelAt(design, x, row);
-            bytes.push_back(0);
-            bytes.push_back(std::uint8_t(pixel.percent));
-            bytes.push_back(std::uint8_t(pixel.code));
-        }
-    }
-    return bytes;
-}
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,7 +128,11 @@ int main(int argc, char** argv)
     }
     for (const Design& design : Designs) {
         const std::string path = std::string(argv[1]) + "/" + design.fileName;
-        if (!writeFile(path, bitmapOf(design))) {
+        const auto pixelBytes = [&design](int x, int y) {
+            const Pixel pixel = pixelAt(design, x, y);
+            return BmpWriter::Pixel{0, std::uint8_t(pixel.percent), std::uint8_t(pixel.code)};
+        };
+        if (!BmpWriter::write(path, Width, Height, pixelBytes)) {
             std::fprintf(stderr, "graytemplates: cannot write %s\n", path.c_str());
             return 1;
         }

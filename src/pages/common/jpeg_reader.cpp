@@ -85,12 +85,11 @@ bool decodesToBgr(jpeg_decompress_struct& decoder)
     return false;
 }
 
-} // namespace
-
-// Both functions keep only plain C objects alive between setjmp and the
-// possible longjmp, so that jumping back skips no destructor.
-
-bool JpegReader::readSize(const char* path, int& width, int& height)
+// Opens `path`, reads the header and hands the decoder to `work`; a library
+// error on the way, in `work` too, ends in false. The error jumps straight
+// back here, so `work` keeps only plain C objects alive, like this frame does:
+// the jump skips no destructor.
+template <class Work> bool withDecoder(const char* path, Work&& work)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
@@ -106,53 +105,49 @@ bool JpegReader::readSize(const char* path, int& width, int& height)
     jpeg_create_decompress(&decoder);
     jpeg_stdio_src(&decoder, file);
     jpeg_read_header(&decoder, TRUE);
-    width = static_cast<int>(decoder.image_width);
-    height = static_cast<int>(decoder.image_height);
+    const bool done = work(decoder);
     jpeg_destroy_decompress(&decoder);
     std::fclose(file);
-    return width > 0 && height > 0;
+    return done;
+}
+
+} // namespace
+
+bool JpegReader::readSize(const char* path, int& width, int& height)
+{
+    return withDecoder(path, [&](jpeg_decompress_struct& decoder) {
+        width = static_cast<int>(decoder.image_width);
+        height = static_cast<int>(decoder.image_height);
+        return width > 0 && height > 0;
+    });
 }
 
 bool JpegReader::decode(const char* path, unsigned char* pixels, int width, int height, int stride)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return false;
-    jpeg_decompress_struct decoder{};
-    ErrorTrap trap;
-    installTrap(decoder, trap);
-    if (setjmp(trap.back) != 0) {
-        jpeg_destroy_decompress(&decoder);
-        std::fclose(file);
-        return false;
-    }
-    jpeg_create_decompress(&decoder);
-    jpeg_stdio_src(&decoder, file);
-    jpeg_read_header(&decoder, TRUE);
-    const bool direct = decodesToBgr(decoder);
-    jpeg_start_decompress(&decoder);
-    const bool sameSize =
-        int(decoder.output_width) == width && int(decoder.output_height) == height;
-    if (sameSize && direct) {
-        while (decoder.output_scanline < decoder.output_height) {
-            JSAMPROW row = pixels + (height - 1 - int(decoder.output_scanline)) * long(stride);
-            jpeg_read_scanlines(&decoder, &row, 1);
+    return withDecoder(path, [&](jpeg_decompress_struct& decoder) {
+        const bool direct = decodesToBgr(decoder);
+        jpeg_start_decompress(&decoder);
+        const bool sameSize =
+            int(decoder.output_width) == width && int(decoder.output_height) == height;
+        if (sameSize && direct) {
+            while (decoder.output_scanline < decoder.output_height) {
+                JSAMPROW row = pixels + (height - 1 - int(decoder.output_scanline)) * long(stride);
+                jpeg_read_scanlines(&decoder, &row, 1);
+            }
+            jpeg_finish_decompress(&decoder);
+        } else if (sameSize) {
+            const int components = decoder.output_components;
+            JSAMPARRAY line =
+                (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
+                                             decoder.output_width * JDIMENSION(components), 1);
+            while (decoder.output_scanline < decoder.output_height) {
+                const int lineNumber = int(decoder.output_scanline);
+                jpeg_read_scanlines(&decoder, line, 1);
+                storeLine(line[0], components, pixels + (height - 1 - lineNumber) * long(stride),
+                          width);
+            }
+            jpeg_finish_decompress(&decoder);
         }
-        jpeg_finish_decompress(&decoder);
-    } else if (sameSize) {
-        const int components = decoder.output_components;
-        JSAMPARRAY line =
-            (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
-                                         decoder.output_width * JDIMENSION(components), 1);
-        while (decoder.output_scanline < decoder.output_height) {
-            const int lineNumber = int(decoder.output_scanline);
-            jpeg_read_scanlines(&decoder, line, 1);
-            storeLine(line[0], components, pixels + (height - 1 - lineNumber) * long(stride),
-                      width);
-        }
-        jpeg_finish_decompress(&decoder);
-    }
-    jpeg_destroy_decompress(&decoder);
-    std::fclose(file);
-    return sameSize;
+        return sameSize;
+    });
 }

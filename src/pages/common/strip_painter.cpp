@@ -2,8 +2,8 @@
 
 #include "engine/rounding.h"
 #include "pages/common/painter_state.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -189,7 +189,7 @@ QFont StripPainter::stripFont(int familyId, int tenths)
     QFont font;
     // Where the named family is not installed, its metric-compatible
     // stand-in keeps the labels the size the layout expects.
-    font.setFamilies({QString::fromUtf8(stringText(familyId)), QStringLiteral("Liberation Sans")});
+    font.setFamilies({tableText(familyId), QStringLiteral("Liberation Sans")});
     font.setPixelSize(std::max(1, roundHalfAway(tenths * 96 / 720.0)));
     return font;
 }

@@ -13,6 +13,7 @@
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "pages/graybalance/picture_failure.h"
 #include "pages/graybalance/point_spin_set.h"
+#include "pages/graybalance/prepared_chart_printer.h"
 #include "platform/message_box.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
@@ -166,14 +167,9 @@ void FourPointAdjustPage::printResult()
         return;
     }
 
-    ChartPrinter* printer = SharedChartPrinter::get();
-    if (printer == nullptr) {
-        showMessage(this, Str::CannotPrint);
+    ChartPrinter* printer = preparedChartPrinter(this, m_selection, m_ui->printerName->text());
+    if (printer == nullptr)
         return;
-    }
-    printer->Reset();
-    printer->SetDevice(m_selection.printerName, m_selection.paperKey);
-    printer->SetHeader(m_ui->printerName->text(), m_selection.paperName);
     printer->SetBalanceFile(m_selection.fileName, m_ui->commentEdit, m_ui->timeField->text(),
                             m_selection.grayType);
     printer->SetResultImage(&m_resultImage);

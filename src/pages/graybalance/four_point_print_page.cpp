@@ -9,6 +9,7 @@
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "pages/graybalance/picture_failure.h"
+#include "pages/graybalance/prepared_chart_printer.h"
 #include "platform/message_box.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
@@ -138,14 +139,9 @@ void FourPointPrintPage::printReferenceChart()
     if (!composeCharts())
         return;
 
-    ChartPrinter* printer = SharedChartPrinter::get();
-    if (printer == nullptr) {
-        showMessage(this, Str::CannotPrint);
+    ChartPrinter* printer = preparedChartPrinter(this, m_selection, m_ui->printerName->text());
+    if (printer == nullptr)
         return;
-    }
-    printer->Reset();
-    printer->SetDevice(m_selection.printerName, m_selection.paperKey);
-    printer->SetHeader(m_ui->printerName->text(), m_selection.paperName);
     printer->SetResultImage(&m_grayImage);
     printer->SetPatchChart(&m_patchChart);
     if (SharedChartPrinter::print(this, kReferenceChart) == 1)

@@ -8,9 +8,9 @@
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "platform/message_box.h"
+#include "platform/table_text.h"
 #include "printer/printer_pairs.h"
 #include "strings/string_ids.h"
-#include "strings/string_table.h"
 #include "ui_gray_balance_start_page.h"
 
 #include <QApplication>
@@ -18,11 +18,6 @@
 namespace {
 
 constexpr int kCurveEditorStage = 4;
-
-QString stringOf(int id)
-{
-    return QString::fromUtf8(stringText(id));
-}
 
 // A row is its button and its "Siguiente" label; its explanation goes with them.
 void setRowEnabled(QPushButton* button, QLabel* label, QLabel* hint, bool enabled)
@@ -76,7 +71,7 @@ QString GrayBalanceStartPage::shortModelName(const WizardSelection& selection)
 
 QString GrayBalanceStartPage::printerText(const WizardSelection& selection)
 {
-    return selection.otherPrinter == 1 ? stringOf(Str::OtherPrinterTable)
+    return selection.otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
                                        : shortModelName(selection);
 }
 
@@ -84,7 +79,7 @@ QString GrayBalanceStartPage::fileText(const WizardSelection& selection)
 {
     const QString& file = selection.fileName;
     if (file.isEmpty())
-        return stringOf(Str::NoSettings);
+        return tableText(Str::NoSettings);
     return file.chopped(std::min<qsizetype>(kExtensionLength, file.size()));
 }
 

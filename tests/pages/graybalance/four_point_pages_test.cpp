@@ -20,12 +20,18 @@ class FourPointPagesTest : public GrayBalanceFixture
 protected:
     FourPointPagesTest() { selection.paperKey = papersOf("Lumen 7000").at(0).key; }
 
-    // Start page, first row, then on from the reference chart page without
-    // printing.
-    FourPointAdjustPage* openAdjustPage()
+    // Start page, then the first row: the reference chart page.
+    QWidget* openPrintPage()
     {
         openStart();
         click("fourPointsButton");
+        return current();
+    }
+
+    // On from the reference chart page without printing.
+    FourPointAdjustPage* openAdjustPage()
+    {
+        openPrintPage();
         click("nextButton");
         return dynamic_cast<FourPointAdjustPage*>(current());
     }
@@ -268,12 +274,26 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
     writeBalanceFile(QStringLiteral("Vacio.ton"), {});
     selection.fileName = QStringLiteral("Vacio.ton");
     selection.stage = 1;
-    openStart();
-    click("fourPointsButton");
-    QWidget* printPage = current();
+    QWidget* printPage = openPrintPage();
     click("printButton");
     EXPECT_EQ(shown, std::vector<int>{Str::NeedOnePoint});
     EXPECT_EQ(current(), printPage);
+    EXPECT_TRUE(printedSheets().isEmpty());
+}
+
+TEST_F(FourPointPagesTest, WithoutAPrinterBothChartsSaySoAndPrintNothing)
+{
+    SharedChartPrinter::setFactory({});
+    QWidget* printPage = openPrintPage();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
+    EXPECT_EQ(current(), printPage);
+
+    click("nextButton");
+    save(QStringLiteral("Mate"));
+    shown.clear();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
     EXPECT_TRUE(printedSheets().isEmpty());
 }
 
