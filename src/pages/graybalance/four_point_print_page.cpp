@@ -68,7 +68,7 @@ void FourPointPrintPage::loadState(QWidget& owner)
     const QString path = QDir(m_selection.folder).filePath(m_selection.fileName);
     GrayBalanceFile file;
     if (!file.Read(path)) {
-        showMessage(&owner, Str::FileNotFound, path);
+        showMessage(&owner, Str::FileNotFound, m_selection.fileName);
         m_state->Load(nullptr, nullptr, BalanceMode::Adjust);
         return;
     }

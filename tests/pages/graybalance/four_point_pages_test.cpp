@@ -237,6 +237,9 @@ TEST_F(FourPointPagesTest, UnreadableFileIsToldAndDefaultsAreUsed)
     openStart();
     click("fourPointsButton");
     EXPECT_EQ(shown, std::vector<int>{Str::FileNotFound});
+    // The message names the file as the user knows it, not where it was looked for.
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("\nPerdido.ton\n"))) << texts[0].toStdString();
     EXPECT_EQ(control<QLabel>("fileName")->text(), QStringLiteral("Perdido"));
 
     click("nextButton");

@@ -51,6 +51,7 @@ protected:
     {
         m_previousHook = setMessageHook([this](const ShownMessage& message) {
             shown.push_back(message.id);
+            texts.push_back(message.text);
             return !refused.contains(message.id);
         });
         copyWorkingFolder();
@@ -138,6 +139,7 @@ protected:
 
     // The messages shown so far, and those answered Cancel rather than OK.
     std::vector<int> shown;
+    std::vector<QString> texts; // the full text of each, in the same order
     std::set<int> refused;
     QStackedWidget host;
     QWidget mainWindow;
