@@ -248,16 +248,19 @@ bool FileList::DeleteFile(const QString& name) const
     if (m_kind == FileListKind::TestImage || !isPlainFileName(name))
         return false;
     QString folder;
-    if (m_kind == FileListKind::GrayTone) {
-        // Files supplied with the program are shared by every model.
-        if (!m_resolver.ResolveFolder(kSharedToneFolder, folder))
-            return false;
-        if (QFileInfo(FileSearch::resolve(folder + u'/' + name)).isFile())
-            return true;
-    }
     if (!m_resolver.ResolveFolder(foldersOf(m_kind)[0].name, folder))
         return false;
-    return QFile::remove(FileSearch::resolve(folder + u'/' + name));
+    const QString own = FileSearch::resolve(folder + u'/' + name);
+    // Gray tones supplied with the program are shared by every model and are
+    // never deleted; asking to delete one is not an error. A model's own file
+    // of the same name is still deleted: it is the one the list showed.
+    if (m_kind == FileListKind::GrayTone && !QFileInfo(own).isFile()) {
+        QString shared;
+        if (m_resolver.ResolveFolder(kSharedToneFolder, shared) &&
+            QFileInfo(FileSearch::resolve(shared + u'/' + name)).isFile())
+            return true;
+    }
+    return QFile::remove(own);
 }
 
 int FileList::SelectByName(const QString& name)

@@ -83,6 +83,20 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// A file that exists but may not be written keeps its content: the rename
+// would otherwise replace it behind the back of its permissions. A file with
+// no write bit at all counts as read-only even for root, who could write it
+// in place, because somebody made it so on purpose.
+bool isReadOnly(const std::string& target)
+{
+    struct stat st
+    {
+    };
+    if (stat(target.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
 bool placeFile(const ReplaceOptions& options, const std::string& temp, const std::string& target)
 {
     const QString from = QFile::decodeName(QByteArray::fromStdString(temp));
@@ -101,6 +115,8 @@ bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> by
                            const ReplaceOptions& options)
 {
     const std::string target = targetOf(QFile::encodeName(path).toStdString());
+    if (isReadOnly(target))
+        return false;
     const std::string folder = folderOf(target);
     // Hidden, so that no file list ever shows a leftover of an interrupted write.
     std::string temp = folder + "/." + baseNameOf(target) + ".XXXXXX";

@@ -30,7 +30,8 @@ class FileReplacer
 public:
     // Writes `bytes` as the new content of `path`, creating the file when it
     // is missing. A symbolic link is followed, so the link stays a link. The
-    // file keeps the permissions of the old one. False on any failure, with
+    // file keeps the permissions of the old one; a read-only file is refused,
+    // as writing over it in place would be. False on any failure, with
     // `path` as it was and no temporary file left behind.
     static bool replace(const QString& path, std::span<const std::uint8_t> bytes,
                         const ReplaceOptions& options);

@@ -271,8 +271,12 @@ TEST_F(FileListTest, DeleteNeverTouchesTheSharedGrayTones)
     const FileList balances = list(FileListKind::GrayBalance, other);
     const FileList settings = list(FileListKind::Setting, third);
 
+    // The model's own copy is the one the list shows first: it goes, the
+    // shared one stays, and a shared file alone is left in place without error.
     EXPECT_TRUE(tones.DeleteFile("both.gap"));
-    EXPECT_TRUE(work.exists(kModel + "/GAP/both.gap"));
+    EXPECT_FALSE(work.exists(kModel + "/GAP/both.gap"));
+    EXPECT_TRUE(work.exists("DGT/both.gap"));
+    EXPECT_TRUE(tones.DeleteFile("both.gap"));
     EXPECT_TRUE(work.exists("DGT/both.gap"));
 
     EXPECT_TRUE(tones.DeleteFile("own.gap"));

@@ -89,3 +89,21 @@ TEST(FileReplacer, OptionsGiveANewFileItsModeAndCanRefuseTheLastStep)
     EXPECT_EQ(QFile::permissions(path) & ownerGroupOthers, readable);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"machine.reg"});
 }
+
+TEST(FileReplacer, LeavesAReadOnlyFileAlone)
+{
+    // Somebody protected this file on purpose; a rename would replace it
+    // behind the back of its permissions.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.ton");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+
+    EXPECT_FALSE(FileReplacer::replace(path, kNew));
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept.ton"});
+}
