@@ -80,8 +80,9 @@ static void pictureLoadJpeg(benchmark::State& state)
 }
 BENCHMARK(pictureLoadJpeg)->Unit(benchmark::kMillisecond);
 
-// The floor: the library alone decoding every line into one row buffer.
-static void plainLibjpegDecode(benchmark::State& state)
+// The library alone decoding the test picture once per iteration. `rows` is
+// told the decoder's output size once and then gives the row each line goes into.
+template <typename Rows> void decodeWithLibjpeg(benchmark::State& state, Rows rows)
 {
     const QByteArray path = QFile::encodeName(testPicture());
     for (auto _ : state) {
@@ -97,17 +98,28 @@ static void plainLibjpegDecode(benchmark::State& state)
         jpeg_stdio_src(&decoder, file);
         jpeg_read_header(&decoder, TRUE);
         jpeg_start_decompress(&decoder);
-        JSAMPARRAY line = (*decoder.mem->alloc_sarray)(
-            reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
-            decoder.output_width * JDIMENSION(decoder.output_components), 1);
-        while (decoder.output_scanline < decoder.output_height)
-            jpeg_read_scanlines(&decoder, line, 1);
-        benchmark::DoNotOptimize(line[0][0]);
+        auto rowFor = rows(decoder);
+        while (decoder.output_scanline < decoder.output_height) {
+            JSAMPROW row = rowFor(decoder.output_scanline);
+            jpeg_read_scanlines(&decoder, &row, 1);
+            benchmark::DoNotOptimize(row[0]);
+        }
         jpeg_finish_decompress(&decoder);
         jpeg_destroy_decompress(&decoder);
         std::fclose(file);
     }
     state.SetItemsProcessed(state.iterations() * PictureWidth * PictureHeight);
+}
+
+// The floor: every line decoded into one row buffer.
+static void plainLibjpegDecode(benchmark::State& state)
+{
+    decodeWithLibjpeg(state, [](jpeg_decompress_struct& decoder) {
+        JSAMPARRAY line = (*decoder.mem->alloc_sarray)(
+            reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
+            decoder.output_width * JDIMENSION(decoder.output_components), 1);
+        return [line](JDIMENSION) { return line[0]; };
+    });
 }
 BENCHMARK(plainLibjpegDecode)->Unit(benchmark::kMillisecond);
 
@@ -116,31 +128,11 @@ BENCHMARK(plainLibjpegDecode)->Unit(benchmark::kMillisecond);
 // memory cleared by hand on ordinary pages, which Picture no longer pays.
 static void libjpegDecodeIntoPictureBuffer(benchmark::State& state)
 {
-    const QByteArray path = QFile::encodeName(testPicture());
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.constData(), "rb");
-        if (file == nullptr) {
-            state.SkipWithError("the test picture is missing");
-            break;
-        }
-        jpeg_decompress_struct decoder{};
-        jpeg_error_mgr errors{};
-        decoder.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&decoder);
-        jpeg_stdio_src(&decoder, file);
-        jpeg_read_header(&decoder, TRUE);
-        jpeg_start_decompress(&decoder);
+    std::vector<JSAMPLE> pixels;
+    decodeWithLibjpeg(state, [&pixels](jpeg_decompress_struct& decoder) {
         const long stride = (decoder.output_width * 3L + 3) / 4 * 4;
-        std::vector<JSAMPLE> pixels(std::size_t(stride) * decoder.output_height, 0);
-        while (decoder.output_scanline < decoder.output_height) {
-            JSAMPROW row = pixels.data() + decoder.output_scanline * stride;
-            jpeg_read_scanlines(&decoder, &row, 1);
-        }
-        benchmark::DoNotOptimize(pixels.data());
-        jpeg_finish_decompress(&decoder);
-        jpeg_destroy_decompress(&decoder);
-        std::fclose(file);
-    }
-    state.SetItemsProcessed(state.iterations() * PictureWidth * PictureHeight);
+        pixels = std::vector<JSAMPLE>(std::size_t(stride) * decoder.output_height, 0);
+        return [&pixels, stride](JDIMENSION y) { return pixels.data() + y * stride; };
+    });
 }
 BENCHMARK(libjpegDecodeIntoPictureBuffer)->Unit(benchmark::kMillisecond);
