@@ -1,6 +1,6 @@
 #include "adjusting_balance.h"
-#include "pages/common/gray_strip_renderer.h"
-#include "pages/common/offscreen_canvas.h"
+#include "render/gray_strip_renderer.h"
+#include "render/offscreen_canvas.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -5,11 +5,27 @@ function(quill_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# quill_library(<name> [QT] [DEPS <targets...>])
+# Each library shows other targets only its own folder's headers: a root of
+# its own under the build tree holds one link, named like the folder's path
+# below src/, to the folder. A target therefore sees the headers of the
+# libraries it links and nothing else, so an include of a library that was
+# not declared fails to build instead of creeping in.
+function(quill_include_root name out)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${PROJECT_BINARY_DIR}/include_roots/${name})
+    get_filename_component(parent ${root}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${relative} SYMBOLIC)
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# quill_library(<name> [QT] [PUBLIC <targets...>] [PRIVATE <targets...>])
 # Builds every .cpp/.h/.ui in the calling folder into a static library.
-# QT turns on moc/uic/rcc for folders that hold widgets.
+# PUBLIC names the libraries the folder's headers include, PRIVATE those only
+# its sources use. QT turns on moc/uic/rcc for folders that hold widgets.
 function(quill_library name)
-    cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "PUBLIC;PRIVATE" ${ARGN})
+    quill_include_root(${name} root)
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -19,14 +35,14 @@ function(quill_library name)
         # A folder still waiting for its first class: keep the target (and its
         # dependencies) so that others can already name it.
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        target_include_directories(${name} INTERFACE ${root})
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
         return()
     endif()
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_include_directories(${name} PUBLIC ${root})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     endif()

@@ -4,7 +4,7 @@
 #include "app/quit_notice_dialog.h"
 #include "engine/paper_table_choice.h"
 #include "files/registry_settings.h"
-#include "pages/common/button_icons.h"
+#include "render/button_icons.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "print/chart_printer.h"

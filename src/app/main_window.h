@@ -34,9 +34,9 @@
 
 #include "app/file_choices.h"
 #include "app/printer_choice.h"
-#include "pages/common/gray_strip_renderer.h"
+#include "render/gray_strip_renderer.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/reference_gray_image.h"
+#include "render/reference_gray_image.h"
 #include "pages/common/wizard_selection.h"
 
 #include <QWidget>

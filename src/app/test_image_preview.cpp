@@ -1,7 +1,7 @@
 #include "app/test_image_preview.h"
 
-#include "pages/common/artwork.h"
-#include "pages/common/painter_state.h"
+#include "render/artwork.h"
+#include "render/painter_state.h"
 
 #include <QPainter>
 

@@ -6,8 +6,8 @@
 // and reports the loader's result; telling the user about a failure is the
 // main window's.
 
-#include "pages/common/offscreen_canvas.h"
-#include "pages/common/test_image_view.h"
+#include "render/offscreen_canvas.h"
+#include "render/test_image_view.h"
 
 #include <QWidget>
 

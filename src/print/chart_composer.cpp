@@ -1,7 +1,7 @@
 #include "print/chart_composer.h"
 
 #include "engine/patch_lattice.h"
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
 namespace {
 

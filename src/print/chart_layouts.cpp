@@ -1,8 +1,8 @@
 #include "print/chart_layouts.h"
 
 #include "files/date_text.h"
-#include "pages/common/artwork.h"
-#include "pages/common/painter_state.h"
+#include "render/artwork.h"
+#include "render/painter_state.h"
 #include "platform/table_text.h"
 #include "print/chart_content.h"
 #include "print/chart_pictures.h"

@@ -1,7 +1,7 @@
 #include "print/chart_text.h"
 
 #include "engine/rounding.h"
-#include "pages/common/painter_state.h"
+#include "render/painter_state.h"
 #include "print/page_metrics.h"
 
 #include <QFontMetrics>

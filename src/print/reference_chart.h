@@ -7,7 +7,7 @@
 // placing the picture and its labels on the sheet is the chart layouts'.
 
 #include "engine/balance_state.h"
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "print/stretch_picture.h"
 
-#include "pages/common/painter_state.h"
-#include "pages/common/picture.h"
+#include "render/painter_state.h"
+#include "render/picture.h"
 
 #include <QImage>
 #include <QPainter>

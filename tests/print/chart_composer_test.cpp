@@ -1,5 +1,5 @@
 #include "chart_test_support.h"
-#include "pages/common/picture.h"
+#include "render/picture.h"
 #include "print/chart_composer.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "chart_test_support.h"
-#include "pages/common/reference_gray_image.h"
+#include "render/reference_gray_image.h"
 #include "platform/job_settings.h"
 #include "platform/message_responder.h"
 #include "print/chart_printer.h"

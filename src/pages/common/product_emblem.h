@@ -4,7 +4,7 @@
 // every page: a small picture widget in one of two sizes. The window chooses
 // the size when it opens; the picture itself comes from Artwork.
 
-#include "pages/common/artwork.h"
+#include "render/artwork.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 // step so that a spin click never shows a half-drawn preview. It only looks
 // at the balance state; the page tells it when to redraw (update()).
 
-#include "pages/common/gray_strip_renderer.h"
-#include "pages/common/offscreen_canvas.h"
+#include "render/gray_strip_renderer.h"
+#include "render/offscreen_canvas.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 // layout are left to the files and print libraries.
 
 #include "pages/common/edit_tracker.h"
-#include "pages/common/gray_strip_renderer.h"
-#include "pages/common/reference_gray_image.h"
+#include "render/gray_strip_renderer.h"
+#include "render/reference_gray_image.h"
 #include "pages/common/wizard_page.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 // the file being continued or from the paper's defaults, and hands it to the
 // adjustment page that follows; the patch choice itself is that page's.
 
-#include "pages/common/reference_gray_image.h"
+#include "render/reference_gray_image.h"
 #include "pages/common/wizard_page.h"
 #include "print/reference_chart.h"
 

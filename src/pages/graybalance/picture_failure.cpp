@@ -1,6 +1,6 @@
 #include "pages/graybalance/picture_failure.h"
 
-#include "pages/common/picture.h"
+#include "render/picture.h"
 #include "platform/message_box.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "pages/common/strip_painter.h"
+#include "render/strip_painter.h"
 
 #include "engine/rounding.h"
-#include "pages/common/painter_state.h"
+#include "render/painter_state.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 

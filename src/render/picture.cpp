@@ -1,6 +1,6 @@
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
-#include "pages/common/jpeg_reader.h"
+#include "render/jpeg_reader.h"
 #include "strings/string_ids.h"
 
 #include <QDir>

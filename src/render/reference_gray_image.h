@@ -6,7 +6,7 @@
 // green byte the gray percentage 0..100 it stands for. The corrections come
 // in as plain tables; where they come from is the calling page's business.
 
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
 #include <array>
 #include <cstdint>

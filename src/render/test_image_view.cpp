@@ -1,4 +1,4 @@
-#include "pages/common/test_image_view.h"
+#include "render/test_image_view.h"
 
 #include "engine/rounding.h"
 

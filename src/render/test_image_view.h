@@ -5,7 +5,7 @@
 // rectangle's width and shown from a scroll origin. Which picture to show and
 // when to repaint is the window's decision.
 
-#include "pages/common/picture.h"
+#include "render/picture.h"
 
 class TestImageView : public Picture
 {

@@ -1,4 +1,4 @@
-#include "pages/common/gray_strip_data.h"
+#include "render/gray_strip_data.h"
 
 #include "engine/rounding.h"
 

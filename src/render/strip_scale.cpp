@@ -1,4 +1,4 @@
-#include "pages/common/strip_scale.h"
+#include "render/strip_scale.h"
 
 #include "engine/rounding.h"
 

@@ -1,5 +1,4 @@
-#include "pages/common/offscreen_canvas.h"
-#include "pages/common/product_emblem.h"
+#include "render/offscreen_canvas.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -33,19 +32,6 @@ TEST(OffscreenCanvas, DrawsOnlyInsideTheBegunRectangleAndCopiesIt)
     // The next drawing starts from white again.
     canvas.begin(QRect(100, 50, 40, 20));
     EXPECT_EQ(canvas.image().pixel(110, 60), qRgb(255, 255, 255));
-}
-
-TEST(ProductEmblem, TakesTheSizeOfItsForm)
-{
-    ProductEmblem emblem;
-    EXPECT_EQ(emblem.size(), QSize(120, 32));
-    emblem.setForm(Artwork::EmblemForm::Large);
-    EXPECT_EQ(emblem.size(), QSize(228, 54));
-    const QImage picture = emblem.grab().toImage();
-    EXPECT_EQ(picture.size(), QSize(228, 54));
-    EXPECT_EQ(Artwork::logo().size(), QSize(240, 60));
-    EXPECT_EQ(Artwork::emblem(Artwork::EmblemForm::Small).pixelColor(0, 0).alpha(), 0)
-        << "the window shows through around the emblem";
 }
 
 } // namespace

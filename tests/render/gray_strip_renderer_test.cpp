@@ -4,9 +4,9 @@
 #include "engine/offset_scale.h"
 #include "engine/paper_table.h"
 #include "engine/rounding.h"
-#include "pages/common/gray_strip_renderer.h"
-#include "pages/common/strip_painter.h"
-#include "pages/common/strip_scale.h"
+#include "render/gray_strip_renderer.h"
+#include "render/strip_painter.h"
+#include "render/strip_scale.h"
 #include "strings/string_ids.h"
 
 #include <QFontInfo>

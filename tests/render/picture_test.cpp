@@ -1,5 +1,5 @@
-#include "pages/common/picture.h"
-#include "pages/common/test_image_view.h"
+#include "render/picture.h"
+#include "render/test_image_view.h"
 #include "picture_files.h"
 #include "strings/string_ids.h"
 

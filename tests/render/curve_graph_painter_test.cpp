@@ -1,4 +1,4 @@
-#include "pages/common/curve_graph_painter.h"
+#include "render/curve_graph_painter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "pages/common/copy_region.h"
-#include "pages/common/reference_gray_image.h"
+#include "render/copy_region.h"
+#include "render/reference_gray_image.h"
 #include "picture_files.h"
 #include "strings/string_ids.h"
 

@@ -6,8 +6,8 @@
 // and font and leaves the painter as it found it. Which steps go into which
 // strip is the GrayStripRenderer's business.
 
-#include "pages/common/gray_strip_data.h"
-#include "pages/common/strip_scale.h"
+#include "render/gray_strip_data.h"
+#include "render/strip_scale.h"
 
 #include <QColor>
 #include <QFont>

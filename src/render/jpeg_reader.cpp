@@ -1,4 +1,4 @@
-#include "pages/common/jpeg_reader.h"
+#include "render/jpeg_reader.h"
 
 #include <csetjmp>
 #include <cstdio>

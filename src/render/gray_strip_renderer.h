@@ -10,7 +10,7 @@
 // on the page and when they are drawn is left to the pages and the chart
 // printer.
 
-#include "pages/common/gray_strip_data.h"
+#include "render/gray_strip_data.h"
 
 #include <QRect>
 #include <array>

@@ -1,7 +1,7 @@
-#include "pages/common/curve_graph_painter.h"
+#include "render/curve_graph_painter.h"
 
 #include "engine/rounding.h"
-#include "pages/common/painter_state.h"
+#include "render/painter_state.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "pages/common/copy_region.h"
+#include "render/copy_region.h"
 
 #include <QImage>
 #include <QPainter>

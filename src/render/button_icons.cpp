@@ -1,6 +1,6 @@
-#include "pages/common/button_icons.h"
+#include "render/button_icons.h"
 
-#include "pages/common/painter_state.h"
+#include "render/painter_state.h"
 
 #include <QLinearGradient>
 #include <QPainter>

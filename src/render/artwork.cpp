@@ -1,4 +1,4 @@
-#include "pages/common/artwork.h"
+#include "render/artwork.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "pages/common/reference_gray_image.h"
+#include "render/reference_gray_image.h"
 
 #include "engine/rounding.h"
 

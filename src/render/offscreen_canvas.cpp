@@ -1,4 +1,4 @@
-#include "pages/common/offscreen_canvas.h"
+#include "render/offscreen_canvas.h"
 
 #include <QPainter>
 

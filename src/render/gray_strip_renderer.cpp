@@ -1,8 +1,8 @@
-#include "pages/common/gray_strip_renderer.h"
+#include "render/gray_strip_renderer.h"
 
 #include "engine/balance_state.h"
 #include "engine/editable_curve.h"
-#include "pages/common/strip_painter.h"
+#include "render/strip_painter.h"
 
 #include <QPainter>
 #include <algorithm>
