@@ -23,7 +23,7 @@ CurvePoints fullOffsetCurve()
 
 void BM_OffsetScaleBuildTable(benchmark::State& state)
 {
-    const OffsetScale scale(CurveScale::CurveMode::Cmy);
+    const OffsetScale scale(CurveMode::Cmy);
     const CurvePoints points = fullOffsetCurve();
     for (auto _ : state)
         benchmark::DoNotOptimize(scale.BuildTable(points, kCurveSlots, 1));
@@ -45,7 +45,7 @@ BENCHMARK(BM_AmountScaleBuildTable);
 // A drag: move one point of a full curve and rebuild its pixel table.
 void BM_EditableCurveMoveAndRebuild(benchmark::State& state)
 {
-    const OffsetScale scale(CurveScale::CurveMode::Rgb);
+    const OffsetScale scale(CurveMode::Rgb);
     EditableCurve curve(scale);
     curve.Load(nullptr, 1);
     for (int input = 12; input <= 240; input += 12)

@@ -38,7 +38,7 @@ static void spinClickPreview(benchmark::State& state)
     for (auto _ : state) {
         balance.SelectPatch(9, patch);
         QPainter* painter = canvas.begin(preview);
-        renderer.fillFromBalance(balance, GrayStripRenderer::Mode::FourPoint);
+        renderer.fillFromBalance(balance, GrayStripRenderer::BalancePoints::Main);
         renderer.drawScreen(*painter, preview);
         benchmark::DoNotOptimize(canvas.image().constBits());
         patch = patch % 91 + 1;

@@ -83,11 +83,11 @@ BalanceState::ChannelPoints BalanceState::defaultPoints() const
     return points;
 }
 
-int BalanceState::GetSelections(Selections& selection, int filter) const
+int BalanceState::GetSelections(Selections& selection, PointFilter filter) const
 {
     for (int k = 0; k < PointCount; ++k) {
-        const bool wanted = filter == MainPointsOnly    ? isMainPoint(k)
-                            : filter == ExtraPointsOnly ? !isMainPoint(k)
+        const bool wanted = filter == PointFilter::MainOnly    ? isMainPoint(k)
+                            : filter == PointFilter::ExtraOnly ? !isMainPoint(k)
                                                         : true;
         if (wanted)
             selection[k] = m_current[k];
@@ -170,7 +170,7 @@ void BalanceState::RegenerateLattice(int k, int stepChoice)
     }
 }
 
-void BalanceState::RecentreOnSelection(int filter)
+void BalanceState::RecentreOnSelection(PointFilter filter)
 {
     Selections selection{};
     GetSelections(selection, filter);
@@ -263,9 +263,9 @@ bool BalanceState::isMainLevel(int x) const
     return std::find(m_baseLevels.begin() + 1, m_baseLevels.end() - 1, x) != m_baseLevels.end() - 1;
 }
 
-int BalanceState::GetControlPoints(ChannelPoints& points, int filter) const
+int BalanceState::GetControlPoints(ChannelPoints& points, PointFilter filter) const
 {
-    if (filter != MainPointsOnly && filter != ExtraPointsOnly) {
+    if (filter != PointFilter::MainOnly && filter != PointFilter::ExtraOnly) {
         for (int ch = 0; ch < ChannelCount; ++ch)
             points[ch] = m_curves[ch].CopyPoints();
         return m_curves[0].Count();
@@ -277,7 +277,7 @@ int BalanceState::GetControlPoints(ChannelPoints& points, int filter) const
         written = 0;
         for (int i = 0; i < count; ++i) {
             const int x = current[i].x;
-            if (filter == ExtraPointsOnly) {
+            if (filter == PointFilter::ExtraOnly) {
                 if (!isMainLevel(x))
                     points[ch][written++] = current[i];
                 continue;

@@ -6,6 +6,7 @@
 // It borrows the paper record from the page that made it and leaves files,
 // charts and messages to its users.
 
+#include "engine/adjustment_codes.h"
 #include "engine/channel_curve.h"
 #include "engine/curve_point.h"
 #include "engine/curve_table.h"
@@ -32,12 +33,6 @@ public:
     static constexpr std::array<int, 4> MainPoints = {4, 9, 14, 18};
     static constexpr std::uint16_t CentrePatch = 46;
 
-    // Filters of GetSelections, RecentreOnSelection and GetControlPoints; any
-    // value other than 1 and 2 means all points.
-    static constexpr int AllPoints = 0;
-    static constexpr int MainPointsOnly = 1;
-    static constexpr int ExtraPointsOnly = 2;
-
     // Per gray point index: 0 not in use, 1..91 the chosen patch, 46 the centre.
     using Selections = std::array<std::uint16_t, PointCount>;
     using ChannelPoints = std::array<CurvePoints, ChannelCount>;
@@ -56,7 +51,7 @@ public:
 
     // Copies the filtered entries into `selection`, leaving the others as the
     // caller set them; returns the number of non-zero entries of the whole array.
-    int GetSelections(Selections& selection, int filter) const;
+    int GetSelections(Selections& selection, PointFilter filter) const;
     bool HasExtraPoints() const;
 
     // Puts point k in use at the centre patch with curve points placed on the
@@ -77,7 +72,7 @@ public:
     void RegenerateLattice(int k, int stepChoice);
     // The slot of every point selected under the filter is emptied around the
     // colour of its chosen patch, ready for a finer RegenerateLattice.
-    void RecentreOnSelection(int filter);
+    void RecentreOnSelection(PointFilter filter);
     // Brings back the choice that the last realigning RegenerateLattice replaced.
     void UndoRealignSelection(int k);
     // Re-centres the slot of every point in use: on the paper's default colour
@@ -90,13 +85,14 @@ public:
     void Checkpoint();
     void Revert(int which);
 
-    // Filter 0 (or any value but 1 and 2): every channel's whole point set,
-    // returning the red curve's point count. Filter 1: the points at the six
-    // base levels (0, the four main levels, 255) at positions 0..5. Filter 2:
+    // All points (or any filter value but MainOnly and ExtraOnly): every
+    // channel's whole point set, returning the red curve's point count.
+    // MainOnly: the points at the six base levels (0, the four main levels,
+    // 255) at positions 0..5. ExtraOnly:
     // the points that are not at a main level, packed from position 0. Both
     // leave other positions as the caller set them and return the number of
     // points written for the last channel.
-    int GetControlPoints(ChannelPoints& points, int filter) const;
+    int GetControlPoints(ChannelPoints& points, PointFilter filter) const;
 
     // Tables clamped to 0..255: the live ones, and those of the last load or commit.
     ChannelTables GetCurrentTables() const;

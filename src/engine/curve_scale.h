@@ -6,6 +6,7 @@
 // tables. The two variants differ in what the vertical axis means; holding the
 // points and reacting to the mouse is left to EditableCurve.
 
+#include "engine/adjustment_codes.h"
 #include "engine/curve_point.h"
 #include "engine/curve_table.h"
 
@@ -19,12 +20,6 @@ public:
         Symmetric = 0,
         OneSided = 1
     };
-    enum class CurveMode
-    {
-        Rgb = 1,
-        Cmy = 2
-    };
-
     struct Parameters
     {
         int16_t xStep;  // pixels per input step

@@ -1,16 +1,11 @@
 #include "engine/paper_table_choice.h"
 
-namespace {
-
-constexpr int kCurveEditorStage = 4;
-
-} // namespace
-
-PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart, int stage,
-                                  bool madeWithGenericTable)
+PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart,
+                                  AdjustmentStage stage, bool madeWithGenericTable)
 {
-    const bool continued = stage != 0;
-    const bool useGeneric = continued && (madeWithGenericTable || stage == kCurveEditorStage);
+    const bool continued = stage != AdjustmentStage::New;
+    const bool useGeneric =
+        continued && (madeWithGenericTable || stage == AdjustmentStage::CurveEditor);
     if (table.Load(useGeneric ? kGenericPaperTable : modelPart))
         return PaperTableChoice::Loaded;
     if (continued)

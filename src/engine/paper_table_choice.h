@@ -5,6 +5,7 @@
 // either sees the same papers. Working out the model part of the driver name
 // and showing messages are left to the callers.
 
+#include "engine/adjustment_codes.h"
 #include "engine/paper_table.h"
 
 #include <string_view>
@@ -26,6 +27,6 @@ enum class PaperTableChoice
 // continued (0 for a new adjustment) and `madeWithGenericTable` its
 // other-printer flag. A continued adjustment keeps the table it was made
 // with: the generic one when it was made with it or by the curve editor
-// (stage 4), and it never falls back, since its patches belong to that table.
-PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart, int stage,
-                                  bool madeWithGenericTable);
+// stage), and it never falls back, since its patches belong to that table.
+PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart,
+                                  AdjustmentStage stage, bool madeWithGenericTable);

@@ -21,7 +21,7 @@ NeutralCurves DefaultBalanceFile::neutralCurves()
 
     BalanceState::ChannelPoints points{};
     NeutralCurves curves;
-    curves.count = state.GetControlPoints(points, BalanceState::AllPoints);
+    curves.count = state.GetControlPoints(points, PointFilter::All);
     for (int c = 0; c < kChannelCount; ++c)
         curves.points[c] = recordPointsOf(points[c]);
     curves.tables = state.GetCurrentTables();

@@ -136,9 +136,9 @@ std::uint8_t GrayBalanceFile::pointSetByte() const
 
 void GrayBalanceFile::setValues(const GrayBalanceValues& values)
 {
-    setByteAt(kStageAt, std::uint8_t(values.stage));
-    setByteAt(kGrayTypeAt, std::uint8_t(values.grayType));
-    setByteAt(kCurveModeAt, std::uint8_t(values.curveMode));
+    setByteAt(kStageAt, std::uint8_t(codeValue(values.stage)));
+    setByteAt(kGrayTypeAt, std::uint8_t(codeValue(values.grayType)));
+    setByteAt(kCurveModeAt, std::uint8_t(codeValue(values.curveMode)));
     setByteAt(kOtherPrinterAt, std::uint8_t(values.otherPrinter));
     setU16At(kPaperKeyAt, std::uint16_t(std::int16_t(values.paperKey)));
     setTextAt(kPaperNameAt, kPaperNameSize, values.paperName, true);
@@ -147,9 +147,9 @@ void GrayBalanceFile::setValues(const GrayBalanceValues& values)
 GrayBalanceValues GrayBalanceFile::values() const
 {
     GrayBalanceValues v;
-    v.stage = byteAt(kStageAt);
-    v.grayType = byteAt(kGrayTypeAt);
-    v.curveMode = byteAt(kCurveModeAt);
+    v.stage = static_cast<AdjustmentStage>(byteAt(kStageAt));
+    v.grayType = static_cast<GrayType>(byteAt(kGrayTypeAt));
+    v.curveMode = static_cast<CurveMode>(byteAt(kCurveModeAt));
     v.otherPrinter = byteAt(kOtherPrinterAt);
     v.paperKey = std::int16_t(u16At(kPaperKeyAt));
     v.paperName = textAt(kPaperNameAt, kPaperNameSize);

@@ -17,6 +17,7 @@
 // current curves, 2688 merged gray tone tables and 4096 final tables, each
 // three 256-byte tables. Everything else is reserved and zero.
 
+#include "engine/adjustment_codes.h"
 #include "files/record_file.h"
 #include "files/record_point.h"
 
@@ -27,11 +28,11 @@
 // the page's selection when it is read.
 struct GrayBalanceValues
 {
-    int stage = 0;        // 0 none, 1 four points, 2 extra points, 3 realigned, 4 curve editor
-    int grayType = 0;     // 1 monitor-D65 gray, 2 standard gray, 0 none
-    int curveMode = 0;    // 1 RGB, 2 CMY, 0 none
-    int otherPrinter = 0; // 1 when the generic paper table was used
-    int paperKey = 999;   // 999: no particular paper
+    AdjustmentStage stage = AdjustmentStage::New;
+    GrayType grayType = GrayType::None;
+    CurveMode curveMode = CurveMode::None;
+    int otherPrinter = 0;             // 1 when the generic paper table was used
+    int paperKey = GeneralPaperKey;
     QString paperName;    // at most 63 characters
 
     // The values of a file made for no particular paper ("General").

@@ -5,7 +5,7 @@
 // page the spooler keeps (so draw() must give the same page every time); the
 // layout decides what goes where. Chart types 1 to 9 reach it.
 
-struct ChartContent;
+struct ChartRequest;
 class QPainter;
 struct PageMetrics;
 
@@ -14,8 +14,8 @@ class ChartLayout
 public:
     virtual ~ChartLayout() = default;
 
-    // Draws chart `chartType` on `painter`, whose origin is the top-left
+    // Draws the request's chart on `painter`, whose origin is the top-left
     // corner of the printable area and whose unit is one device pixel.
-    virtual void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-                      int chartType) const = 0;
+    virtual void draw(QPainter& painter, const PageMetrics& page,
+                      const ChartRequest& request) const = 0;
 };

@@ -4,7 +4,7 @@
 #include "render/artwork.h"
 #include "render/painter_state.h"
 #include "platform/table_text.h"
-#include "print/chart_content.h"
+#include "print/chart_request.h"
 #include "print/chart_pictures.h"
 #include "print/chart_text.h"
 #include "print/page_metrics.h"
@@ -19,14 +19,14 @@ constexpr int TextSize = 50;      // tenths of a point, scaled by the page
 constexpr double LogoScale = 0.4; // of the 240 x 60 logo, in points
 const QColor RealignRed(200, 0, 0);
 
-bool isResultType(int chartType)
+bool isResultType(ChartType chartType)
 {
-    return chartType >= 1 && chartType <= 6;
+    return chartType >= ChartType::FourPointResult && chartType <= ChartType::TestImage;
 }
 
-bool isReferenceType(int chartType)
+bool isReferenceType(ChartType chartType)
 {
-    return chartType >= 7 && chartType <= 9;
+    return chartType >= ChartType::FourPointReference && chartType <= ChartType::RealignReference;
 }
 
 void drawLogo(QPainter& painter, const PageMetrics& page)
@@ -41,36 +41,36 @@ void drawLogo(QPainter& painter, const PageMetrics& page)
 
 // The balance file's name, comment, gray type and creation date, from 72
 // points down.
-void drawBalanceFile(ChartText& out, const ChartContent& content, const QString& label)
+void drawBalanceFile(ChartText& out, const ChartRequest& request, const QString& label)
 {
     out.label(72, label);
-    out.value(80, content.balanceFileName, true);
+    out.value(80, request.balanceFileName, true);
     out.label(92, tableText(Str::LabelComment));
-    out.comment(100, content.balanceComment);
-    if (!content.grayTypeText.isEmpty()) {
+    out.comment(100, request.balanceComment);
+    if (!request.grayTypeText.isEmpty()) {
         out.label(144, tableText(Str::LabelGrayType));
-        out.value(152, content.grayTypeText);
+        out.value(152, request.grayTypeText);
     }
     out.label(164, tableText(Str::LabelFileDate));
-    out.value(172, content.balanceDate);
+    out.value(172, request.balanceDate);
 }
 
-void drawPictures(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-                  int chartType)
+void drawPictures(QPainter& painter, const PageMetrics& page, const ChartRequest& request)
 {
+    const ChartType chartType = request.chartType;
     ChartPictures pictures(painter, page, chartType);
-    if (content.resultImage != nullptr && chartType <= 7)
-        pictures.drawResult(*content.resultImage);
+    if (request.resultImage != nullptr && chartType <= ChartType::FourPointReference)
+        pictures.drawResult(*request.resultImage);
     if (isResultType(chartType)) {
-        if (content.grayStrips != nullptr)
-            pictures.drawStrips(*content.grayStrips);
-        if (!content.testPictureName.isEmpty())
-            pictures.drawTestPicture(content.testPictureName);
-        if (content.graphCanvas != nullptr && chartType <= 5)
-            pictures.drawGraph(*content.graphCanvas);
+        if (request.grayStrips)
+            pictures.drawStrips(*request.grayStrips);
+        if (!request.testPictureName.isEmpty())
+            pictures.drawTestPicture(request.testPictureName);
+        if (!request.graph.isNull() && chartType <= ChartType::GrayTone)
+            pictures.drawGraph(request.graph);
     }
-    if (isReferenceType(chartType) && content.patchChart != nullptr)
-        pictures.drawReferenceChart(*content.patchChart, content.fontFace);
+    if (isReferenceType(chartType) && request.patchChart != nullptr)
+        pictures.drawReferenceChart(*request.patchChart, request.fontFace);
 }
 
 } // namespace
@@ -82,60 +82,60 @@ QString ChartLayouts::printDate(const QDateTime& when)
     return formatDateText(when, shortDateOrder());
 }
 
-void ChartLayouts::draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-                        int chartType) const
+void ChartLayouts::draw(QPainter& painter, const PageMetrics& page,
+                        const ChartRequest& request) const
 {
-    if (chartType < 1 || chartType > 9)
+    const ChartType chartType = request.chartType;
+    if (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference)
         return;
     drawLogo(painter, page);
-    ChartText text(painter, page, content.fontFace, page.points(TextSize));
-    drawHeader(text, content);
-    if (chartType == 5)
-        drawToneBlock(text, content);
+    ChartText text(painter, page, request.fontFace, page.points(TextSize));
+    drawHeader(text, request);
+    if (chartType == ChartType::GrayTone)
+        drawToneBlock(text, request);
     else if (isReferenceType(chartType))
         drawReferenceBlock(text, chartType);
     else
-        drawBalanceBlock(text, content, chartType);
-    drawPictures(painter, page, content, chartType);
+        drawBalanceBlock(text, request);
+    drawPictures(painter, page, request);
 }
 
-void ChartLayouts::drawHeader(ChartText& out, const ChartContent& content) const
+void ChartLayouts::drawHeader(ChartText& out, const ChartRequest& request) const
 {
     out.label(32, tableText(Str::LabelPrinter));
-    out.value(40, content.printerName, true);
-    if (content.paperName.isEmpty())
+    out.value(40, request.printerName, true);
+    if (request.paperName.isEmpty())
         return;
     out.label(52, tableText(Str::LabelPaper));
-    out.value(60, content.paperName, true);
+    out.value(60, request.paperName, true);
 }
 
 // Types 1 to 4 and 6: the balance file in use, then the print date.
-void ChartLayouts::drawBalanceBlock(ChartText& out, const ChartContent& content,
-                                    int chartType) const
+void ChartLayouts::drawBalanceBlock(ChartText& out, const ChartRequest& request) const
 {
-    if (!content.balanceFileName.isEmpty())
-        drawBalanceFile(out, content, tableText(Str::LabelFileName));
+    if (!request.balanceFileName.isEmpty())
+        drawBalanceFile(out, request, tableText(Str::LabelFileName));
     out.label(184, tableText(Str::LabelPrintDate));
     out.value(192, printDate(m_clock()));
-    if (chartType == 3) {
+    if (request.chartType == ChartType::RealignResult) {
         out.setColour(RealignRed);
         out.label(204, tableText(Str::Realignment));
     }
 }
 
 // Type 5: the balance file and the tone file, then the print date.
-void ChartLayouts::drawToneBlock(ChartText& out, const ChartContent& content) const
+void ChartLayouts::drawToneBlock(ChartText& out, const ChartRequest& request) const
 {
-    if (!content.balanceFileName.isEmpty())
-        drawBalanceFile(out, content, tableText(Str::LabelGrayBalance));
-    if (!content.toneFileName.isEmpty()) {
+    if (!request.balanceFileName.isEmpty())
+        drawBalanceFile(out, request, tableText(Str::LabelGrayBalance));
+    if (!request.toneFileName.isEmpty()) {
         out.label(196, tableText(Str::LabelGrayTone));
-        out.value(204, content.toneFileName, true);
+        out.value(204, request.toneFileName, true);
         out.label(216, tableText(Str::LabelComment));
-        out.comment(224, content.toneComment);
-        if (!content.toneDate.isEmpty()) {
+        out.comment(224, request.toneComment);
+        if (!request.toneDate.isEmpty()) {
             out.label(268, tableText(Str::LabelFileDate));
-            out.value(276, content.toneDate);
+            out.value(276, request.toneDate);
         }
     }
     out.label(288, tableText(Str::LabelPrintDate));
@@ -143,11 +143,11 @@ void ChartLayouts::drawToneBlock(ChartText& out, const ChartContent& content) co
 }
 
 // Types 7 to 9: only the print date beside the reference chart.
-void ChartLayouts::drawReferenceBlock(ChartText& out, int chartType) const
+void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
 {
     out.label(72, tableText(Str::LabelPrintDate));
     out.value(80, printDate(m_clock()));
-    if (chartType == 9) {
+    if (chartType == ChartType::RealignReference) {
         out.setColour(RealignRed);
         out.label(92, tableText(Str::Realignment));
     }

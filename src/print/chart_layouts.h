@@ -7,6 +7,7 @@
 // labels). Positions are in points from the printable area's corner. The
 // print job, and what the pages hand over, are the chart printer's.
 
+#include "engine/adjustment_codes.h"
 #include "print/chart_layout.h"
 
 #include <QDateTime>
@@ -23,18 +24,18 @@ public:
     // The print date is taken from `clock` when a chart is drawn.
     explicit ChartLayouts(Clock clock = &QDateTime::currentDateTime);
 
-    void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-              int chartType) const override;
+    void draw(QPainter& painter, const PageMetrics& page,
+              const ChartRequest& request) const override;
 
     // The print date as the charts show it: the date in the order of the
     // program's locale, then hour and minute.
     static QString printDate(const QDateTime& when);
 
 private:
-    void drawHeader(ChartText& text, const ChartContent& content) const;
-    void drawBalanceBlock(ChartText& text, const ChartContent& content, int chartType) const;
-    void drawToneBlock(ChartText& text, const ChartContent& content) const;
-    void drawReferenceBlock(ChartText& text, int chartType) const;
+    void drawHeader(ChartText& text, const ChartRequest& request) const;
+    void drawBalanceBlock(ChartText& text, const ChartRequest& request) const;
+    void drawToneBlock(ChartText& text, const ChartRequest& request) const;
+    void drawReferenceBlock(ChartText& text, ChartType chartType) const;
 
     Clock m_clock;
 };

@@ -3,7 +3,6 @@
 #include "engine/rounding.h"
 #include "render/copy_region.h"
 #include "render/gray_strip_renderer.h"
-#include "render/offscreen_canvas.h"
 #include "render/reference_gray_image.h"
 #include "platform/table_text.h"
 #include "print/chart_text.h"
@@ -53,7 +52,7 @@ QString stepText(int stepChoice)
 
 } // namespace
 
-ChartPictures::ChartPictures(QPainter& painter, const PageMetrics& page, int chartType)
+ChartPictures::ChartPictures(QPainter& painter, const PageMetrics& page, ChartType chartType)
     : m_painter(painter), m_page(page), m_chartType(chartType), m_width(page.points(ChartWidth)),
       m_left(std::max(page.pageWidth - m_width, page.points(TextColumn))),
       m_lowerEdge(page.lowerEdge(chartType))
@@ -74,7 +73,7 @@ QRect ChartPictures::testPictureRect() const
 {
     // The main window's sheet has no strips or graph: its picture takes the
     // width of the page below the text block.
-    if (m_chartType == 6) {
+    if (m_chartType == ChartType::TestImage) {
         const int margin = m_page.points(MainWindowMargin);
         const int top = m_page.points(MainWindowPictureTop);
         return {margin, top, m_page.pageWidth - 2 * margin, m_lowerEdge - top};
@@ -131,12 +130,12 @@ void ChartPictures::drawTestPicture(const QString& name)
                    Stretch::Smooth);
 }
 
-void ChartPictures::drawGraph(const OffscreenCanvas& canvas)
+void ChartPictures::drawGraph(const QImage& graph)
 {
-    const QRect region = canvas.rect();
+    const QRect region = graph.rect();
     const QRect rect = graphRect(region.size());
     if (!rect.isEmpty())
-        copyRegion(m_painter, rect, canvas.image(), region);
+        copyRegion(m_painter, rect, graph, region);
 }
 
 void ChartPictures::drawReferenceChart(const ReferenceChart& chart, const QString& face)

@@ -6,11 +6,13 @@
 // below the text block. Which chart type shows which element, and the texts,
 // are the chart layouts' business.
 
+#include "engine/adjustment_codes.h"
+
+#include <QImage>
 #include <QRect>
 #include <QString>
 
 class GrayStripRenderer;
-class OffscreenCanvas;
 class QPainter;
 class ReferenceChart;
 class ReferenceGrayImage;
@@ -19,7 +21,7 @@ struct PageMetrics;
 class ChartPictures
 {
 public:
-    ChartPictures(QPainter& painter, const PageMetrics& page, int chartType);
+    ChartPictures(QPainter& painter, const PageMetrics& page, ChartType chartType);
 
     // The chart width W (396.72 points), its left edge L and the lower edge B
     // of the chart type, in device pixels.
@@ -39,7 +41,7 @@ public:
     // Loads the test picture of that name from the shared "IMG" folder; a
     // name that is not a ".jpg" picture or cannot be read draws nothing.
     void drawTestPicture(const QString& name);
-    void drawGraph(const OffscreenCanvas& canvas);
+    void drawGraph(const QImage& graph);
     // The chart picture and, in `face`, the labels of its charts.
     void drawReferenceChart(const ReferenceChart& chart, const QString& face);
 
@@ -52,7 +54,7 @@ private:
 
     QPainter& m_painter;
     const PageMetrics& m_page;
-    int m_chartType;
+    ChartType m_chartType;
     int m_width;
     int m_left;
     int m_lowerEdge;

@@ -6,7 +6,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <algorithm>
 
 namespace {
@@ -63,11 +62,8 @@ void ChartText::value(double y, const QString& text, bool clipped)
     textAt(0, top, asValue(text));
 }
 
-void ChartText::comment(double y, const QPlainTextEdit* control)
+void ChartText::comment(double y, const QStringList& lines)
 {
-    if (control == nullptr)
-        return;
-    const QStringList lines = control->toPlainText().split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         value(y, cut(line, MaxCommentCharacters));
         y += LineSpacing;

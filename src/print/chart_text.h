@@ -9,9 +9,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
-class QPlainTextEdit;
 struct PageMetrics;
 
 class ChartText
@@ -37,9 +37,9 @@ public:
     // "  value" at x = 0 and y points; a clipped value is kept inside the
     // text column, 170 points wide and one line (8 points) high.
     void value(double y, const QString& text, bool clipped = false);
-    // Every line of the control, each cut to MaxCommentCharacters, the first
-    // at y points and each next one a line lower. Nothing without a control.
-    void comment(double y, const QPlainTextEdit* control);
+    // Every line of a comment, each cut to MaxCommentCharacters, the first
+    // at y points and each next one a line lower.
+    void comment(double y, const QStringList& lines);
 
     // The first `count` characters of `line`, never ending inside a
     // character that takes two units.

@@ -46,7 +46,8 @@ int PageMetrics::points(double v) const
     return roundHalfAway(v * scale);
 }
 
-int PageMetrics::lowerEdge(int chartType) const
+int PageMetrics::lowerEdge(ChartType chartType) const
 {
-    return chartType >= 1 && chartType <= 5 ? middle : pageHeight;
+    return chartType >= ChartType::FourPointResult && chartType <= ChartType::GrayTone ? middle
+                                                                                      : pageHeight;
 }

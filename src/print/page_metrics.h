@@ -6,6 +6,7 @@
 // driver reports while every other sheet is given a page of fixed size. What
 // is drawn where is the chart layouts' business.
 
+#include "engine/adjustment_codes.h"
 #include "platform/device_metrics.h"
 
 struct PageMetrics
@@ -23,5 +24,5 @@ struct PageMetrics
 
     // The lower edge the layout of a chart type uses: the middle of the page
     // for types 1 to 5, the page height for the others.
-    int lowerEdge(int chartType) const;
+    int lowerEdge(ChartType chartType) const;
 };

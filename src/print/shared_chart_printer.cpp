@@ -1,53 +1,33 @@
 #include "print/shared_chart_printer.h"
 
+#include "platform/message_box.h"
 #include "print/chart_printer.h"
+#include "strings/string_ids.h"
 
-namespace {
+SharedChartPrinter::SharedChartPrinter(Factory factory) : m_factory(std::move(factory)) {}
 
-struct Shared
-{
-    SharedChartPrinter::Factory factory;
-    std::unique_ptr<ChartPrinter> printer;
-};
-
-Shared& shared()
-{
-    static Shared instance;
-    return instance;
-}
-
-} // namespace
-
-void SharedChartPrinter::setFactory(Factory factory)
-{
-    shared().printer.reset();
-    shared().factory = std::move(factory);
-}
+SharedChartPrinter::~SharedChartPrinter() = default;
 
 ChartPrinter* SharedChartPrinter::get()
 {
-    Shared& s = shared();
-    if (!s.printer && s.factory)
-        s.printer = s.factory();
-    return s.printer.get();
-}
-
-bool SharedChartPrinter::exists()
-{
-    return shared().printer != nullptr;
+    if (!m_printer && m_factory)
+        m_printer = m_factory();
+    return m_printer.get();
 }
 
 void SharedChartPrinter::discard()
 {
-    shared().printer.reset();
+    m_printer.reset();
 }
 
-int SharedChartPrinter::print(QWidget* owner, int chartType)
+int SharedChartPrinter::print(QWidget* owner, const ChartRequest& request)
 {
     ChartPrinter* printer = get();
-    if (!printer)
+    if (printer == nullptr) {
+        showMessage(owner, Str::CannotPrint);
         return 0;
-    const int result = printer->Print(owner, chartType);
+    }
+    const int result = printer->Print(owner, request);
     if (result == 0)
         discard();
     return result;

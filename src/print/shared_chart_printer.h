@@ -1,34 +1,42 @@
 #pragma once
 
-// The one chart printer that all pages share, made on first use and kept, with
-// its driver binding, from print to print. A print that fails discards it, so
-// that the next print makes and binds a new one; changing the printer in the
-// main window discards it too. How a chart printer is made (its spooler and
-// layout) is given once at start-up by the application.
+// The one chart printer that all pages and the main window share, made on
+// first use and kept, with its driver binding, from print to print. A print
+// that fails discards it, so that the next print makes and binds a new one;
+// changing the printer in the main window discards it too. How a chart
+// printer is made (its spooler and layout) is given once by whoever owns this
+// object; what a sheet shows comes with each request.
 
 #include <functional>
 #include <memory>
 
 class ChartPrinter;
 class QWidget;
+struct ChartRequest;
 
 class SharedChartPrinter
 {
 public:
     using Factory = std::function<std::unique_ptr<ChartPrinter>()>;
 
-    // How the shared printer is made; discards the current one.
-    static void setFactory(Factory factory);
+    explicit SharedChartPrinter(Factory factory);
+    ~SharedChartPrinter();
+    SharedChartPrinter(const SharedChartPrinter&) = delete;
+    SharedChartPrinter& operator=(const SharedChartPrinter&) = delete;
 
-    // The shared printer, made on first use; nullptr when no factory is set.
-    static ChartPrinter* get();
-
-    static bool exists();
-
+    // The shared printer, made on first use; nullptr without a factory.
+    ChartPrinter* get();
+    bool exists() const { return m_printer != nullptr; }
     // Destroys the shared printer and its binding.
-    static void discard();
+    void discard();
 
-    // Prints through the shared printer and discards it when the print fails
-    // (a cancelled properties dialog is no failure). Returns Print's result.
-    static int print(QWidget* owner, int chartType);
+    // The print of every page: prints the request through the shared printer
+    // and discards the printer when the print fails (a cancelled properties
+    // dialog is no failure). Without a printer the user is told over `owner`
+    // that nothing can be printed. Returns ChartPrinter::Print's result.
+    int print(QWidget* owner, const ChartRequest& request);
+
+private:
+    Factory m_factory;
+    std::unique_ptr<ChartPrinter> m_printer;
 };

@@ -23,7 +23,7 @@ QPen straightPen(const QColor& colour, int width)
 
 } // namespace
 
-CurveGraphPainter::CurveGraphPainter(const GraphGeometry& geometry, int curveMode)
+CurveGraphPainter::CurveGraphPainter(const GraphGeometry& geometry, CurveMode curveMode)
     : m_geometry(geometry), m_curveMode(curveMode)
 {
 }
@@ -42,7 +42,7 @@ QColor CurveGraphPainter::channelColour(int channel) const
                                                          QColor(255, 255, 0)};
     if (channel < 0 || channel >= ChannelCount)
         return {};
-    return (m_curveMode == CmyMode ? cmy : rgb)[std::size_t(channel)];
+    return (m_curveMode == CurveMode::Cmy ? cmy : rgb)[std::size_t(channel)];
 }
 
 bool CurveGraphPainter::ready(int channel) const

@@ -7,6 +7,8 @@
 // lists already in graph pixels; what they mean and how they are edited is
 // the curve model's business.
 
+#include "engine/adjustment_codes.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -38,11 +40,9 @@ struct GraphValue
 class CurveGraphPainter
 {
 public:
-    static constexpr int CmyMode = 2;
-
-    // Curve mode 2 draws channels in cyan, magenta and yellow; any other in
+    // The CMY mode draws channels in cyan, magenta and yellow; any other in
     // red, green and blue.
-    CurveGraphPainter(const GraphGeometry& geometry, int curveMode);
+    CurveGraphPainter(const GraphGeometry& geometry, CurveMode curveMode);
 
     // Sets what the following drawing calls paint on; the painter must stay
     // alive while they run.
@@ -79,7 +79,7 @@ private:
     void verticalLine(int gridValue, int width, const QColor& colour);
 
     GraphGeometry m_geometry;
-    int m_curveMode;
+    CurveMode m_curveMode;
     QPainter* m_painter = nullptr;
     QRect m_graph;
 };

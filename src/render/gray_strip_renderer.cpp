@@ -41,7 +41,7 @@ PrintBands printBands(int xl, int y0, int xr, int y1)
             StripScale(xl, pointsBottom, xr, pointsBottom + h / 2)};
 }
 
-GrayStripData::PatchNumbers patchNumbers(const BalanceState& state, int filter)
+GrayStripData::PatchNumbers patchNumbers(const BalanceState& state, PointFilter filter)
 {
     BalanceState::Selections selections{};
     state.GetSelections(selections, filter);
@@ -52,29 +52,28 @@ GrayStripData::PatchNumbers patchNumbers(const BalanceState& state, int filter)
 
 } // namespace
 
-void GrayStripRenderer::start(Variant variant, Mode mode)
+void GrayStripRenderer::start(Layout layout)
 {
     m_data = GrayStripData{};
-    m_variant = variant;
-    m_mode = mode;
+    m_layout = layout;
 }
 
-void GrayStripRenderer::fillFromBalance(const BalanceState& state, Mode mode)
+void GrayStripRenderer::fillFromBalance(const BalanceState& state, BalancePoints points)
 {
-    start(Variant::Balance, mode);
+    start(points == BalancePoints::MainAndExtra ? Layout::ExtraPoint : Layout::FourPoint);
     m_data.current = state.GetCurrentTables();
     m_data.comparison = state.GetCommittedTables();
-    m_data.mainPatches = patchNumbers(state, BalanceState::MainPointsOnly);
-    m_data.extraPatches = patchNumbers(state, BalanceState::ExtraPointsOnly);
+    m_data.mainPatches = patchNumbers(state, PointFilter::MainOnly);
+    m_data.extraPatches = patchNumbers(state, PointFilter::ExtraOnly);
     const BalanceState::PointLevels levels = state.GetPointLevels();
     std::copy(levels.begin(), levels.end(), m_data.levels.begin());
     m_data.buildLevelTable();
 }
 
-void GrayStripRenderer::fillFromCurves(const CurveSet& curves, Mode mode)
+void GrayStripRenderer::fillFromCurves(const CurveSet& curves, CurveDisplay display)
 {
-    start(Variant::Curve, mode);
-    if (mode != Mode::Curves)
+    start(display == CurveDisplay::Shown ? Layout::Curves : Layout::CurvesHidden);
+    if (display == CurveDisplay::Hidden)
         return;
     for (int c = 0; c < 3; ++c) {
         const EditableCurve& curve = curves[c];
@@ -97,23 +96,23 @@ void GrayStripRenderer::fillFromCurves(const CurveSet& curves, Mode mode)
 
 void GrayStripRenderer::fillFromLevels(const PaperLevels& levels)
 {
-    start(Variant::LevelList, Mode::FourPoint);
+    start(Layout::LevelList);
     m_data.levels[0] = 255;
     std::copy(levels.begin(), levels.end(), m_data.levels.begin() + 1);
     m_data.buildLevelTable();
 }
 
-void GrayStripRenderer::fillTone(const CurveSet& toneCurves, const BalanceState& balance)
+void GrayStripRenderer::fillTone(const CurveSet& toneCurves, const TableSet& balance,
+                                 const TableSet& comparison)
 {
-    start(Variant::Tone, Mode::FourPoint);
-    const BalanceState::ChannelTables tables = balance.GetCurrentTables();
-    m_data.comparison = balance.GetCommittedTables();
+    start(Layout::Tone);
+    m_data.comparison = comparison;
     for (int c = 0; c < 3; ++c) {
         // Cyan, magenta and yellow amounts come off red, green and blue,
         // held to 0..255 like the merged tables of a gray balance file.
         const CurveTable amounts = toneCurves[c].get().Table256();
         for (int v = 0; v < kCurveTableSize; ++v)
-            m_data.current[c][v] = std::int16_t(std::clamp(tables[c][v] - amounts[v], 0, 255));
+            m_data.current[c][v] = std::int16_t(std::clamp(balance[c][v] - amounts[v], 0, 255));
     }
 }
 
@@ -128,18 +127,19 @@ GrayStripRenderer::LevelTable GrayStripRenderer::levelTable() const
 void GrayStripRenderer::drawScreen(QPainter& painter, const QRect& rect) const
 {
     StripPainter(painter).fill(rect, Qt::white);
-    switch (m_variant) {
-    case Variant::Balance:
+    switch (m_layout) {
+    case Layout::FourPoint:
+    case Layout::ExtraPoint:
         drawBalanceScreen(painter, rect);
         break;
-    case Variant::Curve:
-        if (m_mode == Mode::Curves)
-            drawCurveScreen(painter, rect);
+    case Layout::Curves:
+        drawCurveScreen(painter, rect);
         break;
-    case Variant::Tone:
+    case Layout::Tone:
         drawToneScreen(painter, rect);
         break;
-    case Variant::LevelList:
+    case Layout::LevelList:
+    case Layout::CurvesHidden:
         break;
     }
 }
@@ -153,7 +153,7 @@ void GrayStripRenderer::drawBalanceScreen(QPainter& painter, const QRect& rect) 
     strips.levelRamp(screenStrip(rect, 45, 85), m_data.levelTable, m_data.current, 10);
     strips.pointMarkers(screenStrip(rect, 85, 125), m_data.mainPatches, m_data.levels,
                         m_data.current);
-    if (m_mode != Mode::ExtraPoint)
+    if (m_layout != Layout::ExtraPoint)
         return;
     strips.pointMarkers(screenStrip(rect, 115, 155), m_data.extraPatches, m_data.levels,
                         m_data.current);
@@ -185,16 +185,16 @@ void GrayStripRenderer::drawToneScreen(QPainter& painter, const QRect& rect) con
 
 void GrayStripRenderer::drawPrint(QPainter& painter, int xl, int y0, int xr, int y1) const
 {
-    if (m_variant == Variant::Curve && m_mode == Mode::CurvesHidden)
+    if (m_layout == Layout::CurvesHidden)
         return;
     StripPainter strips(painter);
     const PrintBands bands = printBands(xl, y0, xr, y1);
     strips.blackPointLine(bands.blackLine, m_data.levels[20]);
-    if (m_variant == Variant::Balance) {
+    if (m_layout == Layout::FourPoint || m_layout == Layout::ExtraPoint) {
         strips.chartNumbers(bands.points, m_data.mainPatches, Place::Below);
-        if (m_mode == Mode::ExtraPoint)
+        if (m_layout == Layout::ExtraPoint)
             strips.chartNumbers(bands.extras, m_data.extraPatches, Place::Above);
-    } else if (m_variant == Variant::Curve) {
+    } else if (m_layout == Layout::Curves) {
         strips.controlCells(bands.points, m_data.fixedPoints, Style::Dark);
         strips.controlCells(bands.extras, m_data.freePoints, Style::Light);
     }

@@ -5,8 +5,9 @@
 // its 5 % steps, markers and chart numbers of the chosen gray points, the
 // curves' control points and a comparison ramp. One renderer serves four
 // kinds of page; each fills it from its own data (a balance state, three
-// edited curves, the levels of a paper, or tone curves over a balance) and
-// the fill decides which strips the two drawings show. Where the strips go
+// edited curves, the levels of a paper, or tone curves over a balance's
+// tables) and the fill alone decides the layout the two drawings show, so
+// no drawing can be asked for that its data does not hold. Where the strips go
 // on the page and when they are drawn is left to the pages and the chart
 // printer.
 
@@ -24,21 +25,26 @@ class QPainter;
 class GrayStripRenderer
 {
 public:
-    enum class Variant
+    // What the strips show, as the last fill left it.
+    enum class Layout
     {
-        Balance,
-        Curve,
-        LevelList,
-        Tone,
+        LevelList,    // only the levels: the black point line on paper
+        FourPoint,    // a balance with its main points
+        ExtraPoint,   // a balance with its main and extra points
+        CurvesHidden, // edited curves that are not to be shown
+        Curves,       // edited curves with their control points
+        Tone,         // a balance's tables with the tone taken off
     };
-    // Balance fills take FourPoint or ExtraPoint, curve fills CurvesHidden or
-    // Curves.
-    enum class Mode
+    // The points of a balance that the strips mark.
+    enum class BalancePoints
     {
-        FourPoint = 0,
-        ExtraPoint = 1,
-        CurvesHidden = 2,
-        Curves = 3,
+        Main,
+        MainAndExtra,
+    };
+    enum class CurveDisplay
+    {
+        Hidden,
+        Shown,
     };
 
     // The size of the preview that drawScreen lays its strips out in.
@@ -52,20 +58,22 @@ public:
     using CurveSet = std::array<std::reference_wrapper<const EditableCurve>, 3>;
     // Input levels of gray points 1..20 (5 % .. 100 %), as a paper lists them.
     using PaperLevels = std::array<std::uint8_t, GrayStripData::PointCount - 1>;
+    using TableSet = GrayStripData::TableSet;
 
     // The current correction and the last committed one, the chosen main and
     // extra patches and the paper's levels of a balance state.
-    void fillFromBalance(const BalanceState& state, Mode mode);
+    void fillFromBalance(const BalanceState& state, BalancePoints points);
     // The current and saved tables and the gray (set 1) and free (set 2)
-    // control points of three curves on an offset scale; in any mode but
-    // Curves the renderer stays empty.
-    void fillFromCurves(const CurveSet& curves, Mode mode);
+    // control points of three curves on an offset scale; hidden curves leave
+    // the renderer empty.
+    void fillFromCurves(const CurveSet& curves, CurveDisplay display);
     // Only the levels: the black point for the printed line and the level
     // table for the reference image.
     void fillFromLevels(const PaperLevels& levels);
-    // The balance's correction with the three tone amounts taken off, as the
-    // printer driver will apply it, against the balance alone.
-    void fillTone(const CurveSet& toneCurves, const BalanceState& balance);
+    // The balance's correction `balance` with the three tone amounts taken
+    // off, as the printer driver will apply it, against `comparison` (the
+    // balance as saved).
+    void fillTone(const CurveSet& toneCurves, const TableSet& balance, const TableSet& comparison);
 
     // The preview of the filled variant in `rect`, whose top-left corner is
     // the origin of the ScreenWidth x ScreenHeight layout.
@@ -74,8 +82,7 @@ public:
     // from y0 to y1 whose height is the unit of the layout.
     void drawPrint(QPainter& painter, int xl, int y0, int xr, int y1) const;
 
-    Variant variant() const { return m_variant; }
-    Mode mode() const { return m_mode; }
+    Layout layout() const { return m_layout; }
     const GrayStripData& data() const { return m_data; }
     // The level of every half-percent position, for the reference image.
     LevelTable levelTable() const;
@@ -83,12 +90,11 @@ public:
     const PatchNumbers& extraPatchNumbers() const { return m_data.extraPatches; }
 
 private:
-    void start(Variant variant, Mode mode);
+    void start(Layout layout);
     void drawBalanceScreen(QPainter& painter, const QRect& rect) const;
     void drawCurveScreen(QPainter& painter, const QRect& rect) const;
     void drawToneScreen(QPainter& painter, const QRect& rect) const;
 
     GrayStripData m_data;
-    Variant m_variant = Variant::LevelList;
-    Mode m_mode = Mode::FourPoint;
+    Layout m_layout = Layout::LevelList;
 };

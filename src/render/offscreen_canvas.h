@@ -41,6 +41,8 @@ public:
     int width() const { return m_rect.width(); }
     int height() const { return m_rect.height(); }
     const QImage& image() const { return m_image; }
+    // A copy of the last drawing's rectangle, as a chart prints it.
+    QImage drawing() const { return m_image.copy(m_rect); }
 
 private:
     QImage m_image;

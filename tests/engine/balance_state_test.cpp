@@ -76,14 +76,14 @@ Rgb patchColour(const BalanceState& state, int k, int patchNumber)
 Selections selectionsOf(const BalanceState& state)
 {
     Selections s{};
-    state.GetSelections(s, BalanceState::AllPoints);
+    state.GetSelections(s, PointFilter::All);
     return s;
 }
 
 ChannelPoints pointsOf(const BalanceState& state)
 {
     ChannelPoints points{};
-    state.GetControlPoints(points, BalanceState::AllPoints);
+    state.GetControlPoints(points, PointFilter::All);
     return points;
 }
 
@@ -152,12 +152,12 @@ protected:
 TEST_F(BalanceStateTest, NewStateIsEmpty)
 {
     Selections s{};
-    EXPECT_EQ(m_state.GetSelections(s, BalanceState::AllPoints), 0);
+    EXPECT_EQ(m_state.GetSelections(s, PointFilter::All), 0);
     EXPECT_FALSE(m_state.HasExtraPoints());
     EXPECT_EQ(m_state.GetCurrentTables(), ChannelTables{});
     EXPECT_EQ(m_state.GetCommittedTables(), ChannelTables{});
     ChannelPoints points{};
-    EXPECT_EQ(m_state.GetControlPoints(points, BalanceState::AllPoints), 0);
+    EXPECT_EQ(m_state.GetControlPoints(points, PointFilter::All), 0);
     EXPECT_EQ(latticeBytes(m_state), std::vector<int>(20 * (1 + 91 * 3), 0));
 
     const BalanceState::PointLevels levels = m_state.GetPointLevels();
@@ -173,13 +173,13 @@ TEST_F(BalanceStateTest, DefaultLoadRunsTheCurvesThroughThePapersColours)
     for (int k : BalanceState::MainPoints)
         expected[k] = 46;
     Selections s{};
-    EXPECT_EQ(m_state.GetSelections(s, BalanceState::AllPoints), 4);
+    EXPECT_EQ(m_state.GetSelections(s, PointFilter::All), 4);
     EXPECT_EQ(s, expected);
     EXPECT_FALSE(m_state.HasExtraPoints());
     EXPECT_EQ(m_state.mode(), BalanceMode::Adjust);
 
     ChannelPoints points{};
-    EXPECT_EQ(m_state.GetControlPoints(points, BalanceState::AllPoints), 6);
+    EXPECT_EQ(m_state.GetControlPoints(points, PointFilter::All), 6);
     for (int ch = 0; ch < 3; ++ch) {
         SCOPED_TRACE(testing::Message() << "channel " << ch);
         auto component = [ch](int k) {
@@ -238,7 +238,7 @@ TEST_F(BalanceStateTest, AddingAndRemovingAnExtraPointKeepsTheCurves)
         EXPECT_EQ(selectionsOf(m_state)[k], 46);
         EXPECT_TRUE(m_state.HasExtraPoints());
         ChannelPoints points{};
-        EXPECT_EQ(m_state.GetControlPoints(points, BalanceState::AllPoints), 7);
+        EXPECT_EQ(m_state.GetControlPoints(points, PointFilter::All), 7);
         EXPECT_EQ(patchColour(m_state, k, 46), defaultColour(k));
 
         const ChannelTables added = m_state.GetCurrentTables();
@@ -351,7 +351,7 @@ TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
     realign.RegenerateLattice(14, 0);
     realign.SelectPatch(14, 3);
     const Rgb patch3 = patchColour(realign, 14, 3);
-    realign.RecentreOnSelection(BalanceState::MainPointsOnly);
+    realign.RecentreOnSelection(PointFilter::MainOnly);
     EXPECT_EQ(patchColour(realign, 14, 46), patch3);
     EXPECT_EQ(patchColour(realign, 14, 3), (Rgb{0, 0, 0}));
     realign.RegenerateLattice(14, 1);
@@ -443,11 +443,11 @@ TEST_F(BalanceStateTest, PointFiltersSplitTheSkeletonFromTheExtraPoints)
     ChannelPoints skeleton{};
     for (CurvePoints& p : skeleton)
         p.fill(marker);
-    EXPECT_EQ(m_state.GetControlPoints(skeleton, BalanceState::MainPointsOnly), 6);
+    EXPECT_EQ(m_state.GetControlPoints(skeleton, PointFilter::MainOnly), 6);
     ChannelPoints extras = skeleton;
     for (CurvePoints& p : extras)
         p.fill(marker);
-    EXPECT_EQ(m_state.GetControlPoints(extras, BalanceState::ExtraPointsOnly), 4);
+    EXPECT_EQ(m_state.GetControlPoints(extras, PointFilter::ExtraOnly), 4);
 
     // All points ascend: 0, 18, 14, 11, 9, 4, 2, 255 by gray point.
     for (int ch = 0; ch < 3; ++ch) {
@@ -530,7 +530,7 @@ TEST_F(BalanceStateTest, EveryPointInUseFillsTheCurvesExactly)
     m_state.Load(&all, nullptr, BalanceMode::Realign);
     ChannelPoints points{};
     // Index 0 carries no curve point: the start point, 20 gray points, the end point.
-    EXPECT_EQ(m_state.GetControlPoints(points, BalanceState::AllPoints), 22);
+    EXPECT_EQ(m_state.GetControlPoints(points, PointFilter::All), 22);
     EXPECT_EQ(points[0][21], (CurvePoint{255, 255, 0}));
     for (int k = 1; k <= 19; ++k)
         EXPECT_EQ(patchColour(m_state, k, 46), defaultColour(k)) << "point " << k;
@@ -571,7 +571,7 @@ TEST(BalanceStateScenario, FourPointAdjustmentOnAShippedPaper)
     }
 
     Selections s{};
-    EXPECT_EQ(state.GetSelections(s, BalanceState::AllPoints), 4);
+    EXPECT_EQ(state.GetSelections(s, PointFilter::All), 4);
     EXPECT_EQ(s[18], 12);
     EXPECT_EQ(s[14], 46);
     EXPECT_EQ(s[9], 51);

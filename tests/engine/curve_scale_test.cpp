@@ -11,7 +11,7 @@ TEST(CurveScale, DerivesTheGraphGeometryFromItsParameters)
         const CurveScale& scale;
         int width, margin, zeroLine, height, band;
     };
-    const OffsetScale editor(CurveScale::CurveMode::Rgb);
+    const OffsetScale editor(CurveMode::Rgb);
     const AmountScale tone;
     const Case cases[] = {
         {"curve editor", editor, 510, 10, 90, 180, 80},
@@ -25,14 +25,14 @@ TEST(CurveScale, DerivesTheGraphGeometryFromItsParameters)
         EXPECT_EQ(c.scale.height(), c.height);
         EXPECT_EQ(c.scale.band(), c.band);
     }
-    EXPECT_EQ(tone.curveMode(), CurveScale::CurveMode::Cmy);
+    EXPECT_EQ(tone.curveMode(), CurveMode::Cmy);
     EXPECT_EQ(tone.bandStyle(), CurveScale::BandStyle::OneSided);
 }
 
 TEST(CurveScale, CmyModeMirrorsAboutTheZeroLineAndWrapsWithinTheHeight)
 {
-    const OffsetScale rgb(CurveScale::CurveMode::Rgb);
-    const OffsetScale cmy(CurveScale::CurveMode::Cmy);
+    const OffsetScale rgb(CurveMode::Rgb);
+    const OffsetScale cmy(CurveMode::Cmy);
     const AmountScale tone;
     EXPECT_EQ(rgb.mirrorY(10), 10);
     EXPECT_EQ(rgb.wrapY(10), 10);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Mode = CurveScale::CurveMode;
+using Mode = CurveMode;
 
 // Graph position of input `input` (its snapped column) at local height y.
 GraphPoint graphAt(const EditableCurve& curve, int input, int y)

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Mode = CurveScale::CurveMode;
+using Mode = CurveMode;
 
 // Pixel column of input v > 0 once snapped: the last pixel of its step.
 int columnOf(int input)

@@ -220,7 +220,8 @@ TEST_F(PaperTableTest, ChoosingTheTable)
             write("OtherPrinter", tableBytes(1, {makeRecord(999, "General")}));
 
         PaperTable table(m_folder);
-        EXPECT_EQ(choosePaperTable(table, "Lumen 7000", c.stage, c.madeWithGeneric), c.result);
+        EXPECT_EQ(choosePaperTable(table, "Lumen 7000", static_cast<AdjustmentStage>(c.stage),
+                                   c.madeWithGeneric), c.result);
         const auto list = table.paperList();
         EXPECT_EQ(list.empty() ? std::string() : list[0].name, c.firstPaper);
     }

@@ -2,7 +2,7 @@
 #include "render/gray_strip_renderer.h"
 #include "render/offscreen_canvas.h"
 #include "render/reference_gray_image.h"
-#include "print/chart_content.h"
+#include "print/chart_request.h"
 #include "print/chart_layouts.h"
 #include "print/chart_pictures.h"
 #include "print/chart_text.h"
@@ -12,7 +12,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -69,11 +68,11 @@ QRectF coveredIn(const std::vector<DrawCall>& images, const QRectF& area)
     return covered;
 }
 
-ChartContent contentInArial()
+ChartRequest requestInArial()
 {
-    ChartContent content;
-    content.fontFace = QStringLiteral("Arial");
-    return content;
+    ChartRequest request(ChartType::FourPointResult, QString(), 0, QString(), QString());
+    request.fontFace = QStringLiteral("Arial");
+    return request;
 }
 
 class ChartLayoutsTest : public ::testing::Test
@@ -85,7 +84,8 @@ protected:
         RecordingDevice recorder(page.pageWidth, page.pageHeight, device.dpi);
         {
             QPainter painter(&recorder);
-            m_layouts.draw(painter, page, m_content, chartType);
+            m_request.chartType = static_cast<ChartType>(chartType);
+            m_layouts.draw(painter, page, m_request);
         }
         return recorder.calls();
     }
@@ -102,7 +102,7 @@ protected:
     }
 
     ChartLayouts m_layouts{[] { return kPrinted; }};
-    ChartContent m_content = contentInArial();
+    ChartRequest m_request = requestInArial();
     const QString m_date = QStringLiteral("  ") + ChartLayouts::printDate(kPrinted);
 };
 
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(ChartLayoutsTest, LogoAndHeaderAt720Dpi)
 {
-    m_content.printerName = QStringLiteral("Lumen 7000");
-    m_content.paperName = QStringLiteral("Mate");
+    m_request.printerName = QStringLiteral("Lumen 7000");
+    m_request.paperName = QStringLiteral("Mate");
     const std::vector<DrawCall> calls = draw(7);
 
     // The 240 x 60 logo shrunk to 96 x 24 points.
@@ -139,15 +139,15 @@ TEST_F(ChartLayoutsTest, LogoAndHeaderAt720Dpi)
         EXPECT_EQ(texts[i].clip, expected[i].clip);
     }
 
-    m_content.paperName.clear();
+    m_request.paperName.clear();
     for (const Placed& t : textsOf(draw(7)))
         EXPECT_NE(t.text, QStringLiteral("Papel :"));
 }
 
 TEST_F(ChartLayoutsTest, FileBlocksOfEveryKindOfSheet)
 {
-    QPlainTextEdit balanceComment(QStringLiteral("Brillo\nSegunda línea"));
-    QPlainTextEdit toneComment(QStringLiteral("Sepia suave"));
+    const QString balanceComment = QStringLiteral("Brillo\nSegunda línea");
+    const QString toneComment = QStringLiteral("Sepia suave");
     using Block = std::vector<std::pair<int, QString>>;
     const Block balance = {
         {720, QStringLiteral("Nombre Archivo :")},
@@ -219,20 +219,20 @@ TEST_F(ChartLayoutsTest, FileBlocksOfEveryKindOfSheet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        m_content = contentInArial();
+        m_request = requestInArial();
         if (c.balanceFile) {
-            m_content.balanceFileName = QStringLiteral("Gris.ton");
-            m_content.balanceComment = &balanceComment;
-            m_content.balanceDate = QStringLiteral("01/02/24 10:00");
+            m_request.balanceFileName = QStringLiteral("Gris.ton");
+            m_request.balanceComment = ChartRequest::commentLines(balanceComment);
+            m_request.balanceDate = QStringLiteral("01/02/24 10:00");
         }
         if (c.grayType)
-            m_content.grayTypeText = QStringLiteral("Mostrar Grises");
+            m_request.grayTypeText = QStringLiteral("Mostrar Grises");
         if (c.toneFile) {
-            m_content.toneFileName = QStringLiteral("Sepia.gap");
-            m_content.toneComment = &toneComment;
+            m_request.toneFileName = QStringLiteral("Sepia.gap");
+            m_request.toneComment = ChartRequest::commentLines(toneComment);
         }
         if (c.toneDate)
-            m_content.toneDate = QStringLiteral("02/02/24 11:00");
+            m_request.toneDate = QStringLiteral("02/02/24 11:00");
         const std::vector<DrawCall> calls = draw(c.chartType);
         EXPECT_EQ(blockOf(calls), c.expected);
         // Only file names are clipped to the text column; only "Realineación" is red.
@@ -259,9 +259,9 @@ TEST_F(ChartLayoutsTest, CommentLinesAreCutAt127CharactersAndAllPrinted)
     // A character outside the basic plane straddling the cut is left out whole.
     const QString pair = QString(126, QLatin1Char('y')) + QString::fromUtf8("\xF0\x9F\x98\x80") +
                          QStringLiteral("z");
-    QPlainTextEdit comment(longLine + QLatin1Char('\n') + pair + QStringLiteral("\n\ncola"));
-    m_content.balanceFileName = QStringLiteral("Gris.ton");
-    m_content.balanceComment = &comment;
+    const QString comment = longLine + QLatin1Char('\n') + pair + QStringLiteral("\n\ncola");
+    m_request.balanceFileName = QStringLiteral("Gris.ton");
+    m_request.balanceComment = ChartRequest::commentLines(comment);
     const std::vector<std::pair<int, QString>> block = blockOf(draw(2));
     const std::vector<std::pair<int, QString>> lines(block.begin() + 3, block.begin() + 7);
     const std::vector<std::pair<int, QString>> expected = {
@@ -305,25 +305,25 @@ TEST_F(ChartLayoutsTest, PictureRectanglesAt720Dpi)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chartType);
-        const ChartPictures pictures(painter, page, c.chartType);
+        const ChartPictures pictures(painter, page, static_cast<ChartType>(c.chartType));
         EXPECT_EQ(pictures.width(), 3967);
         EXPECT_EQ(pictures.left(), 1733);
         EXPECT_EQ(pictures.resultRect(), QRect(1733, 0, 3967, 3972 / 2));
         EXPECT_EQ(pictures.stripBand(), QRect(1733, 0, 3967, 3972 / 10));
         EXPECT_EQ(pictures.testPictureRect(), c.testPicture);
     }
-    const ChartPictures tone(painter, page, 5);
+    const ChartPictures tone(painter, page, ChartType::GrayTone);
     // The tone page's 400 x 100 graph: 160 points wide, standing on the middle.
     EXPECT_EQ(tone.graphRect(QSize(400, 100)), QRect(0, 3600, 1600, 400));
     EXPECT_EQ(tone.graphRect(QSize(510, 180)), QRect(0, 4000 - 564, 1600, 564));
     EXPECT_TRUE(tone.graphRect(QSize()).isNull());
-    EXPECT_EQ(ChartPictures(painter, page, 8).referenceRect(), QRect(0, 1000, 5700, 7100));
+    EXPECT_EQ(ChartPictures(painter, page, ChartType::ExtraPointReference).referenceRect(), QRect(0, 1000, 5700, 7100));
 
     // A page narrower than W + 170 points keeps the text column free: the
     // pictures start at 170 points and run past the right edge.
     DeviceMetrics narrow = kA4;
     narrow.printableWidth = 4000;
-    const ChartPictures squeezed(painter, PageMetrics::measure(narrow), 1);
+    const ChartPictures squeezed(painter, PageMetrics::measure(narrow), ChartType::FourPointResult);
     EXPECT_EQ(squeezed.left(), 1700);
     EXPECT_EQ(squeezed.resultRect().right() + 1, 1700 + 3967);
 
@@ -346,17 +346,17 @@ TEST_F(ChartLayoutsTest, PictureRectanglesAt720Dpi)
 TEST_F(ChartLayoutsTest, PicturesAreDrawnWhereTheirTypesPlaceThem)
 {
     const WorkingFolder folder(QStringLiteral(QUILL_WORKDIR));
-    ReferenceGrayImage result(2);
-    ASSERT_EQ(result.build(nullptr, nullptr, nullptr), Picture::Loaded);
+    auto result = std::make_shared<ReferenceGrayImage>(2);
+    ASSERT_EQ(result->build(nullptr, nullptr, nullptr), Picture::Loaded);
     OffscreenCanvas canvas;
     ASSERT_TRUE(canvas.create());
     canvas.begin(QRect(0, 0, 400, 100))->fillRect(10, 10, 50, 50, Qt::red);
     QImage screen(400, 100, QImage::Format_RGB32);
     QPainter onScreen(&screen);
     canvas.present(onScreen, screen.rect());
-    m_content.resultImage = &result;
-    m_content.graphCanvas = &canvas;
-    m_content.testPictureName = QStringLiteral("SamplePic.jpg");
+    m_request.resultImage = result;
+    m_request.graph = canvas.drawing();
+    m_request.testPictureName = QStringLiteral("SamplePic.jpg");
 
     const QRectF resultRect(1733, 0, 3967, 1986);
     const QRectF testRect(1733, 2200, 3967, 1800);
@@ -385,7 +385,7 @@ TEST_F(ChartLayoutsTest, PicturesAreDrawnWhereTheirTypesPlaceThem)
 
     // A test picture that is not a ".jpg" file, or missing, is left out.
     for (const char* name : {"SamplePic.png", "Missing.jpg"}) {
-        m_content.testPictureName = QString::fromUtf8(name);
+        m_request.testPictureName = QString::fromUtf8(name);
         EXPECT_TRUE(coveredIn(imagesOf(draw(1)), testRect).isNull()) << name;
     }
 }
@@ -397,7 +397,7 @@ TEST_F(ChartLayoutsTest, GrayStripsAreDrawnBelowTheHeaderBandOfTheResultPicture)
     for (int k = 0; k < int(levels.size()); ++k)
         levels[k] = std::uint8_t(240 - 12 * k);
     strips.fillFromLevels(levels);
-    m_content.grayStrips = &strips;
+    m_request.grayStrips = strips;
 
     RecordingDevice alone(5700, 8100, 720);
     {
@@ -451,9 +451,9 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const PatchLattice lattice = latticeOf(c.points, c.stepChoice);
-        ReferenceChart chart;
-        ASSERT_EQ(chart.build(lattice, selectionsOf(c.points)), Picture::Loaded);
-        m_content.patchChart = &chart;
+        auto chart = std::make_shared<ReferenceChart>();
+        ASSERT_EQ(chart->build(lattice, selectionsOf(c.points)), Picture::Loaded);
+        m_request.patchChart = chart;
         const std::vector<DrawCall> calls = draw(8);
 
         const QRectF chartRect(0, 1000, 5700, 7100);
@@ -465,8 +465,8 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
                 labels.push_back(t);
         }
         ASSERT_EQ(labels.size(), c.labels.size());
-        const double sx = 5700.0 / chart.width();
-        const double sy = 7100.0 / chart.height();
+        const double sx = 5700.0 / chart->width();
+        const double sy = 7100.0 / chart->height();
         for (std::size_t i = 0; i < labels.size(); ++i) {
             SCOPED_TRACE(i);
             const int g = int(i / 2);

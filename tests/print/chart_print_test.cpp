@@ -74,18 +74,18 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
 {
     const std::initializer_list<int> points = {4, 9, 14, 18};
     const PatchLattice lattice = latticeOf(points);
-    ReferenceChart chart;
-    ASSERT_EQ(chart.build(lattice, selectionsOf(points)), Picture::Loaded);
-    ReferenceGrayImage gray(2);
-    ASSERT_EQ(gray.build(nullptr, nullptr, nullptr), Picture::Loaded);
+    auto chart = std::make_shared<ReferenceChart>();
+    ASSERT_EQ(chart->build(lattice, selectionsOf(points)), Picture::Loaded);
+    auto gray = std::make_shared<ReferenceGrayImage>(2);
+    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
     Picture plain; // the template as shipped, to find the patches in
     ASSERT_EQ(plain.loadBmp(ReferenceChart::templateFileName()), Picture::Loaded);
 
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
-    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
-    m_printer.SetResultImage(&gray);
-    m_printer.SetPatchChart(&chart);
-    ASSERT_EQ(m_printer.Print(nullptr, 7), 1);
+    ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
+                         QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    request.resultImage = gray;
+    request.patchChart = chart;
+    ASSERT_EQ(m_printer.Print(nullptr, request), 1);
     EXPECT_TRUE(m_messages.ids().empty());
 
     ASSERT_EQ(jobs().size(), 1);
@@ -133,13 +133,15 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
 TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
 {
     const PatchLattice lattice = latticeOf({4});
-    ReferenceChart chart;
-    ASSERT_EQ(chart.build(lattice, selectionsOf({4})), Picture::Loaded);
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
-    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
-    m_printer.SetPatchChart(&chart);
-    for (const int type : {0, 10})
-        ASSERT_EQ(m_printer.Print(nullptr, type), 1) << type;
+    auto chart = std::make_shared<ReferenceChart>();
+    ASSERT_EQ(chart->build(lattice, selectionsOf({4})), Picture::Loaded);
+    ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
+                         QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    request.patchChart = chart;
+    for (const int type : {0, 10}) {
+        request.chartType = static_cast<ChartType>(type);
+        ASSERT_EQ(m_printer.Print(nullptr, request), 1) << type;
+    }
     ASSERT_EQ(jobs().size(), 2);
     for (const QString& job : jobs()) {
         const QImage png = sheet(job);

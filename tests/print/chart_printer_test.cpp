@@ -1,5 +1,6 @@
 #include "platform/message_responder.h"
 #include "print/chart_layout.h"
+#include "engine/adjustment_codes.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"
 #include "print/shared_chart_printer.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,10 +34,10 @@ public:
         QString printerName;
     };
 
-    void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-              int chartType) const override
+    void draw(QPainter& painter, const PageMetrics& page,
+              const ChartRequest& request) const override
     {
-        calls.push_back({chartType, page, content.printerName});
+        calls.push_back({codeValue(request.chartType), page, request.printerName});
         painter.fillRect(0, 0, page.points(72), page.points(36), Qt::black);
     }
 
@@ -74,6 +74,13 @@ struct PrintSetup
     ChartPrinter m_printer{m_spooler, m_layout};
 };
 
+// A request for chart `type` on `device` with a media number and no header.
+ChartRequest request(int type, const char* device = "Lumen", int media = 2)
+{
+    return ChartRequest(static_cast<ChartType>(type), QString::fromUtf8(device), media, QString(),
+                        QString());
+}
+
 class ChartPrinterTest : public ::testing::Test, public PrintSetup
 {
 };
@@ -82,10 +89,10 @@ class ChartPrinterTest : public ::testing::Test, public PrintSetup
 
 TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
 {
-    m_printer.SetDevice(QStringLiteral("Lumen"), 3);
-    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Glossy"));
+    const ChartRequest reference(ChartType::FourPointReference, QStringLiteral("Lumen"), 3,
+                                 QStringLiteral("Lumen 7000"), QStringLiteral("Glossy"));
     QWidget owner;
-    ASSERT_EQ(m_printer.Print(&owner, 7), 1);
+    ASSERT_EQ(m_printer.Print(&owner, reference), 1);
 
     EXPECT_TRUE(m_messages.ids().empty());
     EXPECT_EQ(m_printer.owner(), &owner);
@@ -114,15 +121,12 @@ TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
 
 TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 {
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
-    ASSERT_EQ(m_printer.Print(nullptr, 1), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request(1)), 1);
     const DriverExtension* binding = m_printer.driverExtension();
     ASSERT_NE(binding, nullptr);
     m_trace.take();
 
-    m_printer.Reset();
-    m_printer.SetDevice(QStringLiteral("Lumen"), 3);
-    ASSERT_EQ(m_printer.Print(nullptr, 2), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request(2, "Lumen", 3)), 1);
     EXPECT_EQ(m_printer.driverExtension(), binding);
     EXPECT_TRUE(m_trace.take().isEmpty()); // no second media selection
     EXPECT_EQ(m_spooler.dialogs, 2);
@@ -133,9 +137,8 @@ TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 
 TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBinding)
 {
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
     m_spooler.answer = false;
-    EXPECT_EQ(m_printer.Print(nullptr, 7), 1);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), 1);
     EXPECT_TRUE(m_messages.ids().empty());
     EXPECT_TRUE(jobs().isEmpty());
     EXPECT_TRUE(m_layout.calls.empty());
@@ -143,7 +146,7 @@ TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBindi
     m_trace.take();
 
     m_spooler.answer = true;
-    EXPECT_EQ(m_printer.Print(nullptr, 7), 1);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), 1);
     EXPECT_TRUE(m_trace.take().isEmpty());
     EXPECT_EQ(jobs().size(), 1);
 }
@@ -153,8 +156,7 @@ TEST_F(ChartPrinterTest, DriversWithoutLibraryOrWithoutTheMediaPrintWithTheirSet
     for (const char* printer : {"NoLibrary", "No999"}) {
         SCOPED_TRACE(printer);
         ChartPrinter chartPrinter(m_spooler, m_layout);
-        chartPrinter.SetDevice(QString::fromUtf8(printer), 999);
-        EXPECT_EQ(chartPrinter.Print(nullptr, 1), 1);
+        EXPECT_EQ(chartPrinter.Print(nullptr, request(1, printer, GeneralPaperKey)), 1);
         EXPECT_TRUE(m_messages.ids().empty());
         EXPECT_EQ(m_spooler.shown.media(), 0); // as the driver gave them
     }
@@ -191,8 +193,7 @@ TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
         PrintSetup t;
         if (c.arrange)
             c.arrange(t);
-        t.m_printer.SetDevice(QString::fromUtf8(c.printer), 2);
-        EXPECT_EQ(t.m_printer.Print(nullptr, 7), 0);
+        EXPECT_EQ(t.m_printer.Print(nullptr, request(7, c.printer)), 0);
         EXPECT_EQ(t.m_messages.ids(), std::vector<int>{c.message});
         EXPECT_TRUE(t.jobs().isEmpty());
         EXPECT_TRUE(t.m_layout.calls.empty());
@@ -201,10 +202,9 @@ TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
 
 TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
 {
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
     for (const int type : {0, 10}) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, type), 1);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), 1);
     }
     EXPECT_TRUE(m_layout.calls.empty());
     ASSERT_EQ(jobs().size(), 2);
@@ -220,72 +220,62 @@ TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
     }
 }
 
-TEST_F(ChartPrinterTest, SettersFillTheContentAndResetEmptiesIt)
+TEST(ChartRequest, TakesTheTextsItIsGivenAndNamesOnlyMonitorGrays)
 {
-    QPlainTextEdit comment;
-    m_printer.SetDevice(QStringLiteral("Lumen"), 999);
-    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Mate"));
-    m_printer.SetBalanceFile(QStringLiteral("Gris.ton"), &comment, QStringLiteral("01/02/03"), 1);
-    m_printer.SetToneFile(QStringLiteral("Sepia.gap"), &comment, QStringLiteral("04/05/06"));
-    m_printer.SetTestPictureName(QStringLiteral("SamplePic.jpg"));
-    const ChartContent& c = m_printer.content();
-    EXPECT_EQ(m_printer.deviceName(), QStringLiteral("Lumen"));
-    EXPECT_EQ(m_printer.mediaNumber(), 999);
-    EXPECT_EQ(c.fontFace, QStringLiteral("Arial"));
-    EXPECT_EQ(c.paperName, QStringLiteral("Mate"));
-    EXPECT_EQ(c.balanceComment, &comment);
-    EXPECT_EQ(c.grayTypeText, QStringLiteral("Mostrar Grises"));
-    EXPECT_EQ(c.toneDate, QStringLiteral("04/05/06"));
+    ChartRequest r(ChartType::TestImage, QStringLiteral("Lumen"), GeneralPaperKey,
+                   QStringLiteral("Lumen 7000"), QStringLiteral("Mate"));
+    r.setBalanceFile(QStringLiteral("Gris.ton"), QStringLiteral("uno\ndos"),
+                     QStringLiteral("01/02/03"), GrayType::MonitorD65);
+    r.setToneFile(QStringLiteral("Sepia.gap"), QString(), QStringLiteral("04/05/06"));
+    EXPECT_EQ(r.device, QStringLiteral("Lumen"));
+    EXPECT_EQ(r.mediaNumber, 999);
+    EXPECT_EQ(r.fontFace, QStringLiteral("Arial"));
+    EXPECT_EQ(r.paperName, QStringLiteral("Mate"));
+    EXPECT_EQ(r.balanceComment, QStringList({QStringLiteral("uno"), QStringLiteral("dos")}));
+    EXPECT_EQ(r.grayTypeText, QStringLiteral("Mostrar Grises"));
+    EXPECT_EQ(r.toneDate, QStringLiteral("04/05/06"));
 
     for (const int grayType : {0, 2, 3}) {
-        m_printer.SetBalanceFile(QStringLiteral("Gris.ton"), &comment, QString(), grayType);
-        EXPECT_TRUE(c.grayTypeText.isEmpty()) << grayType;
+        r.setBalanceFile(QStringLiteral("Gris.ton"), QString(), QString(),
+                         static_cast<GrayType>(grayType));
+        EXPECT_TRUE(r.grayTypeText.isEmpty()) << grayType;
     }
-
-    m_printer.Reset();
-    EXPECT_TRUE(m_printer.deviceName().isEmpty());
-    EXPECT_EQ(m_printer.mediaNumber(), 0);
-    EXPECT_TRUE(c.printerName.isEmpty());
-    EXPECT_TRUE(c.balanceFileName.isEmpty());
-    EXPECT_EQ(c.balanceComment, nullptr);
-    EXPECT_TRUE(c.testPictureName.isEmpty());
-    EXPECT_EQ(c.fontFace, QStringLiteral("Arial"));
 }
 
 TEST_F(ChartPrinterTest, SharedPrinterIsDiscardedAfterAFailedPrintOnly)
 {
     int made = 0;
-    SharedChartPrinter::setFactory([&] {
+    SharedChartPrinter shared([&] {
         ++made;
         return std::make_unique<ChartPrinter>(m_spooler, m_layout);
     });
-    ChartPrinter* first = SharedChartPrinter::get();
+    ChartPrinter* first = shared.get();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SharedChartPrinter::get(), first);
+    EXPECT_EQ(shared.get(), first);
 
-    first->SetDevice(QStringLiteral("Lumen"), 2);
-    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
+    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
     m_spooler.answer = false; // cancelled: no failure
-    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
-    EXPECT_TRUE(SharedChartPrinter::exists());
+    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
+    EXPECT_TRUE(shared.exists());
     EXPECT_EQ(made, 1);
 
     m_spooler.answer = true;
     m_spooler.change = [](JobSettings& s) { s.setResolution(0); };
-    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 0);
-    EXPECT_FALSE(SharedChartPrinter::exists());
+    EXPECT_EQ(shared.print(nullptr, request(7)), 0);
+    EXPECT_FALSE(shared.exists());
     EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
 
     // The next print makes and binds a new one.
     m_spooler.change = {};
     m_trace.take();
-    SharedChartPrinter::get()->SetDevice(QStringLiteral("Lumen"), 2);
-    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 1);
+    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(m_trace.take().filter(QStringLiteral("QXDM_Open")).size(), 1);
 
-    SharedChartPrinter::setFactory({});
-    EXPECT_FALSE(SharedChartPrinter::exists());
-    EXPECT_EQ(SharedChartPrinter::get(), nullptr);
-    EXPECT_EQ(SharedChartPrinter::print(nullptr, 7), 0);
+    // Without a way to make a printer nothing prints, and the user hears why.
+    SharedChartPrinter none({});
+    EXPECT_EQ(none.get(), nullptr);
+    m_messages.clear();
+    EXPECT_EQ(none.print(nullptr, request(7)), 0);
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
 }

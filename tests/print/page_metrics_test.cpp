@@ -41,6 +41,6 @@ TEST(PageMetrics, PointsRoundHalvesAwayAndChartTypesChooseTheirLowerEdge)
     EXPECT_EQ(page.points(-0.05), -1);
     for (int type = 0; type <= 10; ++type) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(page.lowerEdge(type), type >= 1 && type <= 5 ? page.middle : page.pageHeight);
+        EXPECT_EQ(page.lowerEdge(static_cast<ChartType>(type)), type >= 1 && type <= 5 ? page.middle : page.pageHeight);
     }
 }

@@ -21,7 +21,7 @@ protected:
     // Runs `draw` with a painter attached in the given curve mode.
     template <typename Draw> void paint(int curveMode, Draw draw)
     {
-        CurveGraphPainter graph(EditorGraph, curveMode);
+        CurveGraphPainter graph(EditorGraph, static_cast<CurveMode>(curveMode));
         QPainter painter(&screen);
         graph.attach(&painter, QRect(Left, Top, 510, 180));
         draw(graph);
@@ -170,7 +170,7 @@ TEST_F(CurveGraphPainterTest, HighlightedSegmentsAreDotted)
 
 TEST_F(CurveGraphPainterTest, RefusesBadChannelsAndMissingPainter)
 {
-    CurveGraphPainter unattached(EditorGraph, 1);
+    CurveGraphPainter unattached(EditorGraph, CurveMode::Rgb);
     EXPECT_FALSE(unattached.drawBackground());
     EXPECT_FALSE(unattached.drawGrid());
     const std::vector<std::int16_t> table(10, 90);
@@ -186,7 +186,7 @@ TEST_F(CurveGraphPainterTest, RefusesBadChannelsAndMissingPainter)
 
 TEST(CurveGraphPainterValues, ReadsInputAndOffsetStepsBackFromAPixel)
 {
-    CurveGraphPainter graph(EditorGraph, 1);
+    CurveGraphPainter graph(EditorGraph, CurveMode::Rgb);
     graph.attach(nullptr, QRect(Left, Top, 510, 180));
     struct Case
     {

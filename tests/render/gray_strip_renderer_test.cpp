@@ -249,7 +249,7 @@ protected:
 TEST_F(BalanceStrips, FourPointPreview)
 {
     GrayStripRenderer renderer;
-    renderer.fillFromBalance(m_state, GrayStripRenderer::Mode::FourPoint);
+    renderer.fillFromBalance(m_state, GrayStripRenderer::BalancePoints::Main);
     const QImage image = screen(renderer);
     const Tables current = m_state.GetCurrentTables();
 
@@ -291,7 +291,7 @@ TEST_F(BalanceStrips, ExtraPointModeWithAndWithoutExtraPoints)
     const QRect extraStrip(10, 125, 400, 30); // below the markers' strip
 
     GrayStripRenderer renderer;
-    renderer.fillFromBalance(m_state, GrayStripRenderer::Mode::ExtraPoint);
+    renderer.fillFromBalance(m_state, GrayStripRenderer::BalancePoints::MainAndExtra);
     QImage image = screen(renderer);
     EXPECT_TRUE(allWhite(image, extraStrip)) << "no extra points, no markers";
     // S5: the committed correction from the paper's black point to white.
@@ -303,7 +303,7 @@ TEST_F(BalanceStrips, ExtraPointModeWithAndWithoutExtraPoints)
 
     m_state.AddExtraPoint(6);  // 30 %: light, framed
     m_state.AddExtraPoint(16); // 80 %: dark, not framed
-    renderer.fillFromBalance(m_state, GrayStripRenderer::Mode::ExtraPoint);
+    renderer.fillFromBalance(m_state, GrayStripRenderer::BalancePoints::MainAndExtra);
     image = screen(renderer);
     EXPECT_EQ(image.pixel(screenX(60) - 4, 154), FrameGray);
     EXPECT_NE(image.pixel(screenX(160) - 4, 154), FrameGray);
@@ -317,7 +317,7 @@ TEST_F(BalanceStrips, ExtraPointModeWithAndWithoutExtraPoints)
 TEST_F(BalanceStrips, TablesForTheReferenceImage)
 {
     GrayStripRenderer renderer;
-    renderer.fillFromBalance(m_state, GrayStripRenderer::Mode::FourPoint);
+    renderer.fillFromBalance(m_state, GrayStripRenderer::BalancePoints::Main);
     const GrayStripRenderer::LevelTable table = renderer.levelTable();
     for (int n = 0; n <= 200; ++n)
         EXPECT_EQ(table[n], level(n)) << n;
@@ -334,7 +334,7 @@ TEST_F(BalanceStrips, PrintedChartNumbers)
 {
     m_state.AddExtraPoint(6);
     GrayStripRenderer renderer;
-    renderer.fillFromBalance(m_state, GrayStripRenderer::Mode::ExtraPoint);
+    renderer.fillFromBalance(m_state, GrayStripRenderer::BalancePoints::MainAndExtra);
     QImage printed = blank(900, 420);
     {
         QPainter painter(&printed);
@@ -432,7 +432,7 @@ protected:
 
     GrayStripRenderer::CurveSet curves() const { return {m_curves[0], m_curves[1], m_curves[2]}; }
 
-    OffsetScale m_scale{CurveScale::CurveMode::Rgb};
+    OffsetScale m_scale{CurveMode::Rgb};
     std::array<EditableCurve, 3> m_curves{EditableCurve(m_scale), EditableCurve(m_scale),
                                           EditableCurve(m_scale)};
 };
@@ -447,7 +447,7 @@ TEST_F(CurveStrips, PreviewShowsRampsAndControlPoints)
         ASSERT_TRUE(curve.MoveIndex(2, {point->x, point->y + 20}, 1));
     }
     GrayStripRenderer renderer;
-    renderer.fillFromCurves(curves(), GrayStripRenderer::Mode::Curves);
+    renderer.fillFromCurves(curves(), GrayStripRenderer::CurveDisplay::Shown);
     const QImage image = screen(renderer);
 
     Tables current{};
@@ -478,7 +478,7 @@ TEST_F(CurveStrips, PreviewShowsRampsAndControlPoints)
         << "the cells overlap the comparison ramp";
     EXPECT_EQ(image.pixel(screenX(10), 140), White) << "the end points get no cell";
 
-    renderer.fillFromCurves(curves(), GrayStripRenderer::Mode::CurvesHidden);
+    renderer.fillFromCurves(curves(), GrayStripRenderer::CurveDisplay::Hidden);
     EXPECT_TRUE(allWhite(screen(renderer), QRect(0, 0, 416, 234)));
 }
 
@@ -487,7 +487,7 @@ TEST_F(CurveStrips, PrintedControlPoints)
     // 400 pixels wide, factor 1, header band 40 high: the gray points'
     // strip runs from row 140 to 160, the free points' from 160 to 180.
     GrayStripRenderer renderer;
-    renderer.fillFromCurves(curves(), GrayStripRenderer::Mode::Curves);
+    renderer.fillFromCurves(curves(), GrayStripRenderer::CurveDisplay::Shown);
     QImage printed = blank(420, 200);
     {
         QPainter painter(&printed);
@@ -498,7 +498,7 @@ TEST_F(CurveStrips, PrintedControlPoints)
     EXPECT_EQ(printed.pixel(screenX(20) - 2, 170), FrameGray);
     EXPECT_EQ(printed.pixel(10, 44), qRgb(0, 0, 0)) << "the black point line at level 0";
 
-    renderer.fillFromCurves(curves(), GrayStripRenderer::Mode::CurvesHidden);
+    renderer.fillFromCurves(curves(), GrayStripRenderer::CurveDisplay::Hidden);
     QImage hidden = blank(420, 200);
     {
         QPainter painter(&hidden);
@@ -537,7 +537,8 @@ TEST(ToneStrips, AmountsComeOffTheBalanceCurves)
     balance.Load(nullptr, &straight, BalanceMode::Adjust);
 
     GrayStripRenderer renderer;
-    renderer.fillTone({tone[0], tone[1], tone[2]}, balance);
+    renderer.fillTone({tone[0], tone[1], tone[2]}, balance.GetCurrentTables(),
+                      balance.GetCommittedTables());
     const Tables& current = renderer.data().current;
     EXPECT_EQ(current[0][191], 191 - 8);
     EXPECT_EQ(current[0][255], 255);

@@ -80,7 +80,7 @@ TEST(ShippedPaperTables, GenericTableStandsInForAModelWithoutOne)
 {
     PaperTable table(QUILL_WORKDIR);
     EXPECT_FALSE(table.Load("Lumen 9000"));
-    EXPECT_EQ(choosePaperTable(table, "Lumen 9000", 0, false), PaperTableChoice::FellBackToGeneric);
+    EXPECT_EQ(choosePaperTable(table, "Lumen 9000", AdjustmentStage::New, false), PaperTableChoice::FellBackToGeneric);
     PaperRecord general;
     ASSERT_TRUE(table.FindRecord(999, general));
     EXPECT_EQ(general.name(), "General");

@@ -27,8 +27,9 @@ constexpr std::array WizardStarts = {
 
 } // namespace
 
-PageRegistry::PageRegistry(QStackedWidget& host, QWidget& mainWindow, QObject* parent)
-    : QObject(parent), m_host(host), m_mainWindow(mainWindow)
+PageRegistry::PageRegistry(QStackedWidget& host, QWidget& mainWindow, PageContext context,
+                           QObject* parent)
+    : QObject(parent), m_host(host), m_mainWindow(mainWindow), m_context(context)
 {
     if (m_host.indexOf(&m_mainWindow) < 0)
         m_host.addWidget(&m_mainWindow);

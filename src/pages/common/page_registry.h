@@ -7,6 +7,7 @@
 // handed over here; the registry decides when they die. What a page does
 // before or after a move is the page's own business.
 
+#include "pages/common/page_context.h"
 #include "pages/common/page_kind.h"
 #include "pages/common/wizard_page.h"
 
@@ -31,10 +32,14 @@ public:
         GrayTone = 3
     };
 
-    // The main window is added to `host` when it is not there yet. Both must
-    // outlive the registry.
-    PageRegistry(QStackedWidget& host, QWidget& mainWindow, QObject* parent = nullptr);
+    // The main window is added to `host` when it is not there yet. Both, and
+    // what `context` refers to, must outlive the registry.
+    PageRegistry(QStackedWidget& host, QWidget& mainWindow, PageContext context,
+                 QObject* parent = nullptr);
     ~PageRegistry() override;
+
+    // What every page reaches beyond its wizard run.
+    const PageContext& context() const { return m_context; }
 
     // The page of that kind, or nullptr while there is none.
     WizardPage* page(PageKind kind) const;
@@ -74,5 +79,6 @@ private:
 
     QStackedWidget& m_host;
     QWidget& m_mainWindow;
+    PageContext m_context;
     std::array<QPointer<WizardPage>, PageKindCount> m_slots;
 };

@@ -6,6 +6,7 @@
 // here, whatever window holds the page. What a page shows and does is
 // entirely its own; placing, showing and destroying pages is the registry's.
 
+#include "pages/common/page_context.h"
 #include "pages/common/page_kind.h"
 
 #include <QWidget>
@@ -23,6 +24,8 @@ public:
 
 protected:
     PageRegistry& registry() const { return m_registry; }
+    // The registry store and the shared chart printer, from the registry.
+    const PageContext& context() const;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -2,8 +2,11 @@
 
 // The user's choices that the main window hands to the first page of a
 // wizard and that every page of that wizard reads and updates. It is a plain
-// record: the pages decide what each field means at their step, and the
-// main window reads the file name back when the wizard ends.
+// record with the few texts every page shows of it: the pages decide what
+// each field means at their step, and the main window reads the file name
+// back when the wizard ends.
+
+#include "engine/adjustment_codes.h"
 
 #include <QString>
 
@@ -16,9 +19,19 @@ struct WizardSelection
     QString folderName;   // "RGB", "GAP", "DGT" or "CMB": where the current file was found
     QString fileName;     // current file, with extension; empty for a new adjustment
     QString testImage;    // test picture name in the "IMG" folder
-    int paperKey = 999;   // 999: no particular paper
+    int paperKey = GeneralPaperKey;
     QString paperName;
-    int grayType = 0;  // 1 monitor-D65 gray, 2 standard gray, 0 none
-    int curveMode = 0; // 1 RGB, 2 CMY, 0 none
-    int stage = 0;     // adjustment stage of the gray balance file, 0..4
+    GrayType grayType = GrayType::None;
+    CurveMode curveMode = CurveMode::None;
+    AdjustmentStage stage = AdjustmentStage::New; // of the gray balance file
+
+    // The model name without the maker word: the name of the model's paper
+    // table, registry key and folder.
+    QString shortModelName() const;
+    // What the printer field of the pages shows: the model, or the generic
+    // table's name when its papers are in use.
+    QString printerText() const;
+    // What the file field of the pages shows: the file without its
+    // extension, or "no settings" for a new adjustment.
+    QString fileText() const;
 };

@@ -59,7 +59,7 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& pri
     m_spins =
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
-    m_spins->load(m_state, BalanceState::MainPointsOnly);
+    m_spins->load(m_state, PointFilter::MainOnly);
     m_ui->preview->setState(&m_state, GrayStripRenderer::Mode::FourPoint);
 
     // A page for a new file counts as changed until it has been saved.
@@ -114,7 +114,7 @@ void FourPointAdjustPage::limitComment()
 void FourPointAdjustPage::reset()
 {
     m_state.Revert(0);
-    m_spins->load(m_state, BalanceState::MainPointsOnly);
+    m_spins->load(m_state, PointFilter::MainOnly);
     m_tracker.revert();
     m_ui->preview->update();
 }

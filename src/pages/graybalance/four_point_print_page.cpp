@@ -27,7 +27,7 @@ constexpr int kStandardStep = 0;
 BalanceState::Selections mainSelections(const BalanceState& state)
 {
     BalanceState::Selections selections{};
-    state.GetSelections(selections, BalanceState::MainPointsOnly);
+    state.GetSelections(selections, PointFilter::MainOnly);
     return selections;
 }
 
@@ -132,7 +132,7 @@ void FourPointPrintPage::printReferenceChart()
                                        AdjustmentKind::Ton, false);
 
     BalanceState::Selections selections{};
-    if (m_state->GetSelections(selections, BalanceState::MainPointsOnly) == 0) {
+    if (m_state->GetSelections(selections, PointFilter::MainOnly) == 0) {
         showMessage(this, Str::NeedOnePoint);
         return;
     }

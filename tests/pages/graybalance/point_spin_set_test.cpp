@@ -34,7 +34,7 @@ protected:
         for (auto [k, patch] : chosen)
             selections[k] = std::uint16_t(patch);
         state.Load(&selections, nullptr, BalanceMode::Adjust);
-        set.load(state, BalanceState::MainPointsOnly);
+        set.load(state, PointFilter::MainOnly);
     }
 
     PaperRecord paper;
@@ -112,7 +112,7 @@ TEST_F(PointSpinSetTest, ArrowsStopAtTheEndsOfEachBoxAndReportPatchNumbers)
             selections[k] = 46;
         selections[points[c.position]] = std::uint16_t(c.patch);
         state.Load(&selections, nullptr, BalanceMode::Adjust);
-        set.load(state, BalanceState::MainPointsOnly);
+        set.load(state, PointFilter::MainOnly);
 
         QSignalSpy chosen(&set, &PointSpinSet::patchChosen);
         QTest::keyClick(spins[c.position], c.key);
@@ -157,7 +157,7 @@ TEST_F(PointSpinSetTest, NumbersFromADamagedFileShowClampedAndChangeNothing)
     EXPECT_EQ(spins[0]->text(), QStringLiteral("391"));
     EXPECT_EQ(chosen.count(), 0);
     BalanceState::Selections selections{};
-    state.GetSelections(selections, BalanceState::AllPoints);
+    state.GetSelections(selections, PointFilter::All);
     EXPECT_EQ(selections[18], 200);
 }
 

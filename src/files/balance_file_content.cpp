@@ -1,0 +1,66 @@
+#include "files/balance_file_content.h"
+
+#include "files/gray_balance_file.h"
+
+namespace {
+
+// The balance state gives every curve gain 1, and the file keeps the red
+// curve's gain as its point-set byte.
+constexpr std::uint8_t kPointSetByte = 1;
+
+ChannelPoints recordPoints(const BalanceState::ChannelPoints& points)
+{
+    ChannelPoints record{};
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        for (std::size_t i = 0; i < kRecordPointCount; ++i) {
+            const CurvePoint& p = points[ch][i];
+            record[ch][i] = {std::uint8_t(p.x), std::uint8_t(p.y), p.flag};
+        }
+    }
+    return record;
+}
+
+} // namespace
+
+void BalanceFileContent::fill(GrayBalanceFile& file, const BalanceState& state,
+                              const QString& modelFolder, const GrayBalanceValues& values,
+                              const QString& comment, const QDateTime& created)
+{
+    file.writeHeader(modelFolder, comment, created);
+
+    BalanceState::ChannelPoints points{};
+    const int count = state.GetControlPoints(points, PointFilter::All);
+    file.setPoints(recordPoints(points), count, kPointSetByte);
+    file.setValues(values);
+
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, PointFilter::All);
+    GrayBalanceFile::GrayPointValues grayPoints{};
+    for (int k = 0; k < BalanceState::PointCount; ++k)
+        grayPoints[k] = std::int16_t(selections[k]);
+    file.setGrayPointValues(grayPoints);
+
+    // The driver applies the final tables as they are, so the monitor-D65
+    // offsets go into both table sets.
+    const BalanceState::ChannelTables tables = values.grayType == GrayType::Standard
+                                                   ? state.GetCurrentTables()
+                                                   : state.GetD65Tables();
+    file.setCurrentCurves(tables);
+    file.setFinalTables(tables);
+}
+
+void BalanceFileContent::load(const GrayBalanceFile& file, BalanceState& state, BalanceMode mode)
+{
+    BalanceState::Selections selections{};
+    const GrayBalanceFile::GrayPointValues stored = file.grayPointValues();
+    for (int k = 0; k < BalanceState::PointCount; ++k)
+        selections[k] = std::uint16_t(stored[k]);
+    BalanceState::ChannelPoints points{};
+    for (int ch = 0; ch < BalanceState::ChannelCount; ++ch) {
+        RecordPoints record{};
+        file.points(ch, false, record);
+        for (std::size_t i = 0; i < record.size(); ++i)
+            points[ch][i] = {record[i].input, record[i].output, record[i].flag};
+    }
+    state.Load(&selections, &points, mode);
+}

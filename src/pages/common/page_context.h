@@ -1,0 +1,17 @@
+#pragma once
+
+// What every page reaches beyond its own wizard run: the registry store the
+// adjustment choices are recorded in and the chart printer all pages share.
+// The page registry hands it to each page; whoever owns the registry (the
+// main window, or a test) owns what the context refers to. Messages go
+// through the one message routine (platform/message_box.h), which tests
+// answer through its hook.
+
+class RegistryStore;
+class SharedChartPrinter;
+
+struct PageContext
+{
+    RegistryStore& registry;
+    SharedChartPrinter& charts;
+};
