@@ -2,7 +2,7 @@
 #include "platform/device_metrics.h"
 #include "platform/page_rendering.h"
 #include "platform/process_memory.h"
-#include "print/chart_content.h"
+#include "print/chart_request.h"
 #include "print/chart_layouts.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
@@ -178,20 +178,19 @@ struct ChartSheet
 {
     ChartSheet()
     {
-        chart.build(fourPointLattice(), fourPoints());
+        auto chart = std::make_shared<ReferenceChart>();
+        chart->build(fourPointLattice(), fourPoints());
         content.fontFace = QStringLiteral("Arial");
-        content.printerName = QStringLiteral("Lumen 7000");
-        content.paperName = QStringLiteral("Satinado");
-        content.patchChart = &chart;
+        content.patchChart = std::move(chart);
     }
     void draw(QPainter& painter) const
     {
-        layouts.draw(painter, PageMetrics::measure(A4At720), content, 7);
+        layouts.draw(painter, PageMetrics::measure(A4At720), content);
     }
 
     TemplateFolder folder{4};
-    ReferenceChart chart;
-    ChartContent content;
+    ChartRequest content{ChartType::FourPointReference, QString(), 0, QStringLiteral("Lumen 7000"),
+                         QStringLiteral("Satinado")};
     ChartLayouts layouts;
 };
 

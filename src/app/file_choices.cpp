@@ -34,9 +34,9 @@ QString shownText(const ListControl& control)
 FileChoices::FileChoices(const Widgets& widgets, RegistryStore& registry, QWidget* owner)
     : m_widgets(widgets), m_registry(registry), m_owner(owner), m_settingControl(widgets.settings),
       m_balanceControl(widgets.balances), m_toneControl(widgets.tones),
-      m_settings(FileListKind::Setting, m_settingControl, &registry),
-      m_balances(FileListKind::GrayBalance, m_balanceControl, &registry),
-      m_tones(FileListKind::GrayTone, m_toneControl, &registry)
+      m_settings(FileListKind::Setting, m_settingControl, registry),
+      m_balances(FileListKind::GrayBalance, m_balanceControl, registry),
+      m_tones(FileListKind::GrayTone, m_toneControl, registry)
 {
 }
 
@@ -292,7 +292,7 @@ bool FileChoices::readTone(const QString& name, GrayToneFile& file, FileLocation
 
 void FileChoices::mergeTone()
 {
-    MergeToneIntoBalance(m_resolver.modelFolderName(), m_owner, &m_registry);
+    MergeToneIntoBalance(m_resolver.modelFolderName(), m_owner, m_registry);
 }
 
 // Deletes every setting that names `name` in `field`, after asking; false

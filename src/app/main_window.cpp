@@ -7,7 +7,7 @@
 #include "render/button_icons.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
-#include "print/chart_printer.h"
+#include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
 #include "strings/string_ids.h"
@@ -21,19 +21,14 @@
 
 namespace {
 
-// The chart type of the main window's test sheet.
-constexpr int kTestImageChart = 6;
-// Gray balance files of this stage were drawn in the curve editor and need
-// no paper table.
-constexpr int kCurveEditorStage = 4;
-constexpr int kGenericPaperKey = 999;
+constexpr int kPerPercentTemplate = 0; // "gscaleper.bmp"
 
 } // namespace
 
-MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories factories,
-                       QWidget* parent)
+MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPrinter& charts,
+                       PageFactories factories, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MainWindowForm>()), m_registry(registry),
-      m_factories(std::move(factories)), m_printers(spooler, registry),
+      m_charts(charts), m_factories(std::move(factories)), m_printers(spooler, registry),
       m_testImageName(tableText(Str::SamplePicture))
 {
     // The form is the first of the pages the window holds; the wizard pages
@@ -46,7 +41,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_host);
-    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form);
+    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
     m_host->setCurrentWidget(m_form);
 
     setWindowTitle(tableText(Str::ProductTitle));
@@ -71,7 +66,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories 
 
 MainWindow::~MainWindow()
 {
-    // The pages may still refer to the selections and the form: they go first.
+    // The pages may still refer to the sessions and the form: they go first.
     m_pages.reset();
 }
 
@@ -175,7 +170,7 @@ bool MainWindow::loadTestImage()
 void MainWindow::printerActivated()
 {
     // The next print binds the driver of the printer now chosen.
-    SharedChartPrinter::discard();
+    m_charts.discard();
     applyPrinter();
     updateStartButtons();
 }
@@ -183,7 +178,8 @@ void MainWindow::printerActivated()
 void MainWindow::startGrayBalance()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    if (values.stage != kCurveEditorStage) {
+    // Files of the curve editor need no paper table.
+    if (values.stage != AdjustmentStage::CurveEditor) {
         PaperTable table;
         if (choosePaperTable(table, modelFolderName().toStdString(), values.stage,
                              values.otherPrinter == 1) == PaperTableChoice::Failed) {
@@ -193,35 +189,38 @@ void MainWindow::startGrayBalance()
     }
     if (!m_factories.grayBalance || !m_choices->checkCurrentNames())
         return;
-    m_balanceSelection = selection(adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
-    m_balanceSelection.stage = values.stage;
-    m_balanceSelection.grayType = values.grayType;
-    m_balanceSelection.curveMode = values.curveMode;
-    m_balanceSelection.otherPrinter = values.otherPrinter;
-    m_balanceSelection.paperKey = values.paperKey;
-    m_balanceSelection.paperName = values.paperName;
-    openPage(m_factories.grayBalance(*m_pages, m_balanceSelection));
+    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton),
+                 m_choices->balanceName());
+    WizardSelection& s = m_balanceSession.selection();
+    s.stage = values.stage;
+    s.grayType = values.grayType;
+    s.curveMode = values.curveMode;
+    s.otherPrinter = values.otherPrinter;
+    s.paperKey = values.paperKey;
+    s.paperName = values.paperName;
+    openPage(m_factories.grayBalance(*m_pages, m_balanceSession));
 }
 
 void MainWindow::startGrayTone()
 {
     if (!m_factories.grayTone || !m_choices->checkCurrentNames())
         return;
-    m_balanceSelection = selection(adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
+    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton),
+                 m_choices->balanceName());
     // Gray tone files are saved into the model's own folder, wherever the
     // current one was found.
-    m_toneSelection = selection(adjustmentFolder(AdjustmentKind::Gap), m_choices->toneName());
-    m_toneSelection.folderName = m_choices->toneFolderName();
-    openPage(m_factories.grayTone(*m_pages, m_balanceSelection, m_toneSelection));
+    startSession(m_toneSession, adjustmentFolder(AdjustmentKind::Gap), m_choices->toneName());
+    m_toneSession.selection().folderName = m_choices->toneFolderName();
+    openPage(m_factories.grayTone(*m_pages, m_balanceSession, m_toneSession));
 }
 
 void MainWindow::openSettings()
 {
     if (!m_factories.settings || !m_choices->checkCurrentNames())
         return;
-    m_settingsSelection =
-        selection(adjustmentFolder(AdjustmentKind::Cmb), m_choices->settingName());
-    openPage(m_factories.settings(*m_pages, m_settingsSelection));
+    startSession(m_settingsSession, adjustmentFolder(AdjustmentKind::Cmb),
+                 m_choices->settingName());
+    openPage(m_factories.settings(*m_pages, m_settingsSession));
 }
 
 void MainWindow::printTestImage()
@@ -234,34 +233,32 @@ void MainWindow::printTestImage()
         choosePaperTable(table, modelFolderName().toStdString(), values.stage, otherPrinter == 1);
     if (choice == PaperTableChoice::FellBackToGeneric) {
         otherPrinter = 1;
-        paperKey = kGenericPaperKey;
+        paperKey = GeneralPaperKey;
     }
     GrayStripRenderer::PaperLevels levels{};
     if (choice == PaperTableChoice::Failed || !table.FindLevels(paperKey, levels)) {
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
-    m_printStrips.fillFromLevels(levels);
-    const ReferenceGrayImage::LevelTable grays = m_printStrips.levelTable();
-    if (const int built = m_printImage.build(&grays, nullptr, nullptr); built != Picture::Loaded) {
+    GrayStripRenderer strips;
+    strips.fillFromLevels(levels);
+    const ReferenceGrayImage::LevelTable grays = strips.levelTable();
+    auto image = std::make_shared<ReferenceGrayImage>(kPerPercentTemplate);
+    if (const int built = image->build(&grays, nullptr, nullptr); built != Picture::Loaded) {
         if (built != Picture::FailedQuietly)
-            showMessage(this, built, ReferenceGrayImage::templateFileName(0));
+            showMessage(this, built, ReferenceGrayImage::templateFileName(kPerPercentTemplate));
         return;
     }
 
-    ChartPrinter* printer = SharedChartPrinter::get();
-    if (!printer)
-        return;
-    printer->Reset();
-    printer->SetDevice(m_printerName, paperKey);
-    printer->SetHeader(otherPrinter == 1 ? tableText(Str::OtherPrinterTable) : modelFolderName(),
-                       values.paperName);
-    printer->SetBalanceFile(m_choices->balanceName(), m_ui->balanceComment,
-                            m_choices->balanceDateText(), values.grayType);
-    printer->SetResultImage(&m_printImage);
-    printer->SetGrayStrips(&m_printStrips);
-    printer->SetTestPictureName(m_testImageName);
-    SharedChartPrinter::print(this, kTestImageChart);
+    ChartRequest request(ChartType::TestImage, m_printerName, paperKey,
+                         otherPrinter == 1 ? tableText(Str::OtherPrinterTable) : modelFolderName(),
+                         values.paperName);
+    request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
+                           m_choices->balanceDateText(), values.grayType);
+    request.resultImage = std::move(image);
+    request.grayStrips = strips;
+    request.testPictureName = m_testImageName;
+    m_charts.print(this, request);
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)
@@ -270,37 +267,38 @@ void MainWindow::workEnded(PageRegistry::EndedWork work)
     case PageRegistry::EndedWork::Settings:
         m_ui->openSettings->setFocus();
         // The settings page is where the user picks another test picture.
-        if (!m_settingsSelection.testImage.isEmpty())
-            m_testImageName = m_settingsSelection.testImage;
+        if (!m_settingsSession.selection().testImage.isEmpty())
+            m_testImageName = m_settingsSession.selection().testImage;
         loadTestImage();
-        m_choices->refreshAfterSettings(m_settingsSelection.fileName);
-        m_settingsSelection = {};
+        m_choices->refreshAfterSettings(m_settingsSession.selection().fileName);
+        m_settingsSession.clear();
         break;
     case PageRegistry::EndedWork::GrayBalance:
         m_ui->startBalance->setFocus();
-        m_choices->refreshAfterGrayBalance(m_balanceSelection.fileName);
-        m_balanceSelection = {};
+        m_choices->refreshAfterGrayBalance(m_balanceSession.selection().fileName);
+        m_balanceSession.clear();
         break;
     case PageRegistry::EndedWork::GrayTone:
         m_ui->startTone->setFocus();
-        m_choices->refreshAfterGrayTone(m_toneSelection.fileName);
-        m_balanceSelection = {};
-        m_toneSelection = {};
+        m_choices->refreshAfterGrayTone(m_toneSession.selection().fileName);
+        m_balanceSession.clear();
+        m_toneSession.clear();
         break;
     }
     updateStartButtons();
 }
 
-WizardSelection MainWindow::selection(const QString& kindFolder, const QString& fileName) const
+void MainWindow::startSession(WizardSession& session, const QString& kindFolder,
+                              const QString& fileName) const
 {
-    WizardSelection s;
+    session.clear();
+    WizardSelection& s = session.selection();
     m_choices->resolver().ResolveFolder(kindFolder, s.folder);
     s.folderName = kindFolder;
     s.fileName = fileName;
     s.printerName = m_printerName;
     s.modelName = m_modelName;
     s.testImage = m_testImageName;
-    return s;
 }
 
 void MainWindow::openPage(std::unique_ptr<WizardPage> page)

@@ -17,27 +17,28 @@
 //        |               merges the chosen gray tone into the chosen gray
 //        |               balance file, which is what the printer driver
 //        |               applies to every print, also after the program ends
-//        | WizardSelection (printer, model, folder, file, paper, ...)
+//        | WizardSession (the selection: printer, model, folder, file,
+//        |                paper, ...; then the paper record and balance state)
 //        v
 //   wizard pages         made by the PageFactories, shown by the
 //        |               PageRegistry in this window's place; they print
-//        |               charts through the SharedChartPrinter and save files
-//        |               into the model's folders, recording them in the
-//        |               registry as they go
+//        |               ChartRequests through the SharedChartPrinter and save
+//        |               files into the model's folders, recording them in
+//        |               the registry (both reached through the PageContext)
+//        |               as they go
 //        v
 //   MainWindow again     the registry reports which work ended; the lists
 //                        are refilled, selecting the file the page left in
 //                        its selection, and the choices applied once more
 //
-// The registry (a RegistryStore) and the spooler are given from outside, so
-// the same window runs on the real system, in the demo and in the tests.
+// The registry (a RegistryStore), the spooler and the shared chart printer
+// are given from outside, so the same window runs on the real system, in the
+// demo and in the tests.
 
 #include "app/file_choices.h"
 #include "app/printer_choice.h"
-#include "render/gray_strip_renderer.h"
 #include "pages/common/page_registry.h"
-#include "render/reference_gray_image.h"
-#include "pages/common/wizard_selection.h"
+#include "pages/common/wizard_session.h"
 
 #include <QWidget>
 #include <functional>
@@ -45,6 +46,7 @@
 
 class QStackedWidget;
 class RegistryStore;
+class SharedChartPrinter;
 class Spooler;
 
 namespace Ui {
@@ -57,23 +59,24 @@ class MainWindow : public QWidget
 
 public:
     // How the start buttons make the first page of their wizard. The
-    // selections belong to the main window and stay valid while the page
+    // sessions belong to the main window and stay valid while the page
     // lives. A start button whose factory is missing stays disabled; a
     // factory that gives no page is told as "cannot create the window".
     struct PageFactories
     {
-        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& grayBalance)>
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& grayBalance)>
             grayBalance;
-        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& grayBalance,
-                                                  WizardSelection& grayTone)>
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& grayBalance,
+                                                  WizardSession& grayTone)>
             grayTone;
-        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSelection& setting)>
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& setting)>
             settings;
     };
 
-    // The spooler and the registry store must outlive the window.
-    MainWindow(Spooler& spooler, RegistryStore& registry, PageFactories factories = {},
-               QWidget* parent = nullptr);
+    // The spooler, the registry store and the chart printer must outlive the
+    // window.
+    MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPrinter& charts,
+               PageFactories factories = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up steps: error texts in the registry, the test picture, the
@@ -106,7 +109,8 @@ private:
     void printTestImage();
     void workEnded(PageRegistry::EndedWork work);
 
-    WizardSelection selection(const QString& kindFolder, const QString& fileName) const;
+    void startSession(WizardSession& session, const QString& kindFolder,
+                      const QString& fileName) const;
     void openPage(std::unique_ptr<WizardPage> page);
     QString modelFolderName() const;
 
@@ -114,6 +118,7 @@ private:
     QWidget* m_form = nullptr;
     QStackedWidget* m_host = nullptr;
     RegistryStore& m_registry;
+    SharedChartPrinter& m_charts;
     PageFactories m_factories;
     PrinterChoice m_printers;
     std::unique_ptr<FileChoices> m_choices;
@@ -123,12 +128,7 @@ private:
     QString m_modelName;
     QString m_testImageName;
 
-    WizardSelection m_balanceSelection;
-    WizardSelection m_toneSelection;
-    WizardSelection m_settingsSelection;
-
-    // What the last test print showed; kept here because the chart printer
-    // only refers to them.
-    GrayStripRenderer m_printStrips;
-    ReferenceGrayImage m_printImage{0};
+    WizardSession m_balanceSession;
+    WizardSession m_toneSession;
+    WizardSession m_settingsSession;
 };

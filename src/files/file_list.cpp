@@ -76,18 +76,14 @@ QString fileNameOfPath(const QString& path)
 
 } // namespace
 
-FileList::FileList(FileListKind kind, ListControl& control, RegistryStore* registry)
+FileList::FileList(FileListKind kind, ListControl& control, RegistryStore& registry)
     : m_kind(kind), m_control(control), m_registry(registry)
 {
 }
 
 template <typename Work> auto FileList::withRegistry(Work work) const
 {
-    if (m_registry) {
-        RegistrySettings settings(*m_registry);
-        return work(settings);
-    }
-    RegistrySettings settings;
+    RegistrySettings settings(m_registry);
     return work(settings);
 }
 

@@ -45,9 +45,8 @@ class FileList
 public:
     static constexpr int kNotFound = -1;
 
-    // `registry` is the store of the file choices; the program's own store
-    // when none is given.
-    FileList(FileListKind kind, ListControl& control, RegistryStore* registry = nullptr);
+    // `registry` is the store of the file choices; it outlives the list.
+    FileList(FileListKind kind, ListControl& control, RegistryStore& registry);
 
     FileListKind kind() const { return m_kind; }
     ListControl& control() { return m_control; }
@@ -88,6 +87,6 @@ private:
 
     FileListKind m_kind;
     ListControl& m_control;
-    RegistryStore* m_registry = nullptr;
+    RegistryStore& m_registry;
     ModelFolderResolver m_resolver;
 };

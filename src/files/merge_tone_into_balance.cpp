@@ -29,12 +29,8 @@ bool merge(RegistrySettings& registry, const QString& model, QWidget* owner)
 
 } // namespace
 
-bool MergeToneIntoBalance(const QString& modelFolderName, QWidget* owner, RegistryStore* registry)
+bool MergeToneIntoBalance(const QString& modelFolderName, QWidget* owner, RegistryStore& registry)
 {
-    if (registry) {
-        RegistrySettings settings(*registry);
-        return merge(settings, modelFolderName, owner);
-    }
-    RegistrySettings settings;
+    RegistrySettings settings(registry);
     return merge(settings, modelFolderName, owner);
 }

@@ -15,7 +15,6 @@ class RegistryStore;
 // counts as all-zero tables), merges and writes the gray balance file back in
 // place without the overwrite question. False when no gray balance file is in
 // force, it cannot be read, or the write fails (which shows "cannot save" over
-// `owner`). `registry` is the store of the choices; the program's own when
-// null.
-bool MergeToneIntoBalance(const QString& modelFolderName, QWidget* owner = nullptr,
-                          RegistryStore* registry = nullptr);
+// `owner`). `registry` is the store of the choices.
+bool MergeToneIntoBalance(const QString& modelFolderName, QWidget* owner,
+                          RegistryStore& registry);

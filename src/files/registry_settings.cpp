@@ -1,6 +1,6 @@
 #include "files/registry_settings.h"
 
-#include "platform/file_registry_store.h"
+#include "platform/registry_store.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
@@ -49,14 +49,7 @@ quint32 inForceBit(AdjustmentKind kind)
 
 } // namespace
 
-RegistrySettings::RegistrySettings()
-    : m_ownStore(std::make_unique<FileRegistryStore>()), m_store(*m_ownStore)
-{
-}
-
 RegistrySettings::RegistrySettings(RegistryStore& store) : m_store(store) {}
-
-RegistrySettings::~RegistrySettings() = default;
 
 QString RegistrySettings::modelKeyPath(const QString& modelFolder)
 {

@@ -10,7 +10,6 @@
 #include "files/adjustment_kind.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 class RegistryStore;
@@ -18,10 +17,7 @@ class RegistryStore;
 class RegistrySettings
 {
 public:
-    // Works on the file-backed store of the folder named by the environment.
-    RegistrySettings();
     explicit RegistrySettings(RegistryStore& store);
-    ~RegistrySettings();
 
     // The key below the machine root that holds the file choices of a model.
     static QString modelKeyPath(const QString& modelFolder);
@@ -49,6 +45,5 @@ public:
     std::optional<QString> ReadDefaultPrinter() const;
 
 private:
-    std::unique_ptr<RegistryStore> m_ownStore;
     RegistryStore& m_store;
 };

@@ -7,22 +7,14 @@
 #include "strings/string_ids.h"
 
 bool SaveAdjustment(RecordFile& file, AdjustmentKind kind, const QString& modelFolderName,
-                    const QString& path, QWidget* owner, RegistryStore* registry)
+                    const QString& path, QWidget* owner, RegistryStore& registry)
 {
     if (!file.Write(path, true))
         return false;
     // The registry names the file as it is on disk, which may differ in case
     // from the name the user typed.
     const QString saved = FileSearch::resolve(path);
-    bool recorded = false;
-    if (registry) {
-        RegistrySettings settings(*registry);
-        recorded = settings.WriteFileChoice(modelFolderName, kind, true, saved);
-    } else {
-        RegistrySettings settings;
-        recorded = settings.WriteFileChoice(modelFolderName, kind, true, saved);
-    }
-    if (!recorded)
+    if (!RegistrySettings(registry).WriteFileChoice(modelFolderName, kind, true, saved))
         showMessage(owner, Str::CannotWriteRegistry);
     return true;
 }

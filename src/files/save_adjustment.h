@@ -17,6 +17,6 @@ class RegistryStore;
 // leaves the old file and the registry as they were. When the written file
 // cannot be recorded in the registry, message 141 says so; the file stays
 // saved and the result is still true. `registry` is the store of the
-// choices; the program's own when null.
+// choices.
 bool SaveAdjustment(RecordFile& file, AdjustmentKind kind, const QString& modelFolderName,
-                    const QString& path, QWidget* owner, RegistryStore* registry = nullptr);
+                    const QString& path, QWidget* owner, RegistryStore& registry);

@@ -18,19 +18,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     FileRegistryStore registry;
     // Every chart, from the main window or a page, goes to this process's spooler.
-    SharedChartPrinter::setFactory(
-        [] { return std::make_unique<ChartPrinter>(Spooler::system()); });
+    SharedChartPrinter charts([] { return std::make_unique<ChartPrinter>(Spooler::system()); });
 
     // The wizards whose pages exist; a start button without its pages stays off.
     MainWindow::PageFactories pages;
-    pages.grayBalance = [](PageRegistry& registry, WizardSelection& selection) {
-        return std::make_unique<GrayBalanceStartPage>(registry, selection);
+    pages.grayBalance = [](PageRegistry& registry, WizardSession& session) {
+        return std::make_unique<GrayBalanceStartPage>(registry, session);
     };
 
     // Only the administered platform family exists here, and the main window
     // always reads the default printer the way that family does.
     Application application([&](int /*platformFamily*/) {
-        MainWindow window(Spooler::system(), registry, pages);
+        MainWindow window(Spooler::system(), registry, charts, pages);
         if (!window.start())
             return;
         window.show();
@@ -38,6 +37,6 @@ int main(int argc, char** argv)
     });
     application.StartUp();
     // The driver binding goes while the spooler it was made for is still there.
-    SharedChartPrinter::discard();
+    charts.discard();
     return 0;
 }

@@ -16,7 +16,7 @@ TEST_F(MainWindowTest, NoGrayBalanceFileLeavesNoGrayToneInForce)
 {
     writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"));
     MainWindow::PageFactories factories;
-    factories.grayBalance = [](PageRegistry&, WizardSelection&) {
+    factories.grayBalance = [](PageRegistry&, WizardSession&) {
         return std::unique_ptr<WizardPage>();
     };
     ASSERT_TRUE(open(factories));

@@ -46,13 +46,13 @@ public:
     struct Print
     {
         int chartType = 0;
-        ChartContent content;
+        ChartRequest content;
     };
 
-    void draw(QPainter& painter, const PageMetrics& page, const ChartContent& content,
-              int chartType) const override
+    void draw(QPainter& painter, const PageMetrics& page,
+              const ChartRequest& request) const override
     {
-        prints.push_back({chartType, content});
+        prints.push_back({codeValue(request.chartType), request});
         painter.fillRect(0, 0, page.points(72), page.points(36), Qt::black);
     }
 
@@ -79,7 +79,7 @@ public:
     ~MainWindowSetup()
     {
         m_window.reset();
-        SharedChartPrinter::setFactory(nullptr);
+        m_charts.discard();
         QDir::setCurrent(m_previous);
     }
 
@@ -89,8 +89,7 @@ public:
         const QString first = printers.empty() ? QString() : printers.front().info.name;
         m_spooler = std::make_unique<TestSpooler>(std::move(printers), path("prints"));
         m_spooler->defaultName = defaultName.isEmpty() ? first : defaultName;
-        SharedChartPrinter::setFactory(
-            [this] { return std::make_unique<ChartPrinter>(*m_spooler, m_layout); });
+        m_printerFactory = [this] { return std::make_unique<ChartPrinter>(*m_spooler, m_layout); };
     }
 
     // Two printers of supported models and one of another maker.
@@ -106,7 +105,8 @@ public:
     {
         if (!m_spooler)
             useDemoPrinters();
-        m_window = std::make_unique<MainWindow>(*m_spooler, m_store, std::move(factories));
+        m_window =
+            std::make_unique<MainWindow>(*m_spooler, m_store, m_charts, std::move(factories));
         const bool started = m_window->start();
         if (started)
             m_window->show();
@@ -163,7 +163,8 @@ public:
         QDir().mkpath(modelFile(QStringLiteral("RGB"), {}));
         GrayBalanceFile file;
         file.writeHeader(kModel, comment);
-        file.setValues({1, 2, 1, 0, paperKey, paperName});
+        file.setValues({AdjustmentStage::FourPoints, GrayType::Standard, CurveMode::Rgb, 0, paperKey,
+                        paperName});
         CurveTables tables{};
         for (auto& table : tables)
             for (int i = 0; i < 256; ++i)
@@ -200,6 +201,9 @@ public:
     MessageResponder m_messages;
     NotingLayout m_layout;
     std::unique_ptr<TestSpooler> m_spooler;
+    // How the window's shared chart printer is made; usePrinters sets it.
+    SharedChartPrinter::Factory m_printerFactory;
+    SharedChartPrinter m_charts{[this] { return m_printerFactory ? m_printerFactory() : nullptr; }};
     std::unique_ptr<MainWindow> m_window;
 
 private:

@@ -188,10 +188,10 @@ TEST_F(MainWindowTest, PrintTestImageSendsTheSheetOfTheChosenFilesToTheSpooler)
         EXPECT_EQ(print.content.balanceFileName, window().choices().balanceName());
         EXPECT_EQ(print.content.testPictureName, QStringLiteral("SamplePic.jpg"));
         EXPECT_NE(print.content.resultImage, nullptr);
-        EXPECT_NE(print.content.grayStrips, nullptr);
-        ASSERT_TRUE(SharedChartPrinter::exists());
-        EXPECT_EQ(SharedChartPrinter::get()->deviceName(), c.printer);
-        EXPECT_EQ(SharedChartPrinter::get()->mediaNumber(), c.media);
+        EXPECT_TRUE(print.content.grayStrips.has_value());
+        ASSERT_TRUE(m_charts.exists());
+        EXPECT_EQ(m_charts.get()->deviceName(), c.printer);
+        EXPECT_EQ(m_charts.get()->mediaNumber(), c.media);
         ++jobs;
         EXPECT_EQ(QDir(path(QStringLiteral("prints")))
                       .entryList({QStringLiteral("*.pdf")}, QDir::Files)
@@ -216,9 +216,9 @@ TEST_F(MainWindowTest, ChoosingAnotherPrinterDiscardsTheBoundPrintJob)
 {
     ASSERT_TRUE(open());
     click("printTestImage");
-    ASSERT_TRUE(SharedChartPrinter::exists());
+    ASSERT_TRUE(m_charts.exists());
     ASSERT_TRUE(choose("printerList", QStringLiteral("Taller")));
-    EXPECT_FALSE(SharedChartPrinter::exists());
+    EXPECT_FALSE(m_charts.exists());
 }
 
 TEST_F(MainWindowTest, EveryCloseRequestAsksTheQuitNoticeWhileAGrayBalanceFileIsInForce)
@@ -270,8 +270,8 @@ namespace {
 class StandInPage : public WizardPage
 {
 public:
-    StandInPage(PageKind kind, PageRegistry& registry, WizardSelection& selection)
-        : WizardPage(kind, registry), m_selection(selection)
+    StandInPage(PageKind kind, PageRegistry& registry, WizardSession& session)
+        : WizardPage(kind, registry), m_selection(session.selection())
     {
     }
     void finish(const QString& savedName)
@@ -301,8 +301,8 @@ TEST_F(MainWindowTest, AGrayBalancePageGetsTheChoicesAndItsSavedFileIsChosenOnRe
     writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"), 2);
     StandInPage* page = nullptr;
     MainWindow::PageFactories factories;
-    factories.grayBalance = [&page](PageRegistry& registry, WizardSelection& selection) {
-        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+    factories.grayBalance = [&page](PageRegistry& registry, WizardSession& session) {
+        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, session);
         page = made.get();
         return made;
     };
@@ -319,8 +319,8 @@ TEST_F(MainWindowTest, AGrayBalancePageGetsTheChoicesAndItsSavedFileIsChosenOnRe
     EXPECT_EQ(given.printerName, QStringLiteral("Estudio"));
     EXPECT_EQ(given.modelName, QStringLiteral("NALVO Lumen 7000"));
     EXPECT_EQ(given.testImage, QStringLiteral("SamplePic.jpg"));
-    EXPECT_EQ(given.stage, 1);
-    EXPECT_EQ(given.grayType, 2);
+    EXPECT_EQ(given.stage, AdjustmentStage::FourPoints);
+    EXPECT_EQ(given.grayType, GrayType::Standard);
     EXPECT_EQ(given.paperKey, 2);
     EXPECT_EQ(given.paperName, QStringLiteral("Papel Mate Extra"));
     EXPECT_TRUE(page->isVisible());
@@ -344,9 +344,9 @@ TEST_F(MainWindowTest, APageDoesNotStartWhileAChosenFileIsMissing)
     writeBalance(QStringLiteral("Mate.ton"), QString());
     int pagesMade = 0;
     MainWindow::PageFactories factories;
-    factories.grayBalance = [&pagesMade](PageRegistry& registry, WizardSelection& selection) {
+    factories.grayBalance = [&pagesMade](PageRegistry& registry, WizardSession& session) {
         ++pagesMade;
-        return std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+        return std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, session);
     };
     ASSERT_TRUE(open(factories));
     ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, APageDoesNotStartWhileAChosenFileIsMissing)
 TEST_F(MainWindowTest, APageThatCannotBeMadeIsToldAndTheMainWindowStays)
 {
     MainWindow::PageFactories factories;
-    factories.settings = [](PageRegistry&, WizardSelection&) {
+    factories.settings = [](PageRegistry&, WizardSession&) {
         return std::unique_ptr<WizardPage>();
     };
     ASSERT_TRUE(open(factories));
@@ -375,9 +375,9 @@ TEST_F(MainWindowTest, AGrayTonePageGetsBothSelectionsAndItsSavedFileIsChosenOnR
     StandInPage* page = nullptr;
     WizardSelection balanceGiven;
     MainWindow::PageFactories factories;
-    factories.grayTone = [&](PageRegistry& registry, WizardSelection& balance,
-                             WizardSelection& tone) {
-        balanceGiven = balance;
+    factories.grayTone = [&](PageRegistry& registry, WizardSession& balance,
+                             WizardSession& tone) {
+        balanceGiven = balance.selection();
         auto made = std::make_unique<StandInPage>(PageKind::GrayTone, registry, tone);
         page = made.get();
         return made;

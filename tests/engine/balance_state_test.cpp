@@ -426,7 +426,7 @@ TEST_F(BalanceStateTest, SelectionFiltersCopyOnlyTheirPoints)
             if (main ? c.copiesMain : c.copiesExtra)
                 want[k] = current[k];
         }
-        const int count = m_state.GetSelections(s, c.filter);
+        const int count = m_state.GetSelections(s, static_cast<PointFilter>(c.filter));
         EXPECT_EQ(s, want);
         EXPECT_EQ(count, std::count_if(want.begin(), want.end(), [](int v) { return v != 0; }));
     }

@@ -69,7 +69,7 @@ TEST(DefaultBalanceFile, TheListMakesOriginalWithTheNeutralCurves)
 {
     WorkFolder work;
     MemoryList control;
-    FileList balances(FileListKind::GrayBalance, control, &work.registry());
+    FileList balances(FileListKind::GrayBalance, control, work.registry());
     balances.setResolver(ModelFolderResolver(kModel));
 
     const QDateTime before = QDateTime::currentDateTime();

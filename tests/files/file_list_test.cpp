@@ -18,7 +18,7 @@ class FileListTest : public ::testing::Test
 protected:
     FileList list(FileListKind kind, MemoryList& control)
     {
-        FileList l(kind, control, &work.registry());
+        FileList l(kind, control, work.registry());
         l.setResolver(ModelFolderResolver(kModel));
         return l;
     }
@@ -89,7 +89,7 @@ TEST_F(FileListTest, EachKindListsItsFoldersWithItsFixedEntries)
         for (const QString& f : c.files)
             fresh.write(f, QByteArray());
         MemoryList entries;
-        FileList l(c.kind, entries, &fresh.registry());
+        FileList l(c.kind, entries, fresh.registry());
         l.setResolver(ModelFolderResolver(kModel));
         EXPECT_EQ(l.Fill(), c.filled);
         EXPECT_EQ(entries.items(), c.entries);
@@ -107,7 +107,7 @@ TEST_F(FileListTest, FillMakesTheModelsFoldersButNotTheSharedOnes)
 
 TEST_F(FileListTest, FillFailsEmptyWithoutAModelOrWhenTheFolderCannotBeMade)
 {
-    FileList noModel(FileListKind::Setting, control, &work.registry());
+    FileList noModel(FileListKind::Setting, control, work.registry());
     EXPECT_FALSE(noModel.Fill());
     EXPECT_EQ(control.count(), 0);
 
@@ -133,7 +133,7 @@ TEST_F(FileListTest, MakesTheDefaultGrayBalanceFileOnlyWhenMissing)
 
     WorkFolder other;
     other.write(kModel + "/RGB/ORIGINAL.TON", QByteArray(4864, 'u'));
-    FileList upper(FileListKind::GrayBalance, control, &other.registry());
+    FileList upper(FileListKind::GrayBalance, control, other.registry());
     upper.setResolver(ModelFolderResolver(kModel));
     ASSERT_TRUE(upper.Fill());
     EXPECT_EQ(other.namesIn(kModel + "/RGB"), QStringList{"ORIGINAL.TON"});

@@ -74,7 +74,7 @@ TEST_F(MergeTest, SubtractsTheToneAndClampsAtZero)
 {
     writeTone({8, 0, 200});
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, &work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
 
     const GrayBalanceFile file = merged();
     const ChannelTables result = file.finalTables();
@@ -92,7 +92,7 @@ TEST_F(MergeTest, SubtractsTheToneAndClampsAtZero)
 
 TEST_F(MergeTest, WithoutAToneTheFinalTablesAreTheCurrentCurves)
 {
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, &work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
     const GrayBalanceFile file = merged();
     EXPECT_EQ(file.finalTables(), file.currentCurves());
     EXPECT_EQ(file.mergedTables(), ChannelTables{});
@@ -103,7 +103,7 @@ TEST_F(MergeTest, WithoutAToneTheFinalTablesAreTheCurrentCurves)
 TEST_F(MergeTest, AnUnreadableToneIsRecordedButSubtractsNothing)
 {
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, &work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
     const GrayBalanceFile file = merged();
     EXPECT_EQ(file.mergedTonePath(), tonePath);
     EXPECT_EQ(file.finalTables(), file.currentCurves());
@@ -116,11 +116,11 @@ TEST_F(MergeTest, FailsWithoutAGrayBalanceFileInForce)
     const QByteArray before = work.read("RGB/b.ton");
 
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Ton, false));
-    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, &work.registry()));
+    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
     EXPECT_EQ(work.read("RGB/b.ton"), before);
 
     ASSERT_TRUE(
         registry.WriteFileChoice(kModel, AdjustmentKind::Ton, true, work.path("RGB/x.ton")));
-    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, &work.registry()));
+    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
     EXPECT_TRUE(responder.ids().empty());
 }

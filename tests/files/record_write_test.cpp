@@ -138,13 +138,13 @@ TEST(SaveAdjustment, RecordsTheFileOnlyWhenItIsWritten)
 
     MessageResponder responder(false);
     EXPECT_FALSE(SaveAdjustment(file, AdjustmentKind::Gap, model, work.path("GAP/t.gap"), nullptr,
-                                &work.registry()));
+                                work.registry()));
     EXPECT_EQ(work.read("GAP/t.gap"), QByteArray(1024, 'o'));
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Gap), QString("/old.gap"));
 
     responder.setAnswer(true);
     EXPECT_TRUE(SaveAdjustment(file, AdjustmentKind::Gap, model, work.path("GAP/t.gap"), nullptr,
-                               &work.registry()));
+                               work.registry()));
     EXPECT_EQ(work.read("GAP/t.gap"), QByteArray(1024, '\0'));
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Gap), work.path("GAP/t.gap"));
 }
@@ -159,7 +159,7 @@ TEST(SaveAdjustment, PutsASavedGrayBalanceFileInForce)
     MessageResponder responder(true);
     GrayToneFile standIn; // any record will do: only the registry is looked at here
     ASSERT_TRUE(SaveAdjustment(standIn, AdjustmentKind::Ton, model, work.path("RGB/b.ton"), nullptr,
-                               &work.registry()));
+                               work.registry()));
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Ton), work.path("RGB/b.ton"));
     EXPECT_TRUE(responder.ids().empty());
 }

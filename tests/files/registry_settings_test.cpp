@@ -296,12 +296,13 @@ TEST_F(RegistrySettingsTest, DefaultPrinterIsTheDeviceTextBeforeTheFirstComma)
     }
 }
 
-TEST(RegistrySettingsStore, WithoutAStoreUsesTheFolderNamedByTheEnvironment)
+TEST(RegistrySettingsStore, TheProgramsStoreIsTheFolderNamedByTheEnvironment)
 {
     QTemporaryDir dir;
     const QByteArray saved = qgetenv("QUILLMERE_REGISTRY_DIR");
     qputenv("QUILLMERE_REGISTRY_DIR", QFile::encodeName(dir.path()));
-    EXPECT_TRUE(RegistrySettings().SetQuitAttentionFlag());
+    FileRegistryStore programStore;
+    EXPECT_TRUE(RegistrySettings(programStore).SetQuitAttentionFlag());
     EXPECT_EQ(
         FileRegistryStore(dir.path()).readDword(LM, kRootKey, QStringLiteral("QuitAttentionFlag")),
         1u);

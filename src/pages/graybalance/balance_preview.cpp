@@ -16,10 +16,10 @@ BalancePreview::BalancePreview(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BalancePreview::setState(const BalanceState* state, GrayStripRenderer::Mode mode)
+void BalancePreview::setState(const BalanceState* state, GrayStripRenderer::BalancePoints points)
 {
     m_state = state;
-    m_mode = mode;
+    m_points = points;
     update();
 }
 
@@ -29,7 +29,7 @@ void BalancePreview::paintEvent(QPaintEvent*)
     screen.fillRect(rect(), Qt::white);
     QPainter* canvas = m_canvas.begin(kPreviewArea);
     if (canvas != nullptr && m_state != nullptr) {
-        m_renderer.fillFromBalance(*m_state, m_mode);
+        m_renderer.fillFromBalance(*m_state, m_points);
         m_renderer.drawScreen(*canvas, kPreviewArea);
     }
     m_canvas.present(screen, kPreviewArea);

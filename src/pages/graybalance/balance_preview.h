@@ -19,16 +19,16 @@ class BalancePreview : public QWidget
 public:
     explicit BalancePreview(QWidget* parent = nullptr);
 
-    // The state to show (borrowed; nullptr shows white) and the renderer's
-    // mode for it.
-    void setState(const BalanceState* state, GrayStripRenderer::Mode mode);
+    // The state to show (borrowed; nullptr shows white) and the points the
+    // strips mark.
+    void setState(const BalanceState* state, GrayStripRenderer::BalancePoints points);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const BalanceState* m_state = nullptr;
-    GrayStripRenderer::Mode m_mode = GrayStripRenderer::Mode::FourPoint;
+    GrayStripRenderer::BalancePoints m_points = GrayStripRenderer::BalancePoints::Main;
     GrayStripRenderer m_renderer;
     OffscreenCanvas m_canvas;
 };

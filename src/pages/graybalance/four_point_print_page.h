@@ -1,25 +1,24 @@
 #pragma once
 
 // The page that prints the four-point reference chart: numbered patches
-// around the 20 %, 45 %, 70 % and 90 % grays of the chosen paper. It makes
-// and owns the balance state of the whole four-point adjustment, loaded from
-// the file being continued or from the paper's defaults, and hands it to the
-// adjustment page that follows; the patch choice itself is that page's.
+// around the 20 %, 45 %, 70 % and 90 % grays of the chosen paper. It starts
+// the session's balance state for the whole four-point adjustment, loaded
+// from the file being continued or from the paper's defaults, which the
+// adjustment page that follows works on; the patch choice itself is that
+// page's.
 
-#include "render/reference_gray_image.h"
 #include "pages/common/wizard_page.h"
-#include "print/reference_chart.h"
 
 #include <QString>
 #include <memory>
+
+struct ChartRequest;
 
 namespace Ui {
 class FourPointPrintPage;
 }
 
-class BalanceState;
-class PaperRecord;
-struct WizardSelection;
+class WizardSession;
 
 class FourPointPrintPage : public WizardPage
 {
@@ -27,10 +26,10 @@ class FourPointPrintPage : public WizardPage
 
 public:
     // Loads the balance state at once; a file that cannot be read is told
-    // over `startPage` and the paper's defaults are used instead. `paper`
-    // belongs to the start page and outlives this page.
-    FourPointPrintPage(PageRegistry& registry, QWidget& startPage, WizardSelection& selection,
-                       const PaperRecord& paper, QWidget* parent = nullptr);
+    // over `startPage` and the paper's defaults are used instead. The session
+    // outlives the page.
+    FourPointPrintPage(PageRegistry& registry, QWidget& startPage, WizardSession& session,
+                       QWidget* parent = nullptr);
     ~FourPointPrintPage() override;
 
 protected:
@@ -42,15 +41,11 @@ private:
     void goOn();
     void moveToEntryPage();
     void printReferenceChart();
-    bool composeCharts();
+    bool composeCharts(ChartRequest& request);
     void goBack();
 
     std::unique_ptr<Ui::FourPointPrintPage> m_ui;
-    WizardSelection& m_selection;
-    std::unique_ptr<BalanceState> m_state;
+    WizardSession& m_session;
     QString m_comment;  // the loaded file's, or the paper name for a new one
     QString m_dateText; // the loaded file's creation time; empty for a new one
-    // Handed to the chart printer, so they live as long as the page.
-    ReferenceGrayImage m_grayImage;
-    ReferenceChart m_patchChart;
 };

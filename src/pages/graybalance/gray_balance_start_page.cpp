@@ -1,23 +1,18 @@
 #include "pages/graybalance/gray_balance_start_page.h"
 
 #include "engine/paper_table_choice.h"
-#include "files/adjustment_kind.h"
 #include "files/cp1252.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/wizard_selection.h"
+#include "pages/common/wizard_session.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "platform/message_box.h"
-#include "platform/table_text.h"
-#include "printer/printer_pairs.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
 
 #include <QApplication>
 
 namespace {
-
-constexpr int kCurveEditorStage = 4;
 
 // A row is its button and its "Siguiente" label; its explanation goes with them.
 void setRowEnabled(QPushButton* button, QLabel* label, QLabel* hint, bool enabled)
@@ -29,22 +24,24 @@ void setRowEnabled(QPushButton* button, QLabel* label, QLabel* hint, bool enable
 
 } // namespace
 
-GrayBalanceStartPage::StageRows GrayBalanceStartPage::rowsForStage(int stage)
+GrayBalanceStartPage::StageRows GrayBalanceStartPage::rowsForStage(AdjustmentStage stage)
 {
+    using Stage = AdjustmentStage;
     StageRows rows;
     rows.curveEditor = true;
-    rows.paperList = stage == 0;
-    rows.curveMode = stage >= 0 && stage < kCurveEditorStage;
-    rows.fourPoints = stage == 0 || stage == 1;
-    rows.extraPoints = stage == 1 || stage == 2;
-    rows.realignment = stage >= 1 && stage <= 3;
+    rows.paperList = stage == Stage::New;
+    rows.curveMode = stage >= Stage::New && stage < Stage::CurveEditor;
+    rows.fourPoints = stage == Stage::New || stage == Stage::FourPoints;
+    rows.extraPoints = stage == Stage::FourPoints || stage == Stage::ExtraPoints;
+    rows.realignment = stage >= Stage::FourPoints && stage <= Stage::Realigned;
     return rows;
 }
 
-GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSelection& selection,
+GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession& session,
                                            QWidget* parent)
     : WizardPage(PageKind::GrayBalanceStart, registry, parent),
-      m_ui(std::make_unique<Ui::GrayBalanceStartPage>()), m_selection(selection)
+      m_ui(std::make_unique<Ui::GrayBalanceStartPage>()), m_session(session),
+      m_selection(session.selection())
 {
     m_ui->setupUi(this);
     m_ui->fourPointsButton->setIcon(GrayBalanceArtwork::fourPoints());
@@ -64,28 +61,9 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSelecti
 
 GrayBalanceStartPage::~GrayBalanceStartPage() = default;
 
-QString GrayBalanceStartPage::shortModelName(const WizardSelection& selection)
-{
-    return ModelPart(selection.modelName);
-}
-
-QString GrayBalanceStartPage::printerText(const WizardSelection& selection)
-{
-    return selection.otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
-                                       : shortModelName(selection);
-}
-
-QString GrayBalanceStartPage::fileText(const WizardSelection& selection)
-{
-    const QString& file = selection.fileName;
-    if (file.isEmpty())
-        return tableText(Str::NoSettings);
-    return file.chopped(std::min<qsizetype>(kExtensionLength, file.size()));
-}
-
 void GrayBalanceStartPage::loadPaperTable()
 {
-    const QByteArray model = shortModelName(m_selection).toUtf8();
+    const QByteArray model = m_selection.shortModelName().toUtf8();
     const PaperTableChoice choice =
         choosePaperTable(m_papers, std::string_view(model.constData(), model.size()),
                          m_selection.stage, m_selection.otherPrinter == 1);
@@ -93,7 +71,7 @@ void GrayBalanceStartPage::loadPaperTable()
         // The curve editor needs no paper, so its files open without a word.
         // This page is not shown yet: the window the user pressed the start
         // button in holds the message.
-        if (m_selection.stage != kCurveEditorStage)
+        if (m_selection.stage != AdjustmentStage::CurveEditor)
             showMessage(QApplication::activeWindow(), Str::PatchTableNotFound);
         return;
     }
@@ -115,10 +93,10 @@ void GrayBalanceStartPage::showEvent(QShowEvent* event)
 
 void GrayBalanceStartPage::refresh()
 {
-    m_ui->fileName->setText(fileText(m_selection));
-    m_ui->printerName->setText(printerText(m_selection));
+    m_ui->fileName->setText(m_selection.fileText());
+    m_ui->printerName->setText(m_selection.printerText());
 
-    const bool continued = m_selection.stage != 0;
+    const bool continued = m_selection.stage != AdjustmentStage::New;
     if (continued && m_selection.paperKey != 0) {
         // A continued adjustment belongs to the paper it was made on. When
         // that paper is not in the table, nothing is selected rather than
@@ -128,7 +106,7 @@ void GrayBalanceStartPage::refresh()
     m_ui->paperList->setEnabled(!continued);
     m_ui->paperLabel->setEnabled(!continued);
 
-    const bool rgb = m_selection.curveMode == 1;
+    const bool rgb = m_selection.curveMode == CurveMode::Rgb;
     m_ui->rgbRadio->setChecked(rgb);
     m_ui->cmyRadio->setChecked(!rgb);
     const bool curveMode = rowsForStage(m_selection.stage).curveMode;
@@ -182,14 +160,15 @@ bool GrayBalanceStartPage::takePaper()
     // starting a new one asks for the monitor-D65 grays.
     if (m_selection.fileName.isEmpty()) {
         const bool shift = QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-        m_selection.grayType = shift ? 1 : 2;
+        m_selection.grayType = shift ? GrayType::MonitorD65 : GrayType::Standard;
     }
 
-    m_paper = PaperRecord();
-    if (!m_papers.FindRecord(m_selection.paperKey, m_paper)) {
+    PaperRecord paper;
+    if (!m_papers.FindRecord(m_selection.paperKey, paper)) {
         showMessage(this, Str::PatchTableNotFound);
         return false;
     }
+    m_session.setPaper(paper);
     return true;
 }
 
@@ -197,8 +176,8 @@ void GrayBalanceStartPage::openFourPoints()
 {
     if (!takePaper())
         return;
-    WizardPage& page = registry().install(
-        std::make_unique<FourPointPrintPage>(registry(), *this, m_selection, m_paper));
+    WizardPage& page =
+        registry().install(std::make_unique<FourPointPrintPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

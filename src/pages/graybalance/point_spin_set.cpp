@@ -16,7 +16,7 @@ PointSpinSet::PointSpinSet(const Spins& spins, const Labels& percents, QObject* 
     }
 }
 
-void PointSpinSet::load(const BalanceState& state, int filter)
+void PointSpinSet::load(const BalanceState& state, PointFilter filter)
 {
     BalanceState::Selections selections{};
     state.GetSelections(selections, filter);

@@ -8,6 +8,8 @@
 
 #include "pages/graybalance/chart_number_spin.h"
 
+#include "engine/adjustment_codes.h"
+
 #include <QLabel>
 #include <QObject>
 #include <array>
@@ -27,10 +29,10 @@ public:
     // to 1..91 for position 3.
     PointSpinSet(const Spins& spins, const Labels& percents, QObject* parent = nullptr);
 
-    // Shows the gray points that `state` has in use under `filter` (a
-    // BalanceState::GetSelections filter), darkest first; the boxes of unused
+    // Shows the gray points that `state` has in use under `filter`, darkest
+    // first; the boxes of unused
     // positions are disabled and blank. Sends no patchChosen.
-    void load(const BalanceState& state, int filter);
+    void load(const BalanceState& state, PointFilter filter);
 
     int count() const { return m_count; }
     // The gray point index shown at `position`; -1 for a position not in use

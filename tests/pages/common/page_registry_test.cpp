@@ -1,4 +1,6 @@
 #include "pages/common/page_registry.h"
+#include "platform/file_registry_store.h"
+#include "print/shared_chart_printer.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -29,6 +31,14 @@ private:
     std::vector<PageKind>& m_deaths;
 };
 
+// What the registry hands to its pages; these pages use none of it.
+PageContext unusedContext()
+{
+    static FileRegistryStore store{QStringLiteral("/nonexistent")};
+    static SharedChartPrinter charts({});
+    return {store, charts};
+}
+
 class PageRegistryTest : public ::testing::Test
 {
 protected:
@@ -43,7 +53,7 @@ protected:
     std::vector<PageKind> deaths;
     QStackedWidget host;
     QWidget mainWindow;
-    PageRegistry registry{host, mainWindow};
+    PageRegistry registry{host, mainWindow, unusedContext()};
 };
 
 TEST_F(PageRegistryTest, ForwardFromMainWindowDisablesItAndBackToMainRestoresIt)
@@ -177,7 +187,7 @@ TEST(WizardPageKeys, EscapeDoesNotCloseTheWindowHoldingThePage)
     auto* host = new QStackedWidget(&window);
     (new QVBoxLayout(&window))->addWidget(host);
     QWidget mainWindow;
-    PageRegistry registry(*host, mainWindow);
+    PageRegistry registry(*host, mainWindow, unusedContext());
     WizardPage& page =
         registry.install(std::make_unique<StandInPage>(PageKind::GrayTone, registry, deaths));
     auto* field = new QLineEdit(&page);
@@ -200,7 +210,7 @@ TEST(PageRegistryLifetime, DestroysRemainingPagesWhenItGoes)
     QStackedWidget host;
     QWidget mainWindow;
     {
-        PageRegistry registry(host, mainWindow);
+        PageRegistry registry(host, mainWindow, unusedContext());
         registry.install(std::make_unique<StandInPage>(PageKind::GrayTone, registry, deaths));
         registry.install(std::make_unique<StandInPage>(PageKind::Realign, registry, deaths));
     }

@@ -1,6 +1,7 @@
 #include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
 #include "gray_balance_fixture.h"
+#include "pages/common/balance_entry_panel.h"
 #include "pages/graybalance/chart_number_spin.h"
 #include "pages/graybalance/four_point_adjust_page.h"
 #include "pages/graybalance/four_point_print_page.h"
@@ -78,8 +79,8 @@ protected:
         GrayBalanceFile file;
         file.writeHeader(u"Lumen 7000", u"Hecho a mano");
         GrayBalanceValues values;
-        values.stage = 1;
-        values.grayType = 2;
+        values.stage = AdjustmentStage::FourPoints;
+        values.grayType = GrayType::Standard;
         values.paperKey = selection.paperKey;
         file.setValues(values);
         file.setGrayPointValues(selections);
@@ -134,7 +135,7 @@ TEST_F(FourPointPagesTest, SaveChecksTheNameFirst)
     EXPECT_EQ(shown, std::vector<int>{Str::AskSaveFile});
     EXPECT_TRUE(QFile::exists(QDir(selection.folder).filePath(QStringLiteral("Mate brillo.ton"))));
     EXPECT_EQ(selection.fileName, QStringLiteral("Mate brillo.ton"));
-    EXPECT_EQ(selection.stage, 1);
+    EXPECT_EQ(selection.stage, AdjustmentStage::FourPoints);
     EXPECT_FALSE(page->isChanged());
     EXPECT_FALSE(control<QLabel>("timeField")->text().isEmpty());
 }
@@ -185,15 +186,17 @@ TEST_F(FourPointPagesTest, ResultChartWaitsForASaveAndCarriesWhatThePageShows)
     // Drawn once for each form the spooler keeps of the page.
     EXPECT_THAT(m_layout.types,
                 ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each(1)));
-    const ChartContent& content = SharedChartPrinter::get()->content();
+    ASSERT_TRUE(m_layout.last.has_value());
+    const ChartRequest& content = *m_layout.last;
     EXPECT_EQ(content.printerName, QStringLiteral("Lumen 7000"));
     EXPECT_EQ(content.paperName, selection.paperName);
     EXPECT_EQ(content.balanceFileName, QStringLiteral("Mate.ton"));
     EXPECT_EQ(content.balanceDate, control<QLabel>("timeField")->text());
     EXPECT_EQ(content.testPictureName, QStringLiteral("SamplePic.jpg"));
     EXPECT_NE(content.resultImage, nullptr);
-    EXPECT_NE(content.grayStrips, nullptr);
-    EXPECT_EQ(SharedChartPrinter::get()->mediaNumber(), selection.paperKey);
+    EXPECT_TRUE(content.grayStrips.has_value());
+    EXPECT_EQ(content.mediaNumber, selection.paperKey);
+    EXPECT_EQ(charts.get()->mediaNumber(), selection.paperKey);
 
     // Typing in the comment makes the page changed again.
     QTest::keyClicks(control("commentEdit"), QStringLiteral("!"));
@@ -232,8 +235,8 @@ TEST_F(FourPointPagesTest, ResetOfANewFileKeepsItChanged)
 TEST_F(FourPointPagesTest, UnreadableFileIsToldAndDefaultsAreUsed)
 {
     selection.fileName = QStringLiteral("Perdido.ton");
-    selection.stage = 1;
-    selection.grayType = 1;
+    selection.stage = AdjustmentStage::FourPoints;
+    selection.grayType = GrayType::MonitorD65;
     openStart();
     click("fourPointsButton");
     EXPECT_EQ(shown, std::vector<int>{Str::FileNotFound});
@@ -257,7 +260,7 @@ TEST_F(FourPointPagesTest, FileWithSomeMainPointsShowsOnlyThose)
     selections[18] = 77;
     writeBalanceFile(QStringLiteral("Parcial.ton"), selections);
     selection.fileName = QStringLiteral("Parcial.ton");
-    selection.stage = 1;
+    selection.stage = AdjustmentStage::FourPoints;
     openStart();
     click("fourPointsButton");
     click("nextButton");
@@ -276,7 +279,7 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
 {
     writeBalanceFile(QStringLiteral("Vacio.ton"), {});
     selection.fileName = QStringLiteral("Vacio.ton");
-    selection.stage = 1;
+    selection.stage = AdjustmentStage::FourPoints;
     QWidget* printPage = openPrintPage();
     click("printButton");
     EXPECT_EQ(shown, std::vector<int>{Str::NeedOnePoint});
@@ -286,7 +289,7 @@ TEST_F(FourPointPagesTest, ReferenceChartNeedsAMainPoint)
 
 TEST_F(FourPointPagesTest, WithoutAPrinterBothChartsSaySoAndPrintNothing)
 {
-    SharedChartPrinter::setFactory({});
+    m_printerFactory = {};
     QWidget* printPage = openPrintPage();
     click("printButton");
     EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
@@ -322,7 +325,7 @@ TEST_F(FourPointPagesTest, CommentIsHeldToWhatTheFileKeeps)
     auto* comment = control<QPlainTextEdit>("commentEdit");
     comment->clear();
     QTest::keyClicks(comment, QString(130, QLatin1Char('x')));
-    EXPECT_EQ(comment->toPlainText().size(), FourPointAdjustPage::CommentLimit);
+    EXPECT_EQ(comment->toPlainText().size(), BalanceEntryPanel::CommentLimit);
 
     // Typing in the middle of a full comment is refused there.
     QTextCursor cursor = comment->textCursor();

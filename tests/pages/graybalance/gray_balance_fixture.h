@@ -9,8 +9,9 @@
 
 #include "engine/paper_table.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/wizard_selection.h"
+#include "pages/common/wizard_session.h"
 #include "pages/graybalance/gray_balance_start_page.h"
+#include "platform/file_registry_store.h"
 #include "platform/message_box.h"
 #include "print/chart_layout.h"
 #include "print/chart_printer.h"
@@ -27,18 +28,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <vector>
 
-// Notes the chart type of every sheet drawn.
+// Notes the chart type of every sheet drawn and the last request.
 class RecordingLayout : public ChartLayout
 {
 public:
-    void draw(QPainter&, const PageMetrics&, const ChartContent&, int chartType) const override
+    void draw(QPainter&, const PageMetrics&, const ChartRequest& request) const override
     {
-        types.push_back(chartType);
+        types.push_back(codeValue(request.chartType));
+        last = request;
     }
     mutable std::vector<int> types;
+    mutable std::optional<ChartRequest> last;
 };
 
 class GrayBalanceFixture : public ::testing::Test
@@ -56,9 +60,7 @@ protected:
         });
         copyWorkingFolder();
         QDir::setCurrent(m_dir.path());
-        qputenv("QUILLMERE_REGISTRY_DIR", registryFolder().toUtf8());
-        SharedChartPrinter::setFactory(
-            [this] { return std::make_unique<ChartPrinter>(m_spooler, m_layout); });
+        m_printerFactory = [this] { return std::make_unique<ChartPrinter>(m_spooler, m_layout); };
 
         selection.printerName = QStringLiteral("Lumen");
         selection.modelName = QString::fromLatin1(kModel);
@@ -71,7 +73,7 @@ protected:
 
     ~GrayBalanceFixture() override
     {
-        SharedChartPrinter::setFactory({});
+        charts.discard();
         host.hide();
         settle();
         QDir::setCurrent(m_previous);
@@ -83,7 +85,7 @@ protected:
     GrayBalanceStartPage& openStart()
     {
         auto& start = static_cast<GrayBalanceStartPage&>(
-            registry.install(std::make_unique<GrayBalanceStartPage>(registry, selection)));
+            registry.install(std::make_unique<GrayBalanceStartPage>(registry, session)));
         host.show();
         registry.forward(start);
         return start;
@@ -137,14 +139,28 @@ protected:
         return papers.paperList();
     }
 
+    // Made first: everything below works in the folder and prints to the spooler.
+    MessageHook m_previousHook;
+    QString m_previous = QDir::currentPath();
+    QTemporaryDir m_dir;
+    AnsweringSpooler m_spooler{
+        {testPrinter(QStringLiteral("Lumen"), QStringLiteral(QUILL_WORKDIR "/driver/x.ppd"))},
+        printFolder()};
+    RecordingLayout m_layout;
+
     // The messages shown so far, and those answered Cancel rather than OK.
     std::vector<int> shown;
     std::vector<QString> texts; // the full text of each, in the same order
     std::set<int> refused;
     QStackedWidget host;
     QWidget mainWindow;
-    PageRegistry registry{host, mainWindow};
-    WizardSelection selection;
+    // How the pages' shared chart printer is made; none makes none.
+    SharedChartPrinter::Factory m_printerFactory;
+    SharedChartPrinter charts{[this] { return m_printerFactory ? m_printerFactory() : nullptr; }};
+    FileRegistryStore store{registryFolder()};
+    PageRegistry registry{host, mainWindow, PageContext{store, charts}};
+    WizardSession session;
+    WizardSelection& selection = session.selection();
 
 private:
     void copyWorkingFolder() const
@@ -159,13 +175,4 @@ private:
         }
     }
 
-    MessageHook m_previousHook;
-    QString m_previous = QDir::currentPath();
-    QTemporaryDir m_dir;
-    AnsweringSpooler m_spooler{
-        {testPrinter(QStringLiteral("Lumen"), QStringLiteral(QUILL_WORKDIR "/driver/x.ppd"))},
-        printFolder()};
-
-protected:
-    RecordingLayout m_layout;
 };

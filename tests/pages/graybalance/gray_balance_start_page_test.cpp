@@ -47,7 +47,7 @@ TEST(StageRowsTest, EachStageAllowsItsRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        const Rows rows = GrayBalanceStartPage::rowsForStage(c.stage);
+        const Rows rows = GrayBalanceStartPage::rowsForStage(static_cast<AdjustmentStage>(c.stage));
         EXPECT_EQ(rows.fourPoints, c.rows.fourPoints);
         EXPECT_EQ(rows.extraPoints, c.rows.extraPoints);
         EXPECT_EQ(rows.realignment, c.rows.realignment);
@@ -92,7 +92,7 @@ TEST_F(StartPageTest, ContinuedAdjustmentWithoutItsTableFindsNoPaper)
 {
     selection.modelName = QString::fromLatin1(kModelWithoutTable);
     selection.fileName = QStringLiteral("Mate.ton");
-    selection.stage = 1;
+    selection.stage = AdjustmentStage::FourPoints;
     GrayBalanceStartPage& start = openStart();
 
     EXPECT_EQ(shown, std::vector<int>{Str::PatchTableNotFound});
@@ -111,8 +111,8 @@ TEST_F(StartPageTest, CurveEditorFileOpensWithoutATableAndWithoutAWord)
 {
     selection.modelName = QString::fromLatin1(kModelWithoutTable);
     selection.fileName = QStringLiteral("Curvas.ton");
-    selection.stage = 4;
-    selection.curveMode = 1;
+    selection.stage = AdjustmentStage::CurveEditor;
+    selection.curveMode = CurveMode::Rgb;
     openStart();
 
     EXPECT_TRUE(shown.empty());
@@ -136,7 +136,7 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
     };
     for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
         SCOPED_TRACE(c.stage);
-        selection.stage = c.stage;
+        selection.stage = static_cast<AdjustmentStage>(c.stage);
         GrayBalanceStartPage& start = openStart();
         auto* list = control<QComboBox>("paperList");
         EXPECT_EQ(list->currentText(), fromCp1252(QByteArray::fromStdString(papers[1].name)));
@@ -156,7 +156,7 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
 TEST_F(StartPageTest, FilesPaperMissingFromTheTableIsNotReplacedByAnother)
 {
     selection.fileName = QStringLiteral("Mate.ton");
-    selection.stage = 1;
+    selection.stage = AdjustmentStage::FourPoints;
     selection.paperKey = 31999;
     selection.paperName = QStringLiteral("Retirado");
     openStart();
@@ -189,12 +189,12 @@ TEST_F(StartPageTest, ShiftChoosesMonitorGraysForANewFileOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         selection.fileName = c.fileName;
-        selection.stage = c.stage;
-        selection.grayType = c.grayTypeBefore;
+        selection.stage = static_cast<AdjustmentStage>(c.stage);
+        selection.grayType = static_cast<GrayType>(c.grayTypeBefore);
         selection.paperKey = papers[0].key;
         openStart();
         click("fourPointsButton", c.keys);
-        EXPECT_EQ(selection.grayType, c.grayType);
+        EXPECT_EQ(selection.grayType, static_cast<GrayType>(c.grayType));
         ASSERT_NE(dynamic_cast<FourPointPrintPage*>(current()), nullptr);
         EXPECT_EQ(selection.paperKey, papers[0].key);
         EXPECT_EQ(selection.paperName, fromCp1252(QByteArray::fromStdString(papers[0].name)));

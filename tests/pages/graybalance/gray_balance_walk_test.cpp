@@ -39,16 +39,13 @@ protected:
 
     GrayBalanceWalkTest()
     {
-        // The pages keep their records in the same store as the main window.
-        qputenv("QUILLMERE_REGISTRY_DIR", path(QStringLiteral("registry")).toUtf8());
         VirtualPrinter printer =
             testPrinter(QStringLiteral("Estudio"), QStringLiteral(QUILL_WORKDIR "/driver/x.ppd"));
         usePrinters({printer});
         // Real chart layouts, so that the sheets are the ones a user gets.
-        SharedChartPrinter::setFactory(
-            [this] { return std::make_unique<ChartPrinter>(*m_spooler); });
-        m_factories.grayBalance = [](PageRegistry& registry, WizardSelection& selection) {
-            return std::make_unique<GrayBalanceStartPage>(registry, selection);
+        m_printerFactory = [this] { return std::make_unique<ChartPrinter>(*m_spooler); };
+        m_factories.grayBalance = [](PageRegistry& registry, WizardSession& session) {
+            return std::make_unique<GrayBalanceStartPage>(registry, session);
         };
     }
 

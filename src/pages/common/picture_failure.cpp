@@ -1,4 +1,4 @@
-#include "pages/graybalance/picture_failure.h"
+#include "pages/common/picture_failure.h"
 
 #include "render/picture.h"
 #include "platform/message_box.h"
