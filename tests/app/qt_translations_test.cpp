@@ -17,7 +17,7 @@ TEST(QtTranslations, TheStandardButtonsOfQtsDialogsSpeakSpanish)
     ASSERT_NE(translator, nullptr) << "Qt's translations (qt6-translations-l10n) must be installed";
 
     // The printer's properties dialog is built of Qt's standard buttons.
-    const JobSettingsDialog dialog(QStringLiteral("Lumen"), JobSettings(64), {});
+    const JobSettingsDialog dialog(QStringLiteral("Lumen"), JobSettings(64), {360});
     const auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Aceptar"));
