@@ -1,5 +1,6 @@
 #include "platform/cups_destination.h"
 
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace {
@@ -76,4 +77,16 @@ std::vector<int> CupsDestination::supportedResolutions() const
     std::sort(resolutions.begin(), resolutions.end());
     resolutions.erase(std::unique(resolutions.begin(), resolutions.end()), resolutions.end());
     return resolutions;
+}
+
+QByteArray CupsDestination::ppd() const
+{
+    QTemporaryFile file;
+    if (!isValid() || !file.open())
+        return {};
+    const QByteArray resource = "/printers/" + QByteArray(m_dest->name) + ".ppd";
+    if (cupsGetFd(m_http.get(), resource.constData(), file.handle()) != HTTP_STATUS_OK)
+        return {};
+    file.seek(0);
+    return file.readAll();
 }

@@ -45,6 +45,9 @@ public:
     // each once; empty when it names none.
     std::vector<int> supportedResolutions() const;
 
+    // The queue's PPD as the server hands it out; empty when it has none.
+    QByteArray ppd() const;
+
 private:
     struct DestFree
     {

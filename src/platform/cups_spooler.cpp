@@ -6,6 +6,7 @@
 #include "platform/ppd_media_types.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -125,9 +126,19 @@ std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printe
     // Media 0 leaves the paper to the printer's own choice.
     QString mediaType;
     if (settings.has(JobSettings::MediaField) && settings.media() != 0)
-        mediaType = PpdMediaTypes::read(ppdPath(printer)).choiceFor(settings.media());
+        mediaType = mediaTypes(printer, *destination).choiceFor(settings.media());
     return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics,
                                                mediaType);
+}
+
+// The queue's PPD in the server's folder, where the driver-extension library
+// is found too; the server keeps it readable for its own group only, so a
+// user outside that group is handed it by the server.
+PpdMediaTypes CupsSpooler::mediaTypes(const QString& printer,
+                                      const CupsDestination& destination) const
+{
+    QFile file(ppdPath(printer));
+    return PpdMediaTypes(file.open(QIODevice::ReadOnly) ? file.readAll() : destination.ppd());
 }
 
 QString CupsSpooler::ppdPath(const QString& printer) const

@@ -6,7 +6,10 @@
 // beside it), its port the device URI. Jobs go to the queue as PDF, with
 // the PPD's MediaType choice for the media setting of their job settings.
 
+#include "platform/ppd_media_types.h"
 #include "platform/spooler.h"
+
+class CupsDestination;
 
 class CupsSpooler : public Spooler
 {
@@ -34,6 +37,7 @@ public:
 
 private:
     QString ppdPath(const QString& printer) const;
+    PpdMediaTypes mediaTypes(const QString& printer, const CupsDestination& destination) const;
 
     QString m_server;
     QString m_serverRoot;

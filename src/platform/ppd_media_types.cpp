@@ -1,6 +1,6 @@
 #include "platform/ppd_media_types.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QRegularExpression>
 
 namespace {
@@ -37,14 +37,6 @@ PpdMediaTypes::PpdMediaTypes(const QByteArray& ppd)
         if (number.hasMatch())
             m_choices.emplace(number.captured(1).toInt(), choice.captured(1)); // first one wins
     }
-}
-
-PpdMediaTypes PpdMediaTypes::read(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return PpdMediaTypes(QByteArray());
-    return PpdMediaTypes(file.readAll());
 }
 
 QString PpdMediaTypes::choiceFor(int media) const

@@ -19,9 +19,6 @@ public:
     // The choices of a PPD's text; none when it has no MediaType option.
     explicit PpdMediaTypes(const QByteArray& ppd);
 
-    // The choices of the PPD file at `path`; none when it cannot be read.
-    static PpdMediaTypes read(const QString& path);
-
     // The keyword of the choice whose code sets cupsMediaType to `media`;
     // empty when no choice does.
     QString choiceFor(int media) const;

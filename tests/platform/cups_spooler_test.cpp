@@ -211,19 +211,25 @@ TEST_F(PrivateCupsTest, OffersTheResolutionsOfTheQueuesPpd)
 
 TEST_F(PrivateCupsTest, TheMediaSettingReachesTheJobAsThePpdsMediaTypeChoice)
 {
-    CupsSpooler spooler(socket(), m_root.path());
+    // The PPD in the server's folder, or, where this user may not read that
+    // folder, as the server hands it out.
+    QTemporaryDir unreadable;
     const struct
     {
+        const char* name;
+        QString serverRoot;
         int media;
         const char* choice; // empty: the job carries no MediaType
     } cases[] = {
-        {3, "Glossy"}, // the choice's code sets cupsMediaType 3
-        {1, "Satin"},
-        {7, ""}, // no choice of the PPD sets it
-        {0, ""}, // the printer's own choice
+        {"its code sets cupsMediaType 3", m_root.path(), 3, "Glossy"},
+        {"another choice", m_root.path(), 1, "Satin"},
+        {"no choice of the PPD sets it", m_root.path(), 7, ""},
+        {"the printer's own choice", m_root.path(), 0, ""},
+        {"the PPD from the server", unreadable.path(), 3, "Glossy"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.media);
+        SCOPED_TRACE(c.name);
+        CupsSpooler spooler(socket(), c.serverRoot);
         JobSettings settings(CupsSpooler::kJobSettingsSize);
         ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
         settings.setMedia(c.media);

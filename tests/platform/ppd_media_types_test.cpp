@@ -51,11 +51,8 @@ TEST(PpdMediaTypes, TheChoiceWhoseCodeSetsTheMediaNumber)
     }
 }
 
-TEST(PpdMediaTypes, APpdWithoutMediaTypesOrThatCannotBeReadHasNone)
+TEST(PpdMediaTypes, APpdWithoutMediaTypesOrNoPpdAtAllHasNone)
 {
     EXPECT_TRUE(PpdMediaTypes(QByteArray("*PPD-Adobe: \"4.3\"\n")).choiceFor(0).isEmpty());
-    EXPECT_TRUE(PpdMediaTypes::read(QStringLiteral("/nonexistent/x.ppd")).choiceFor(0).isEmpty());
-    EXPECT_EQ(PpdMediaTypes::read(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd"))
-                  .choiceFor(3),
-              QStringLiteral("Glossy"));
+    EXPECT_TRUE(PpdMediaTypes(QByteArray()).choiceFor(0).isEmpty());
 }
