@@ -19,8 +19,8 @@ public:
         const QByteArray dpi = QByteArray::number(settings.resolution()) + "dpi";
         m_count = cupsAddOption("printer-resolution", dpi.constData(), m_count, &m_options);
         if (!mediaType.isEmpty())
-            m_count = cupsAddOption("MediaType", mediaType.toUtf8().constData(), m_count,
-                                    &m_options);
+            m_count =
+                cupsAddOption("MediaType", mediaType.toUtf8().constData(), m_count, &m_options);
     }
     ~JobOptions() { cupsFreeOptions(m_count, m_options); }
     JobOptions(const JobOptions&) = delete;

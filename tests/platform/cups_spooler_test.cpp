@@ -137,8 +137,7 @@ protected:
                      cupsUser());
         ipp_t* response = cupsDoRequest(http.get(), request, "/");
         ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
-        const QString value =
-            attr ? QString::fromUtf8(ippGetString(attr, 0, nullptr)) : QString();
+        const QString value = attr ? QString::fromUtf8(ippGetString(attr, 0, nullptr)) : QString();
         ippDelete(response);
         return value;
     }

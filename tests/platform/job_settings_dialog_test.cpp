@@ -88,8 +88,8 @@ TEST(JobSettingsDialog, SpoolerTakesTheChoicesOnOkOnly)
 
 TEST(JobSettingsDialog, OffersThePrintersOwnResolutions)
 {
-    VirtualSpooler spooler(
-        {testPrinter(QStringLiteral("Lumen"), QStringLiteral("/d/l.ppd"), 720)}, {});
+    VirtualSpooler spooler({testPrinter(QStringLiteral("Lumen"), QStringLiteral("/d/l.ppd"), 720)},
+                           {});
     EXPECT_EQ(spooler.resolutions(QStringLiteral("Lumen")), std::vector<int>{720});
     EXPECT_TRUE(spooler.resolutions(QStringLiteral("Nobody")).empty());
 

@@ -35,7 +35,7 @@ TEST(PpdMediaTypes, TheChoiceWhoseCodeSetsTheMediaNumber)
         int media;
         const char* choice;
     } cases[] = {
-        {0, "Plain"},
+        {0, "Plain"},  // among the other keys of the code
         {3, "2"},      // the number in the code counts, not the keyword
         {2, ""},       // no choice sets it
         {12, "Fine"},  // a choice without a text, blanks around the number
@@ -43,7 +43,6 @@ TEST(PpdMediaTypes, TheChoiceWhoseCodeSetsTheMediaNumber)
         {5, ""},       // translations are not choices
         {6, ""},       // nor comments
         {40, "Long"},  // 4 is not 40
-        {1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.media);

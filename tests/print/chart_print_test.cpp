@@ -14,8 +14,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -84,7 +84,8 @@ std::vector<QImage> imagesOfPdf(const QString& pdf, const QString& folder)
     if (!runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder + "/img"}))
         return images;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name))
+    for (const QString& name :
+         dir.entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name))
         images.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB888));
     return images;
 }
