@@ -94,6 +94,13 @@ bool MainWindow::start()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A page is left only through its own buttons: quitting from under it
+    // would lose its unsaved numbers and skip what this window does when the
+    // work ends.
+    if (m_host->currentWidget() != m_form) {
+        event->ignore();
+        return;
+    }
     RegistrySettings settings(m_registry);
     if (QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName()))
         event->accept();

@@ -92,7 +92,9 @@ public:
     PageRegistry& pageRegistry() { return *m_pages; }
 
 protected:
-    // Every close request, from the title bar or "Salir", asks the quit notice.
+    // A close request, from the title bar or "Salir", asks the quit notice
+    // while this window shows its own form; while a wizard page is in its
+    // place, the request is ignored.
     void closeEvent(QCloseEvent* event) override;
 
 private:

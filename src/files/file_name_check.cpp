@@ -32,7 +32,8 @@ FileNameCheck::FileNameCheck(AdjustmentKind kind, QWidget* owner)
 bool FileNameCheck::Check(const QString& name, QWidget* nameField) const
 {
     int message = 0;
-    if (name.isEmpty())
+    // A name of blanks only would show as an empty entry in the lists.
+    if (name.trimmed().isEmpty())
         message = Str::NoFileName;
     else if (hasRefusedCharacter(name))
         message = Str::InvalidFileNameChars;

@@ -18,7 +18,7 @@ public:
     FileNameCheck(AdjustmentKind kind, QWidget* owner);
 
     // True when `name` (without extension) may be saved. Otherwise shows
-    // message 120 (empty), 121 (a refused character) or 160 ("Original" for a
+    // message 120 (empty or blanks only), 121 (a refused character) or 160 ("Original" for a
     // gray balance file) over the owner, and for 120 and 121 gives
     // `nameField` the focus so that the user can correct it at once.
     bool Check(const QString& name, QWidget* nameField = nullptr) const;

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    installQtTranslations();
     FileRegistryStore registry;
     // Every chart, from the main window or a page, goes to this process's spooler.
     SharedChartPrinter charts([] { return std::make_unique<ChartPrinter>(Spooler::system()); });

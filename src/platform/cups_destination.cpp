@@ -1,5 +1,21 @@
 #include "platform/cups_destination.h"
 
+#include <QTemporaryFile>
+#include <algorithm>
+
+namespace {
+
+// The horizontal resolution of a value of a resolution attribute.
+int dotsPerInch(ipp_attribute_t* attr, int index)
+{
+    int yres = 0;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    const int xres = ippGetResolution(attr, index, &yres, &units);
+    return units == IPP_RES_PER_INCH ? xres : static_cast<int>(xres * 2.54 + 0.5);
+}
+
+} // namespace
+
 CupsDestination::Connection CupsDestination::connect(const QString& server)
 {
     const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toUtf8();
@@ -44,8 +60,33 @@ int CupsDestination::defaultResolution() const
         cupsFindDestDefault(m_http.get(), m_dest.get(), m_info.get(), "printer-resolution");
     if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
         return 0;
-    int yres = 0;
-    ipp_res_t units = IPP_RES_PER_INCH;
-    const int xres = ippGetResolution(attr, 0, &yres, &units);
-    return units == IPP_RES_PER_INCH ? xres : static_cast<int>(xres * 2.54 + 0.5);
+    return dotsPerInch(attr, 0);
+}
+
+std::vector<int> CupsDestination::supportedResolutions() const
+{
+    std::vector<int> resolutions;
+    if (!isValid())
+        return resolutions;
+    ipp_attribute_t* attr =
+        cupsFindDestSupported(m_http.get(), m_dest.get(), m_info.get(), "printer-resolution");
+    if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION)
+        return resolutions;
+    for (int i = 0; i < ippGetCount(attr); ++i)
+        resolutions.push_back(dotsPerInch(attr, i));
+    std::sort(resolutions.begin(), resolutions.end());
+    resolutions.erase(std::unique(resolutions.begin(), resolutions.end()), resolutions.end());
+    return resolutions;
+}
+
+QByteArray CupsDestination::ppd() const
+{
+    QTemporaryFile file;
+    if (!isValid() || !file.open())
+        return {};
+    const QByteArray resource = "/printers/" + QByteArray(m_dest->name) + ".ppd";
+    if (cupsGetFd(m_http.get(), resource.constData(), file.handle()) != HTTP_STATUS_OK)
+        return {};
+    file.seek(0);
+    return file.readAll();
 }

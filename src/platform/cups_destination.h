@@ -8,6 +8,7 @@
 #include <QString>
 #include <cups/cups.h>
 #include <memory>
+#include <vector>
 
 class CupsDestination
 {
@@ -39,6 +40,13 @@ public:
 
     // The queue's default resolution in dots per inch, 0 when it names none.
     int defaultResolution() const;
+
+    // The resolutions the queue supports in dots per inch, ascending and
+    // each once; empty when it names none.
+    std::vector<int> supportedResolutions() const;
+
+    // The queue's PPD as the server hands it out; empty when it has none.
+    QByteArray ppd() const;
 
 private:
     struct DestFree

@@ -7,17 +7,20 @@
 namespace {
 
 // The options that make the queue print the page as drawn: the paper and
-// the resolution of the job settings.
+// the resolution of the job settings, and the media type of its media setting.
 class JobOptions
 {
 public:
-    explicit JobOptions(const JobSettings& settings)
+    JobOptions(const JobSettings& settings, const QString& mediaType)
     {
         if (const pwg_media_t* media =
                 pwgMediaForSize(settings.paperWidth() * 10, settings.paperHeight() * 10))
             m_count = cupsAddOption("media", media->pwg, m_count, &m_options);
         const QByteArray dpi = QByteArray::number(settings.resolution()) + "dpi";
         m_count = cupsAddOption("printer-resolution", dpi.constData(), m_count, &m_options);
+        if (!mediaType.isEmpty())
+            m_count =
+                cupsAddOption("MediaType", mediaType.toUtf8().constData(), m_count, &m_options);
     }
     ~JobOptions() { cupsFreeOptions(m_count, m_options); }
     JobOptions(const JobOptions&) = delete;
@@ -34,8 +37,10 @@ private:
 } // namespace
 
 CupsPrintDocument::CupsPrintDocument(std::unique_ptr<CupsDestination> destination,
-                                     const JobSettings& settings, const DeviceMetrics& metrics)
-    : m_destination(std::move(destination)), m_settings(settings), m_metrics(metrics)
+                                     const JobSettings& settings, const DeviceMetrics& metrics,
+                                     const QString& mediaType)
+    : m_destination(std::move(destination)), m_settings(settings), m_mediaType(mediaType),
+      m_metrics(metrics)
 {
 }
 
@@ -50,7 +55,7 @@ bool CupsPrintDocument::begin(const QString& name)
     if (m_jobId > 0)
         return false;
     m_title = name;
-    const JobOptions options(m_settings);
+    const JobOptions options(m_settings, m_mediaType);
     int jobId = 0;
     const ipp_status_t status =
         cupsCreateDestJob(m_destination->http(), m_destination->dest(), m_destination->info(),

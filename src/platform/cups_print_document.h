@@ -2,7 +2,9 @@
 
 // One job on a CUPS queue: begin() creates the job, printPage() sends the
 // page as one PDF document and closes the job. A job that is begun but never
-// printed, or whose page cannot be sent, is cancelled on the server.
+// printed, or whose page cannot be sent, is cancelled on the server. The job
+// asks for the paper size and resolution of the job settings, and for the
+// media type the spooler found for their media setting.
 
 #include "platform/cups_destination.h"
 #include "platform/job_settings.h"
@@ -13,8 +15,10 @@
 class CupsPrintDocument : public PrintDocument
 {
 public:
+    // `mediaType`: the queue's MediaType choice for the settings' media
+    // setting, sent as the job's MediaType option; empty sends none.
     CupsPrintDocument(std::unique_ptr<CupsDestination> destination, const JobSettings& settings,
-                      const DeviceMetrics& metrics);
+                      const DeviceMetrics& metrics, const QString& mediaType);
     ~CupsPrintDocument() override;
 
     bool begin(const QString& name) override;
@@ -29,6 +33,7 @@ private:
 
     std::unique_ptr<CupsDestination> m_destination;
     JobSettings m_settings;
+    QString m_mediaType;
     DeviceMetrics m_metrics;
     QString m_title;
     int m_jobId = 0;

@@ -3,8 +3,10 @@
 #include "platform/cups_destination.h"
 #include "platform/cups_print_document.h"
 #include "platform/job_settings.h"
+#include "platform/ppd_media_types.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -51,14 +53,13 @@ CupsSpooler::CupsSpooler(const QString& server, const QString& serverRoot)
 std::vector<PrinterInfo> CupsSpooler::printers() const
 {
     std::vector<PrinterInfo> infos;
-    const QDir ppdFolder(QDir(m_serverRoot).filePath(QStringLiteral("ppd")));
     for (const cups_dest_t& dest : DestinationList(m_server)) {
         if (dest.instance)
             continue; // an instance is a set of options on a queue, not a printer
         PrinterInfo info;
         info.name = QString::fromUtf8(dest.name);
         info.driverName = option(dest, "printer-make-and-model");
-        info.driverPath = ppdFolder.filePath(info.name + QStringLiteral(".ppd"));
+        info.driverPath = ppdPath(info.name);
         info.port = option(dest, "device-uri");
         infos.push_back(info);
     }
@@ -104,6 +105,11 @@ bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings)
     return true;
 }
 
+std::vector<int> CupsSpooler::resolutions(const QString& printer) const
+{
+    return CupsDestination(m_server, printer).supportedResolutions();
+}
+
 std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printer,
                                                            const JobSettings& settings)
 {
@@ -117,5 +123,25 @@ std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printe
     const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, margins);
     if (!metrics.isValid())
         return nullptr;
-    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics);
+    // Media 0 leaves the paper to the printer's own choice.
+    QString mediaType;
+    if (settings.has(JobSettings::MediaField) && settings.media() != 0)
+        mediaType = mediaTypes(printer, *destination).choiceFor(settings.media());
+    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics,
+                                               mediaType);
+}
+
+// The queue's PPD in the server's folder, where the driver-extension library
+// is found too; the server keeps it readable for its own group only, so a
+// user outside that group is handed it by the server.
+PpdMediaTypes CupsSpooler::mediaTypes(const QString& printer,
+                                      const CupsDestination& destination) const
+{
+    QFile file(ppdPath(printer));
+    return PpdMediaTypes(file.open(QIODevice::ReadOnly) ? file.readAll() : destination.ppd());
+}
+
+QString CupsSpooler::ppdPath(const QString& printer) const
+{
+    return QDir(m_serverRoot).filePath(QStringLiteral("ppd/") + printer + QStringLiteral(".ppd"));
 }

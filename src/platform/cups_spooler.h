@@ -3,9 +3,13 @@
 // The spooler for real printers: the queues of a CUPS server. A queue's
 // driver name is its printer-make-and-model, its driver file the queue's PPD
 // in the server's "ppd" folder (the driver-extension library is installed
-// beside it), its port the device URI. Jobs go to the queue as PDF.
+// beside it), its port the device URI. Jobs go to the queue as PDF, with
+// the PPD's MediaType choice for the media setting of their job settings.
 
+#include "platform/ppd_media_types.h"
 #include "platform/spooler.h"
+
+class CupsDestination;
 
 class CupsSpooler : public Spooler
 {
@@ -25,10 +29,16 @@ public:
     QString defaultPrinter() const override;
     int jobSettingsSize(const QString& printer) const override;
     bool readJobSettings(const QString& printer, JobSettings& settings) const override;
+    // The queue's printer-resolution-supported, which the server takes from
+    // the PPD's Resolution choices for a queue with a PPD.
+    std::vector<int> resolutions(const QString& printer) const override;
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
 
 private:
+    QString ppdPath(const QString& printer) const;
+    PpdMediaTypes mediaTypes(const QString& printer, const CupsDestination& destination) const;
+
     QString m_server;
     QString m_serverRoot;
 };

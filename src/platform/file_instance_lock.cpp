@@ -28,6 +28,12 @@ QString FileInstanceLock::runtimeFolder()
     return folder.isEmpty() ? QStringLiteral("/tmp") : folder;
 }
 
+FileInstanceLock::FileInstanceLock() : m_folder(runtimeFolder())
+{
+    if (qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty())
+        m_owner = QStringLiteral("-%1").arg(::getuid());
+}
+
 FileInstanceLock::FileInstanceLock(const QString& folder) : m_folder(folder) {}
 
 FileInstanceLock::~FileInstanceLock()
@@ -37,7 +43,7 @@ FileInstanceLock::~FileInstanceLock()
 
 QString FileInstanceLock::lockPath(const QString& name) const
 {
-    return QDir(m_folder).filePath(name + QStringLiteral(".lock"));
+    return QDir(m_folder).filePath(name + m_owner + QStringLiteral(".lock"));
 }
 
 SingleInstanceLock::Outcome FileInstanceLock::acquire(const QString& name)

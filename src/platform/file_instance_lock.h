@@ -14,12 +14,19 @@ public:
     // $XDG_RUNTIME_DIR, or /tmp when it is not set.
     static QString runtimeFolder();
 
-    explicit FileInstanceLock(const QString& folder = runtimeFolder());
+    // The lock of the user's session: in $XDG_RUNTIME_DIR, which is the
+    // user's own. Without it the lock lies in /tmp, which every user shares,
+    // so its name carries the user's id: one user's copy must not keep
+    // another user from starting theirs.
+    FileInstanceLock();
+    // The lock in `folder`, named after the lock alone.
+    explicit FileInstanceLock(const QString& folder);
     ~FileInstanceLock() override;
     FileInstanceLock(const FileInstanceLock&) = delete;
     FileInstanceLock& operator=(const FileInstanceLock&) = delete;
 
-    // The lock file of `name`: "<name>.lock" in the folder.
+    // The lock file of `name`: "<name>.lock" in the folder, or
+    // "<name>-<uid>.lock" for the per-user lock in /tmp.
     QString lockPath(const QString& name) const;
 
     Outcome acquire(const QString& name) override;
@@ -28,5 +35,6 @@ private:
     void release();
 
     QString m_folder;
+    QString m_owner; // appended to the lock's name: "-<uid>" in a shared folder
     int m_descriptor = -1;
 };

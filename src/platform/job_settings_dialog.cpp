@@ -29,12 +29,10 @@ constexpr std::array<PaperSize, 7> kPaperSizes{{
     {"17 × 22 pulg.", 4318, 5588},
 }};
 
-constexpr std::array<int, 5> kResolutions{300, 360, 600, 720, 1440};
-
 } // namespace
 
 JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& settings,
-                                     QWidget* parent)
+                                     const std::vector<int>& resolutions, QWidget* parent)
     : QDialog(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Propiedades de %1").arg(printer));
@@ -47,7 +45,7 @@ JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& 
     m_paper = new QComboBox(this);
     fillPaperSizes();
     m_resolution = new QComboBox(this);
-    fillResolutions();
+    fillResolutions(resolutions);
 
     m_media = new QSpinBox(this);
     m_media->setRange(0, 32767);
@@ -84,10 +82,10 @@ void JobSettingsDialog::fillPaperSizes()
     m_paper->setCurrentIndex(m_paper->findData(current));
 }
 
-void JobSettingsDialog::fillResolutions()
+void JobSettingsDialog::fillResolutions(const std::vector<int>& resolutions)
 {
     const int current = m_settings.resolution();
-    for (const int dpi : kResolutions)
+    for (const int dpi : resolutions)
         m_resolution->addItem(QStringLiteral("%1 ppp").arg(dpi), dpi);
     if (m_resolution->findData(current) < 0)
         m_resolution->insertItem(0, QStringLiteral("%1 ppp").arg(current), current);
@@ -105,9 +103,10 @@ JobSettings JobSettingsDialog::settings() const
     return result;
 }
 
-bool JobSettingsDialog::edit(QWidget* owner, const QString& printer, JobSettings& settings)
+bool JobSettingsDialog::edit(QWidget* owner, const QString& printer, JobSettings& settings,
+                             const std::vector<int>& resolutions)
 {
-    JobSettingsDialog dialog(printer, settings, owner);
+    JobSettingsDialog dialog(printer, settings, resolutions, owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.settings();

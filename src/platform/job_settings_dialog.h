@@ -3,12 +3,14 @@
 // The printer's properties dialog: orientation, paper size, resolution and
 // media setting of one job, shown over a copy of the job settings and
 // returned on OK. It belongs to the printer driver (the spooler shows it),
-// so its texts are the driver's, not entries of the program's string table;
-// whether a choice suits the printer is left to the spooler that prints.
+// so its texts are the driver's, not entries of the program's string table.
+// The resolutions offered are the printer's own, as its spooler reports them;
+// whether the other choices suit the printer is left to the spooler that prints.
 
 #include "platform/job_settings.h"
 
 #include <QDialog>
+#include <vector>
 
 class QComboBox;
 class QSpinBox;
@@ -18,8 +20,10 @@ class JobSettingsDialog : public QDialog
     Q_OBJECT
 
 public:
+    // `resolutions`: the printer's resolutions in dots per inch; the one of
+    // the settings is offered as well when the list lacks it.
     JobSettingsDialog(const QString& printer, const JobSettings& settings,
-                      QWidget* parent = nullptr);
+                      const std::vector<int>& resolutions, QWidget* parent = nullptr);
 
     // The settings as the dialog shows them now.
     JobSettings settings() const;
@@ -30,11 +34,12 @@ public:
     QSpinBox* mediaBox() const { return m_media; }
 
     // Shows the dialog modally; on OK `settings` takes the user's choices.
-    static bool edit(QWidget* owner, const QString& printer, JobSettings& settings);
+    static bool edit(QWidget* owner, const QString& printer, JobSettings& settings,
+                     const std::vector<int>& resolutions);
 
 private:
     void fillPaperSizes();
-    void fillResolutions();
+    void fillResolutions(const std::vector<int>& resolutions);
 
     JobSettings m_settings;
     QComboBox* m_orientation = nullptr;

@@ -52,6 +52,10 @@ bool writePagePdf(QIODevice& out, const DeviceMetrics& page, const QString& titl
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
+    // Left to itself the writer stores drawn images as JPEG, and its error
+    // is as large as the differences between neighbouring chart patches:
+    // every picture must reach the printer exactly as it was computed.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     paintPage(painter, page, draw);
     return painter.end();
 }

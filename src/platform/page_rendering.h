@@ -12,7 +12,8 @@
 
 class QIODevice;
 
-// Writes the page as a one-page PDF of the sheet's size at page.dpi.
+// Writes the page as a one-page PDF of the sheet's size at page.dpi. Every
+// image drawn is stored losslessly, pixel for pixel.
 bool writePagePdf(QIODevice& out, const DeviceMetrics& page, const QString& title,
                   const PrintDocument::PageDrawer& draw);
 

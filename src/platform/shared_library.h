@@ -16,6 +16,10 @@ public:
 
     bool isLoaded() const { return m_handle != nullptr; }
 
+    // Why the library could not be loaded, as the system's loader says it;
+    // empty when it was loaded.
+    const QString& errorText() const { return m_error; }
+
     // The address of the export `name`, or nullptr when there is none.
     void* symbol(const char* name) const;
 
@@ -29,4 +33,5 @@ private:
     };
 
     std::unique_ptr<void, Closer> m_handle;
+    QString m_error;
 };

@@ -50,7 +50,7 @@ bool Spooler::editJobSettings(QWidget* owner, const QString& printer, JobSetting
 {
     if (jobSettingsSize(printer) != settings.size() || !settings.isValid())
         return false;
-    return JobSettingsDialog::edit(owner, printer, settings);
+    return JobSettingsDialog::edit(owner, printer, settings, resolutions(printer));
 }
 
 Spooler& Spooler::system()

@@ -39,6 +39,11 @@ public:
     // current settings.
     virtual bool readJobSettings(const QString& printer, JobSettings& settings) const = 0;
 
+    // The resolutions the printer prints at, in dots per inch, ascending;
+    // empty when the printer is unknown or names none. The properties dialog
+    // offers these.
+    virtual std::vector<int> resolutions(const QString& printer) const = 0;
+
     // Shows the printer's properties dialog over `settings`; true when the
     // user confirmed it (the record then holds the choices), false when
     // cancelled or the record is not one of this spooler's.

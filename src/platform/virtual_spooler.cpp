@@ -64,6 +64,12 @@ std::unique_ptr<PrintDocument> VirtualSpooler::createDocument(const QString& pri
     return std::make_unique<VirtualPrintDocument>(m_outputFolder, found->info.name, metrics);
 }
 
+std::vector<int> VirtualSpooler::resolutions(const QString& printer) const
+{
+    const VirtualPrinter* found = find(printer);
+    return found ? std::vector<int>{found->dpi} : std::vector<int>{};
+}
+
 const VirtualPrinter* VirtualSpooler::find(const QString& name) const
 {
     for (const VirtualPrinter& printer : m_printers) {

@@ -32,6 +32,8 @@ public:
     QString defaultPrinter() const override;
     int jobSettingsSize(const QString& printer) const override;
     bool readJobSettings(const QString& printer, JobSettings& settings) const override;
+    // A virtual printer prints at the one resolution its description gives.
+    std::vector<int> resolutions(const QString& printer) const override;
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
 

@@ -3,6 +3,7 @@
 #include "platform/spooler.h"
 
 #include <QFileInfo>
+#include <QtDebug>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -14,6 +15,14 @@ namespace {
 // A driver that reports a media list larger than this is not believed: the
 // list is a handful of papers, and its size decides an allocation.
 constexpr int kMaxMediaValues = 1 << 16;
+
+// One line on standard error: no message box belongs to a library that is
+// the driver maker's business, but its absence must not go unnoticed.
+void reportUnbound(const QString& folder, const QString& reason)
+{
+    qWarning().noquote() << QStringLiteral("%1: not bound from the folder %2 (%3)")
+                                .arg(QLatin1String(abi::kLibraryName), folder, reason);
+}
 
 } // namespace
 
@@ -33,16 +42,22 @@ bool DriverExtension::Bind()
     m_printer = m_spooler.printer(m_printerName);
     if (!m_printer || m_printer->driverPath.isEmpty())
         return false;
-    m_libraryPath = QFileInfo(m_printer->driverPath).absolutePath() + QLatin1Char('/') +
-                    QLatin1String(abi::kLibraryName);
+    const QString folder = QFileInfo(m_printer->driverPath).absolutePath();
+    m_libraryPath = folder + QLatin1Char('/') + QLatin1String(abi::kLibraryName);
 
     m_library = std::make_unique<SharedLibrary>(m_libraryPath);
-    if (!m_library->isLoaded())
-        return true; // a printer without the library prints without media selection
+    if (!m_library->isLoaded()) {
+        // A printer without the library prints without media selection; the
+        // line tells whoever installs the driver where the library was looked for.
+        reportUnbound(folder, m_library->errorText());
+        return true;
+    }
     for (int i = 0; i < abi::kExportCount; ++i) {
         m_entries[i] = m_library->symbol(abi::kExports[i]);
-        if (!m_entries[i])
+        if (!m_entries[i]) {
+            reportUnbound(folder, QStringLiteral("no export ") + QLatin1String(abi::kExports[i]));
             return false; // the library stays loaded until release
+        }
     }
     return true;
 }

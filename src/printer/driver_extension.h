@@ -30,7 +30,8 @@ public:
 
     // Opens the printer and loads the library from the folder of its
     // driver's file. A missing library is no failure (HasLibrary() stays
-    // false); a library lacking any of the exports is.
+    // false); a library lacking any of the exports is. Either way a library
+    // left unbound is told in one line on standard error naming the folder.
     bool Bind();
 
     // True when the library is loaded and all its exports are resolved.

@@ -339,6 +339,50 @@ TEST_F(MainWindowTest, AGrayBalancePageGetsTheChoicesAndItsSavedFileIsChosenOnRe
     EXPECT_TRUE(m_messages.ids().empty());
 }
 
+TEST_F(MainWindowTest, ACloseRequestWhileAPageIsShownIsIgnored)
+{
+    StandInPage* page = nullptr;
+    MainWindow::PageFactories factories;
+    factories.grayBalance = [&page](PageRegistry& registry, WizardSelection& selection) {
+        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+        page = made.get();
+        return made;
+    };
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"));
+    ASSERT_TRUE(open(factories));
+    // With a gray balance file in force, the main window would ask the quit notice.
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    const struct
+    {
+        const char* name;
+        bool noticeWanted;
+    } cases[] = {{"the notice is due", true}, {"no notice is due", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.noticeWanted) {
+            ASSERT_TRUE(registry().SetQuitAttentionFlag()); // "do not show again"
+        }
+        click("startBalance");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->isVisible());
+        {
+            ModalAnswer answer([](QDialog& dialog) { dialog.accept(); });
+            window().close(); // the title bar's close, or Alt+F4
+            EXPECT_FALSE(answer.answered());
+        }
+        EXPECT_TRUE(window().isVisible());
+        EXPECT_TRUE(page->isVisible());
+
+        // Back on the main window itself, the same request runs the quit check.
+        page->finish(QStringLiteral("Mate.ton"));
+        ModalAnswer answer([](QDialog& dialog) { dialog.reject(); });
+        window().close();
+        EXPECT_EQ(answer.answered(), c.noticeWanted);
+        EXPECT_EQ(window().isVisible(), c.noticeWanted);
+        window().show();
+    }
+}
+
 TEST_F(MainWindowTest, APageDoesNotStartWhileAChosenFileIsMissing)
 {
     writeBalance(QStringLiteral("Mate.ton"), QString());

@@ -26,6 +26,9 @@ TEST(FileNameCheck, RefusesEmptyForbiddenAndReservedNames)
         {AdjustmentKind::Cmb, "precio €", 0},                     // in the code page
         {AdjustmentKind::Cmb, "名前", Str::InvalidFileNameChars}, // not storable in a record
         {AdjustmentKind::Ton, "", Str::NoFileName},
+        {AdjustmentKind::Ton, "   ", Str::NoFileName}, // would list as an empty entry
+        {AdjustmentKind::Gap, " \t ", Str::NoFileName},
+        {AdjustmentKind::Cmb, " mate ", 0},
     };
     for (const QChar c : QStringView(u"/\\:*?\"<>|."))
         cases.push_back({AdjustmentKind::Gap, QString("a") + c + "b", Str::InvalidFileNameChars});

@@ -1,3 +1,4 @@
+#include "platform/cups_print_document.h"
 #include "platform/cups_spooler.h"
 #include "platform/job_settings.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -108,6 +110,38 @@ protected:
 
     QString socket() const { return m_root.filePath(QStringLiteral("cups.sock")); }
     QString output() const { return m_root.filePath(QStringLiteral("out.prn")); }
+    // Waits for the queue's file device to hold the printed PDF; its bytes.
+    QByteArray printed() const
+    {
+        QByteArray bytes;
+        const QDeadlineTimer deadline(30000);
+        while (!bytes.endsWith("%%EOF\n") && !deadline.hasExpired()) {
+            QThread::msleep(100);
+            QFile file(output());
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+        }
+        return bytes;
+    }
+
+    // An attribute of a job as the server keeps it; empty when it has none.
+    QString jobAttribute(int jobId, const char* name) const
+    {
+        const CupsDestination::Connection http = CupsDestination::connect(socket());
+        if (!http)
+            return {};
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(jobId);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     cupsUser());
+        ipp_t* response = cupsDoRequest(http.get(), request, "/");
+        ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
+        const QString value = attr ? QString::fromUtf8(ippGetString(attr, 0, nullptr)) : QString();
+        ippDelete(response);
+        return value;
+    }
+
     QString log() const
     {
         QFile file(m_root.filePath(QStringLiteral("log/error_log")));
@@ -165,4 +199,78 @@ TEST_F(PrivateCupsTest, AJobReachesTheQueueAsPdf)
             printed = file.read(8);
     }
     EXPECT_TRUE(printed.startsWith("%PDF")) << log().toStdString();
+}
+
+TEST_F(PrivateCupsTest, OffersTheResolutionsOfTheQueuesPpd)
+{
+    CupsSpooler spooler(socket(), m_root.path());
+    EXPECT_EQ(spooler.resolutions(kQueue), (std::vector<int>{360, 720}));
+    EXPECT_TRUE(spooler.resolutions(QStringLiteral("Nobody")).empty());
+}
+
+TEST_F(PrivateCupsTest, TheMediaSettingReachesTheJobAsThePpdsMediaTypeChoice)
+{
+    // The PPD in the server's folder, or, where this user may not read that
+    // folder, as the server hands it out.
+    QTemporaryDir unreadable;
+    const struct
+    {
+        const char* name;
+        QString serverRoot;
+        int media;
+        const char* choice; // empty: the job carries no MediaType
+    } cases[] = {
+        {"its code sets cupsMediaType 3", m_root.path(), 3, "Glossy"},
+        {"another choice", m_root.path(), 1, "Satin"},
+        {"no choice of the PPD sets it", m_root.path(), 7, ""},
+        {"the printer's own choice", m_root.path(), 0, ""},
+        {"the PPD from the server", unreadable.path(), 3, "Glossy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CupsSpooler spooler(socket(), c.serverRoot);
+        JobSettings settings(CupsSpooler::kJobSettingsSize);
+        ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
+        settings.setMedia(c.media);
+        auto doc = spooler.createDocument(kQueue, settings);
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(doc->begin(QStringLiteral("NALVO Quillmere")));
+        const int jobId = dynamic_cast<CupsPrintDocument&>(*doc).jobId();
+        EXPECT_EQ(jobAttribute(jobId, "MediaType"), QString::fromLatin1(c.choice))
+            << log().toStdString();
+    }
+}
+
+TEST_F(PrivateCupsTest, TheJobsPdfStoresItsImagesLosslessly)
+{
+    CupsSpooler spooler(socket(), m_root.path());
+    JobSettings settings(CupsSpooler::kJobSettingsSize);
+    ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
+    auto doc = spooler.createDocument(kQueue, settings);
+    ASSERT_TRUE(doc);
+    // Colour patches one level apart: the differences a photographer judges.
+    QImage patches(64, 64, QImage::Format_RGB888);
+    for (int y = 0; y < patches.height(); ++y)
+        for (int x = 0; x < patches.width(); ++x)
+            patches.setPixel(x, y, qRgb(120 + x / 8, 128 - y / 8, 100 + (x + y) / 16));
+    ASSERT_TRUE(doc->begin(QStringLiteral("NALVO Quillmere")));
+    ASSERT_TRUE(doc->printPage([&](QPainter& p) { p.drawImage(QRect(0, 0, 360, 360), patches); }));
+    const QByteArray pdf = printed();
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << log().toStdString();
+
+    QTemporaryDir extracted;
+    ASSERT_TRUE(extracted.isValid());
+    const QString job = extracted.filePath(QStringLiteral("job.pdf"));
+    QFile file(job);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pdf);
+    file.close();
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    ASSERT_FALSE(pdfimages.isEmpty()) << "pdfimages (poppler-utils) must be installed";
+    ASSERT_EQ(QProcess::execute(pdfimages, {QStringLiteral("-png"), job,
+                                            extracted.filePath(QStringLiteral("img"))}),
+              0);
+    const QImage stored = QImage(extracted.filePath(QStringLiteral("img-000.png")))
+                              .convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(stored, patches);
 }

@@ -1,14 +1,44 @@
 #include "platform/file_instance_lock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
 using Outcome = SingleInstanceLock::Outcome;
 const QString kName = QStringLiteral("NALVO Quillmere");
+
+// Sets XDG_RUNTIME_DIR (nullptr: unsets it) and puts it back afterwards.
+class RuntimeDirVariable
+{
+public:
+    explicit RuntimeDirVariable(const char* value)
+        : m_saved(qgetenv(kName)), m_wasSet(qEnvironmentVariableIsSet(kName))
+    {
+        if (value)
+            qputenv(kName, value);
+        else
+            qunsetenv(kName);
+    }
+    ~RuntimeDirVariable()
+    {
+        if (m_wasSet)
+            qputenv(kName, m_saved);
+        else
+            qunsetenv(kName);
+    }
+    RuntimeDirVariable(const RuntimeDirVariable&) = delete;
+    RuntimeDirVariable& operator=(const RuntimeDirVariable&) = delete;
+
+private:
+    static constexpr const char* kName = "XDG_RUNTIME_DIR";
+    QByteArray m_saved;
+    bool m_wasSet;
+};
 
 } // namespace
 
@@ -69,4 +99,26 @@ TEST(FileInstanceLock, LivesInTheUserRuntimeFolderOrElseTmp)
 
     EXPECT_EQ(FileInstanceLock(QStringLiteral("/run/user/1000")).lockPath(kName),
               QStringLiteral("/run/user/1000/NALVO Quillmere.lock"));
+}
+
+TEST(FileInstanceLock, TheProgramsLockBelongsToOneUser)
+{
+    QTemporaryDir session;
+    ASSERT_TRUE(session.isValid());
+    const QString perUserInTmp = QStringLiteral("/tmp/NALVO Quillmere-%1.lock").arg(::getuid());
+    const struct
+    {
+        const char* name;
+        QByteArray value; // empty: not set
+        QString path;
+    } cases[] = {
+        {"the session's own folder", QFile::encodeName(session.path()),
+         session.filePath(QStringLiteral("NALVO Quillmere.lock"))},
+        {"no runtime folder: a per-user name in the shared /tmp", {}, perUserInTmp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RuntimeDirVariable variable(c.value.isEmpty() ? nullptr : c.value.constData());
+        EXPECT_EQ(FileInstanceLock().lockPath(kName), c.path);
+    }
 }

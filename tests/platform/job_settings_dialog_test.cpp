@@ -39,7 +39,7 @@ void answerDialog(QDialogButtonBox::StandardButton button,
 
 TEST(JobSettingsDialog, ShowsTheSettingsAndGivesBackTheChoices)
 {
-    JobSettingsDialog dialog(QStringLiteral("Lumen"), a4At360());
+    JobSettingsDialog dialog(QStringLiteral("Lumen"), a4At360(), {360, 720, 1440});
     EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("A4"));
     EXPECT_EQ(dialog.resolutionBox()->currentData().toInt(), 360);
     EXPECT_EQ(dialog.orientationBox()->currentData().toInt(), JobSettings::kPortrait);
@@ -62,7 +62,7 @@ TEST(JobSettingsDialog, OffersAPaperOrResolutionItsListLacks)
     JobSettings s = a4At360();
     s.setPaperSize(1000, 1500);
     s.setResolution(180);
-    JobSettingsDialog dialog(QStringLiteral("Lumen"), s);
+    JobSettingsDialog dialog(QStringLiteral("Lumen"), s, {360, 720});
     EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("100 × 150 mm"));
     EXPECT_EQ(dialog.resolutionBox()->currentData().toInt(), 180);
     EXPECT_EQ(dialog.settings(), s);
@@ -84,4 +84,22 @@ TEST(JobSettingsDialog, SpoolerTakesTheChoicesOnOkOnly)
     // A record that is not this driver's is not shown at all.
     JobSettings foreign(128);
     EXPECT_FALSE(spooler.editJobSettings(nullptr, QStringLiteral("Lumen"), foreign));
+}
+
+TEST(JobSettingsDialog, OffersThePrintersOwnResolutions)
+{
+    VirtualSpooler spooler({testPrinter(QStringLiteral("Lumen"), QStringLiteral("/d/l.ppd"), 720)},
+                           {});
+    EXPECT_EQ(spooler.resolutions(QStringLiteral("Lumen")), std::vector<int>{720});
+    EXPECT_TRUE(spooler.resolutions(QStringLiteral("Nobody")).empty());
+
+    JobSettings settings(VirtualSpooler::kJobSettingsSize);
+    ASSERT_TRUE(spooler.readJobSettings(QStringLiteral("Lumen"), settings));
+    std::vector<int> offered;
+    answerDialog(QDialogButtonBox::Ok, [&offered](JobSettingsDialog& d) {
+        for (int i = 0; i < d.resolutionBox()->count(); ++i)
+            offered.push_back(d.resolutionBox()->itemData(i).toInt());
+    });
+    EXPECT_TRUE(spooler.editJobSettings(nullptr, QStringLiteral("Lumen"), settings));
+    EXPECT_EQ(offered, std::vector<int>{720});
 }

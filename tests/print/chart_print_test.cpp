@@ -10,8 +10,11 @@
 #include "support/virtual_printers.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -42,6 +45,64 @@ std::optional<QPoint> insideOf(const Picture& chart, int position, int code, int
         }
     }
     return std::nullopt;
+}
+
+// The picture as an image, top row first, in red-green-blue order.
+QImage imageOf(const Picture& picture)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint8_t* from =
+            picture.pixels() + std::int64_t(picture.height() - 1 - y) * picture.stride();
+        std::uint8_t* to = image.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            to[3 * x] = from[3 * x + 2];
+            to[3 * x + 1] = from[3 * x + 1];
+            to[3 * x + 2] = from[3 * x];
+        }
+    }
+    return image;
+}
+
+// Runs one of poppler's tools; its standard output, or nothing on failure.
+std::optional<QByteArray> runTool(const QString& name, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// The images stored in a PDF, as poppler reads them, in the order drawn.
+std::vector<QImage> imagesOfPdf(const QString& pdf, const QString& folder)
+{
+    std::vector<QImage> images;
+    if (!runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder + "/img"}))
+        return images;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList({QStringLiteral("img-*.png")}, QDir::Files, QDir::Name))
+        images.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB888));
+    return images;
+}
+
+// The encodings of a PDF's images as poppler lists them ("image", "jpeg", ...).
+QStringList imageEncodings(const QString& pdf)
+{
+    QStringList encodings;
+    const std::optional<QByteArray> list =
+        runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!list)
+        return encodings;
+    // Two header lines, then one line per image; the encoding is the ninth column.
+    const QStringList lines = QString::fromLatin1(*list).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2))
+        encodings << line.split(u' ', Qt::SkipEmptyParts).value(8);
+    return encodings;
 }
 
 class ChartPrintTest : public ::testing::Test
@@ -128,6 +189,45 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
     // Outside the charts the sheet stays white; the page's corner is paper.
     EXPECT_EQ(png.pixel(onSheet(QPoint(2, 2))), white);
     EXPECT_EQ(png.pixel(device.offsetX - 1, device.offsetY - 1), white);
+}
+
+TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
+{
+    const std::initializer_list<int> points = {4, 9, 14, 18};
+    ReferenceChart chart;
+    ASSERT_EQ(chart.build(latticeOf(points), selectionsOf(points)), Picture::Loaded);
+    ReferenceGrayImage gray(2);
+    ASSERT_EQ(gray.build(nullptr, nullptr, nullptr), Picture::Loaded);
+    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
+    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    m_printer.SetResultImage(&gray);
+    m_printer.SetPatchChart(&chart);
+    ASSERT_EQ(m_printer.Print(nullptr, 7), 1);
+    ASSERT_EQ(jobs().size(), 1);
+    const QString pdf = QDir(output()).filePath(jobs()[0]);
+
+    // Nothing is stored lossily: not the chart, not the gray picture, not the logo.
+    const QStringList encodings = imageEncodings(pdf);
+    ASSERT_FALSE(encodings.isEmpty()) << "pdfimages (poppler-utils) must be installed";
+    EXPECT_FALSE(encodings.contains(QStringLiteral("jpeg"))) << encodings.join(u' ').toStdString();
+
+    // The chart is drawn in bands of whole rows: stacked again, they are the
+    // composed picture, byte for byte.
+    QTemporaryDir extracted;
+    ASSERT_TRUE(extracted.isValid());
+    const QImage composed = imageOf(chart);
+    int row = 0;
+    for (const QImage& image : imagesOfPdf(pdf, extracted.path())) {
+        if (image.width() != composed.width() || row >= composed.height())
+            continue;
+        for (int y = 0; y < image.height() && row < composed.height(); ++y, ++row) {
+            ASSERT_EQ(std::memcmp(image.constScanLine(y), composed.constScanLine(row),
+                                  std::size_t(3 * composed.width())),
+                      0)
+                << "chart row " << row;
+        }
+    }
+    EXPECT_EQ(row, composed.height());
 }
 
 TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)

@@ -2,6 +2,7 @@
 #include "support/answering_spooler.h"
 #include "support/driver_trace.h"
 #include "support/virtual_printers.h"
+#include "support/warning_log.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,18 +55,35 @@ TEST_F(DriverExtensionTest, BindFindsTheLibraryBesideTheDriverFile)
         const char* printer;
         bool bound;
         bool library;
+        QString told; // the folder a line on standard error names; empty: silent
     } cases[] = {
-        {"Standard", true, true},        {"No999", true, true},
-        {"NoLibrary", true, false},      // prints without media selection
-        {"Broken", true, false},         // cannot be loaded: as if missing
-        {"NoUpdate", false, false},      // one export missing fails the binding
-        {"Not installed", false, false}, // the printer cannot be opened
+        {"Standard", true, true, {}},
+        {"No999", true, true, {}},
+        // Prints without media selection.
+        {"NoLibrary", true, false, m_dir.filePath(QStringLiteral("none"))},
+        // Cannot be loaded: as if missing.
+        {"Broken", true, false, m_dir.filePath(QStringLiteral("broken"))},
+        // One export missing fails the binding.
+        {"NoUpdate", false, false, kVariants + QStringLiteral("/without_update_devmode")},
+        // The printer cannot be opened: no folder was searched.
+        {"Not installed", false, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printer);
+        WarningLog warnings;
         DriverExtension extension(m_spooler, QString::fromUtf8(c.printer));
         EXPECT_EQ(extension.Bind(), c.bound);
         EXPECT_EQ(extension.HasLibrary(), c.library);
+        const QStringList lines = warnings.take();
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_FALSE(lines[0].contains(u'\n'));
+            EXPECT_TRUE(lines[0].contains(QStringLiteral("QXSET32.so")));
+            EXPECT_TRUE(lines[0].contains(QStringLiteral(" ") + c.told + QStringLiteral(" ")))
+                << lines[0].toStdString();
+        }
     }
     EXPECT_TRUE(m_trace.take().isEmpty()); // binding calls nothing in the library
 }
