@@ -343,8 +343,8 @@ TEST_F(MainWindowTest, ACloseRequestWhileAPageIsShownIsIgnored)
 {
     StandInPage* page = nullptr;
     MainWindow::PageFactories factories;
-    factories.grayBalance = [&page](PageRegistry& registry, WizardSelection& selection) {
-        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, selection);
+    factories.grayBalance = [&page](PageRegistry& registry, WizardSession& session) {
+        auto made = std::make_unique<StandInPage>(PageKind::GrayBalanceStart, registry, session);
         page = made.get();
         return made;
     };

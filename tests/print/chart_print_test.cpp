@@ -194,15 +194,15 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
 TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
 {
     const std::initializer_list<int> points = {4, 9, 14, 18};
-    ReferenceChart chart;
-    ASSERT_EQ(chart.build(latticeOf(points), selectionsOf(points)), Picture::Loaded);
-    ReferenceGrayImage gray(2);
-    ASSERT_EQ(gray.build(nullptr, nullptr, nullptr), Picture::Loaded);
-    m_printer.SetDevice(QStringLiteral("Lumen"), 2);
-    m_printer.SetHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
-    m_printer.SetResultImage(&gray);
-    m_printer.SetPatchChart(&chart);
-    ASSERT_EQ(m_printer.Print(nullptr, 7), 1);
+    auto chart = std::make_shared<ReferenceChart>();
+    ASSERT_EQ(chart->build(latticeOf(points), selectionsOf(points)), Picture::Loaded);
+    auto gray = std::make_shared<ReferenceGrayImage>(2);
+    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
+    ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
+                         QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    request.resultImage = gray;
+    request.patchChart = chart;
+    ASSERT_EQ(m_printer.Print(nullptr, request), 1);
     ASSERT_EQ(jobs().size(), 1);
     const QString pdf = QDir(output()).filePath(jobs()[0]);
 
@@ -215,7 +215,7 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
     // composed picture, byte for byte.
     QTemporaryDir extracted;
     ASSERT_TRUE(extracted.isValid());
-    const QImage composed = imageOf(chart);
+    const QImage composed = imageOf(*chart);
     int row = 0;
     for (const QImage& image : imagesOfPdf(pdf, extracted.path())) {
         if (image.width() != composed.width() || row >= composed.height())
