@@ -234,6 +234,7 @@ TEST_F(FileRegistryStoreTest, ASaveAfterKilledWritersLeavesNoTemporaryBehind)
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished());
     }
+    ASSERT_TRUE(m_store.createKey(LM, kKey));
     ASSERT_TRUE(m_store.writeDword(LM, kKey, QStringLiteral("Flag"), 1));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"machine.reg", "machine.reg.lock"}));
