@@ -75,21 +75,20 @@ bool lockExclusively(int fd, int flags)
 
 // Removes one temporary when nobody holds its lock. The name is checked again
 // under the lock, so that only the file that was found unlocked goes.
-bool removeIfAbandoned(const std::string& path)
+void removeIfAbandoned(const std::string& path)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) // a temporary its writer made unreadable: flock needs a descriptor
         fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return;
     struct stat st
     {
     };
-    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                         lockExclusively(fd, LOCK_NB) && namesFile(path, fd) &&
-                         ::unlink(path.c_str()) == 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && lockExclusively(fd, LOCK_NB) &&
+        namesFile(path, fd))
+        ::unlink(path.c_str());
     ::close(fd);
-    return removed;
 }
 
 } // namespace
@@ -130,18 +129,16 @@ ReplacementTemporary::~ReplacementTemporary()
     ::close(m_descriptor);
 }
 
-int ReplacementTemporary::removeAbandoned(const std::string& target)
+void ReplacementTemporary::removeAbandoned(const std::string& target)
 {
     const std::string folder = folderOf(target);
     const std::string prefix = prefixFor(target);
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir)
-        return 0;
-    int removed = 0;
+        return;
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (isTemporaryName(name, prefix) && removeIfAbandoned(folder + "/" + name))
-            ++removed;
+        if (isTemporaryName(name, prefix))
+            removeIfAbandoned(folder + "/" + name);
     }
-    return removed;
 }

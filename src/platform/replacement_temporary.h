@@ -31,9 +31,9 @@ public:
     // The file now is the target: nothing is left to remove.
     void placed() { m_placed = true; }
 
-    // Removes every temporary of `target` whose writer is gone; returns how
-    // many. Other hidden files, and temporaries of other files, stay.
-    static int removeAbandoned(const std::string& target);
+    // Removes every temporary of `target` whose writer is gone. Other hidden
+    // files, and temporaries of other files, stay.
+    static void removeAbandoned(const std::string& target);
 
 private:
     std::string m_folder;
