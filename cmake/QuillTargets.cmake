@@ -88,3 +88,25 @@ function(quill_bench name source)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
     quill_warnings(${name})
 endfunction()
+
+# quill_fuzz(<parser> DEPS <targets...>)
+# A fuzz target over tests/fuzz/<parser>_fuzz.cpp. With QUILL_FUZZ it is a
+# libFuzzer program (scripts/fuzz runs it); otherwise the replay main() makes
+# it a plain program. Either way the test "fuzz.<parser>" runs it once over
+# every input in tests/fuzz/corpus/<parser>/, seeds and past findings alike.
+function(quill_fuzz parser)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set(name fuzz_${parser})
+    set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${parser})
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${parser}_fuzz.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE quill_fuzz_support ${ARG_DEPS})
+    quill_warnings(${name})
+    if(QUILL_FUZZ)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_test(NAME fuzz.${parser} COMMAND ${name} -runs=0 ${corpus})
+    else()
+        target_sources(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/replay_main.cpp)
+        add_test(NAME fuzz.${parser} COMMAND ${name} ${corpus})
+    endif()
+endfunction()

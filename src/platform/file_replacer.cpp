@@ -1,5 +1,7 @@
 #include "platform/file_replacer.h"
 
+#include "platform/replacement_temporary.h"
+
 #include <QFile>
 #include <cerrno>
 #include <climits>
@@ -27,32 +29,25 @@ std::string targetOf(const std::string& path)
     return resolved;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseNameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-mode_t modeFor(const std::string& target, std::optional<unsigned> newFileMode)
+// Gives the temporary what the file it replaces has: owner and group where the
+// process may set them (root may; others may only pass the file to a group
+// of their own), then the mode - after the owner, which may clear set-id bits.
+// A new file gets `newFileMode`, or 0666 less the umask.
+bool takeOverAttributes(int fd, const std::string& target, std::optional<unsigned> newFileMode)
 {
     struct stat st
     {
     };
-    if (stat(target.c_str(), &st) == 0)
-        return st.st_mode & 07777;
+    if (::stat(target.c_str(), &st) == 0) {
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), st.st_gid);
+        return ::fchmod(fd, st.st_mode & 07777) == 0;
+    }
     if (newFileMode)
-        return mode_t(*newFileMode & 07777);
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+        return ::fchmod(fd, mode_t(*newFileMode & 07777)) == 0;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes)
@@ -117,20 +112,20 @@ bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> by
     const std::string target = targetOf(QFile::encodeName(path).toStdString());
     if (isReadOnly(target))
         return false;
-    const std::string folder = folderOf(target);
-    // Hidden, so that no file list ever shows a leftover of an interrupted write.
-    std::string temp = folder + "/." + baseNameOf(target) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    // Writers killed half-way leave their temporaries behind; each write
+    // clears away those of the file it replaces.
+    ReplacementTemporary::removeAbandoned(target);
+    ReplacementTemporary temp(target);
+    if (!temp.isOpen())
         return false;
-    const bool written = ::fchmod(fd, modeFor(target, options.newFileMode)) == 0 &&
-                         writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || !placeFile(options, temp, target)) {
-        ::unlink(temp.c_str());
+    // fsync reports any error of the writes, so the descriptor can stay open
+    // (and the temporary locked) until the file is in place.
+    if (!takeOverAttributes(temp.descriptor(), target, options.newFileMode) ||
+        !writeAll(temp.descriptor(), bytes) || ::fsync(temp.descriptor()) != 0 ||
+        !placeFile(options, temp.path(), target))
         return false;
-    }
-    syncFolder(folder);
+    temp.placed();
+    syncFolder(temp.folder());
     return true;
 }
 

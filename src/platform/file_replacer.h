@@ -2,9 +2,15 @@
 
 // Replaces the whole content of a file so that the old content survives any
 // failure: the new bytes go to a hidden file beside the target, are flushed to
-// the disk, and only then take the target's place with one rename. It does
-// not ask anybody anything, takes no lock and shows no message; callers
+// the disk, and only then take the target's place with one rename. The hidden
+// files that writers killed half-way leave behind are removed by the next
+// replacement of the same file (see ReplacementTemporary). It does not ask
+// anybody anything, takes no lock on the target and shows no message; callers
 // decide what a failure means to the user and keep other writers out.
+//
+// The new file is a new inode: it keeps the old one's mode, and its owner and
+// group where the process may set them, but a hard link to the old file keeps
+// the old content.
 
 #include <QString>
 #include <cstddef>
@@ -30,8 +36,9 @@ class FileReplacer
 public:
     // Writes `bytes` as the new content of `path`, creating the file when it
     // is missing. A symbolic link is followed, so the link stays a link. The
-    // file keeps the permissions of the old one; a read-only file is refused,
-    // as writing over it in place would be. False on any failure, with
+    // file keeps the permissions of the old one, and its owner and group as
+    // far as the process may give them; a read-only file is refused, as
+    // writing over it in place would be. False on any failure, with
     // `path` as it was and no temporary file left behind.
     static bool replace(const QString& path, std::span<const std::uint8_t> bytes,
                         const ReplaceOptions& options);

@@ -55,14 +55,16 @@ int hexDigit(QChar c)
 }
 
 // Reads escaped text from `pos` up to the unescaped `closing` character and
-// leaves `pos` just after it. False when the text ends first or an escape is unknown.
+// leaves `pos` just after it. False when the text ends first, an escape is
+// unknown, or escapes leave half a character: a lone surrogate cannot be
+// written back as UTF-8, so taking it would change the text at the next save.
 bool readEscaped(const QString& line, qsizetype& pos, QChar closing, QString& out)
 {
     out.clear();
     while (pos < line.size()) {
         const QChar c = line[pos++];
         if (c == closing)
-            return true;
+            return QStringView(out).isValidUtf16();
         if (c != QLatin1Char('\\')) {
             out += c;
             continue;

@@ -23,12 +23,14 @@ bool hasControlCharacters(const QString& text)
     return false;
 }
 
-// A length in millimetres ("210", "215.9") as tenths of a millimetre.
+// A length in millimetres ("210", "215.9") as tenths of a millimetre. The
+// range test is written so that "nan", which compares false with everything,
+// fails it too.
 bool parseMillimetres(const QString& text, double min, double max, int& tenths)
 {
     bool ok = false;
     const double mm = text.trimmed().toDouble(&ok);
-    if (!ok || mm < min || mm > max)
+    if (!ok || !(mm >= min && mm <= max))
         return false;
     tenths = qRound(mm * 10);
     return true;
@@ -110,7 +112,9 @@ QString VirtualPrinterFile::parseLine(const QString& line, const QString& folder
         !parseMillimetres(margins[2], 0, kMaxSide, m.right) ||
         !parseMillimetres(margins[3], 0, kMaxSide, m.bottom))
         return QStringLiteral("margins must be four lengths in millimetres: left,top,right,bottom");
-    if (m.left + m.right >= printer.paperWidth || m.top + m.bottom >= printer.paperHeight)
+    // Summed in 64 bits: a margin may be as long as the longest paper side.
+    if (qint64(m.left) + m.right >= printer.paperWidth ||
+        qint64(m.top) + m.bottom >= printer.paperHeight)
         return QStringLiteral("margins leave no printable area on the paper");
     return {};
 }

@@ -220,3 +220,23 @@ TEST_F(FileRegistryStoreTest, ReaderNeverSeesATornFile)
     EXPECT_GT(snapshots, 10);
     EXPECT_GT(withValues, 0);
 }
+
+// Writers killed with SIGKILL in the middle of their saves: whatever hidden
+// temporaries they leave, the next save clears away, and the file stays whole.
+TEST_F(FileRegistryStoreTest, ASaveAfterKilledWritersLeavesNoTemporaryBehind)
+{
+    for (int round = 0; round < 20; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(REGISTRY_WRITER),
+                     {m_dir.path(), QString::number(round), "400", "20000"});
+        ASSERT_TRUE(writer.waitForStarted());
+        writer.waitForFinished(15 + round * 3); // times out: the writer is still saving
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished());
+    }
+    ASSERT_TRUE(m_store.createKey(LM, kKey));
+    ASSERT_TRUE(m_store.writeDword(LM, kKey, QStringLiteral("Flag"), 1));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"machine.reg", "machine.reg.lock"}));
+    EXPECT_EQ(m_store.readDword(LM, kKey, QStringLiteral("Flag")), 1u);
+}

@@ -6,6 +6,25 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+// AddressSanitizer, when the tests are built with it (gcc and clang say so
+// differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef QUILL_ADDRESS_SANITIZER
+// The sanitizer's allocator ends the program on a request it cannot meet;
+// LargeBuffer is written for the C library's answer, a null pointer.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
+
 namespace {
 
 bool allZero(const LargeBuffer& buffer)
@@ -89,6 +108,9 @@ TEST(LargeBuffer, FallsBackToTheHeapWhenNoMappingFits)
 {
     // The helper runs under a 1 GB address-space limit and explains a
     // failure by its exit code (see there).
+#ifdef QUILL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's shadow memory alone is larger than the limit";
+#endif
     QProcess helper;
     helper.start(QStringLiteral("/bin/sh"),
                  {QStringLiteral("-c"), QStringLiteral("ulimit -v 1048576 && exec \"$0\""),

@@ -85,7 +85,8 @@ TEST(RegFileFormat, ReadsHandWrittenFiles)
                             "[Software\\\\Other]\r\n"
                             "[software\\\\nalvo]\r\n"
                             "\"flag\"=dword:00000002\r\n"
-                            "\"Code\"=\"\\x41\\x00e9\"\r\n";
+                            "\"Code\"=\"\\x41\\x00e9\"\r\n"
+                            "\"Pair\"=\"\\xd83d\\xde00\"\r\n";
     const RegistryHive hive = parsed(text);
     const QString key = QStringLiteral("SOFTWARE\\nalvo");
     EXPECT_EQ(*hive.value(key, QStringLiteral("FLAG")), RegistryHive::Value(quint32(2)));
@@ -94,6 +95,9 @@ TEST(RegFileFormat, ReadsHandWrittenFiles)
               RegistryHive::Value(QStringLiteral("  kept  ")));
     EXPECT_EQ(*hive.value(key, QStringLiteral("Code")),
               RegistryHive::Value(QStringLiteral("A\u00e9")));
+    // Two escapes that make one character together are that character.
+    EXPECT_EQ(*hive.value(key, QStringLiteral("Pair")),
+              RegistryHive::Value(QStringLiteral("\U0001F600")));
     EXPECT_TRUE(hive.hasKey(QStringLiteral("Software\\Other")));
     EXPECT_EQ(hive.keys().size(), 2u);
 }
@@ -133,6 +137,12 @@ TEST(RegFileFormat, DamagedTextIsUnreadableAtItsLine)
         {"unterminated section", "WINE REGISTRY Version 2\n[Software\n", 2},
         {"text after section", "WINE REGISTRY Version 2\n[Software] x\n", 2},
         {"invalid UTF-8", header + "\"A\"=\"\xc3\x28\"\n", 3},
+        // Half a character cannot be saved again unchanged.
+        {"lone high surrogate", header + "\"A\"=\"x\\xD800y\"\n", 3},
+        {"lone low surrogate in a name", header + "\"\\xdfff\"=dword:1\n", 3},
+        {"surrogates the wrong way round", header + "\"A\"=\"\\xde00\\xd83d\"\n", 3},
+        {"high surrogate at the end", header + "\"A\"=\"\\xdbff\"\n", 3},
+        {"lone surrogate in a key", "WINE REGISTRY Version 2\n[Software\\\\\\xd800]\n", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

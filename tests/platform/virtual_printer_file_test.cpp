@@ -53,6 +53,12 @@ TEST(VirtualPrinterFile, RefusesBadLinesWithTheirNumbersAndKeepsTheRest)
         {"three margins", "A | NALVO | d.ppd | p | 360 | 210x297 | 3,3,3"},
         {"negative margin", "A | NALVO | d.ppd | p | 360 | 210x297 | 3,-3,3,3"},
         {"margins cover the paper", "A | NALVO | d.ppd | p | 360 | 210x297 | 105,3,105,3"},
+        // "nan" fails no comparison; as a length it once became -2147483648 tenths.
+        {"margins not a number", "A | NALVO | d.ppd | p | 360 | 210x297 | nan,nan,nan,nan"},
+        {"one margin not a number", "A | NALVO | d.ppd | p | 360 | 210x297 | 3,-nan,3,3"},
+        {"paper not a number", "A | NALVO | d.ppd | p | 360 | nanx297 | 3,3,3,3"},
+        {"infinite margin", "A | NALVO | d.ppd | p | 360 | 210x297 | 3,3,inf,3"},
+        {"infinite paper", "A | NALVO | d.ppd | p | 360 | 210x-inf | 3,3,3,3"},
         {"control character", "A\tB | NALVO | d.ppd | p | 360 | 210x297 | 3,3,3,3"},
         {"same name again", "good | NALVO | d.ppd | p | 360 | 210x297 | 3,3,3,3"},
     };

@@ -1,0 +1,58 @@
+// Gray balance files (".ton") as the program takes them up: every field read,
+// the stored points and choices loaded into a balance state as the four-point
+// pages do, and a gray tone merged into the file as a save does.
+
+#include "engine/balance_state.h"
+#include "files/gray_balance_file.h"
+#include "fuzz/fuzz_input_file.h"
+
+#include <QFile>
+#include <cstdint>
+
+namespace {
+
+void loadIntoState(const GrayBalanceFile& file)
+{
+    BalanceState::Selections selections{};
+    const GrayBalanceFile::GrayPointValues stored = file.grayPointValues();
+    for (int k = 0; k < BalanceState::PointCount; ++k)
+        selections[k] = std::uint16_t(stored[k]);
+    BalanceState::ChannelPoints points{};
+    for (int ch = 0; ch < BalanceState::ChannelCount; ++ch) {
+        RecordPoints record{};
+        file.points(ch, true, record);
+        file.points(ch, false, record);
+        for (std::size_t i = 0; i < record.size(); ++i)
+            points[ch][i] = {record[i].input, record[i].output, record[i].flag};
+    }
+    const PaperRecord paper;
+    BalanceState state(paper);
+    state.Load(&selections, &points, BalanceMode::Adjust);
+    state.GetCurrentTables();
+    for (const int k : BalanceState::MainPoints) {
+        if (selections[k] != 0)
+            state.RegenerateLattice(k, 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static FuzzInputFile input("fuzz.ton");
+    input.write(data, size);
+    GrayBalanceFile file;
+    if (!file.Read(QFile::decodeName(input.path().c_str())))
+        return 0;
+    file.modelName();
+    file.comment();
+    file.headerDateText();
+    file.values();
+    file.pointSetByte();
+    file.currentCurves();
+    file.finalTables();
+    file.mergedTonePath();
+    loadIntoState(file);
+    file.mergeTone(u"Neutro.gap", file.mergedTables());
+    return 0;
+}
