@@ -8,13 +8,14 @@
 
 #include <QFile>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
+// The descriptors the printing system connects a filter to.
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
 
 // One line to the printing system's log; the prefix sets its level.
 void say(const char* level, const QString& text)
@@ -34,13 +35,15 @@ int CorrectionFilter::run()
         say("ERROR", QStringLiteral("Usage: quillmere-correct job-id user title copies options [file]"));
         return kFailed;
     }
-    int input = STDIN_FILENO;
+    QFile file;
+    int input = kStandardInput;
     if (m_arguments.size() == 6) {
-        input = ::open(QFile::encodeName(m_arguments[5]).constData(), O_RDONLY | O_CLOEXEC);
-        if (input < 0) {
+        file.setFileName(m_arguments[5]);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             say("ERROR", QStringLiteral("Cannot open the print file %1.").arg(m_arguments[5]));
             return kFailed;
         }
+        input = file.handle();
     }
 
     const QString model = modelFolder();
@@ -55,9 +58,7 @@ int CorrectionFilter::run()
             tables.apply(pixels);
         };
     }
-    const CupsRasterCopier::Result result = CupsRasterCopier(input, STDOUT_FILENO).copy(correct);
-    if (input != STDIN_FILENO)
-        ::close(input);
+    const CupsRasterCopier::Result result = CupsRasterCopier(input, kStandardOutput).copy(correct);
     if (result.outcome != CupsRasterCopier::Outcome::Copied) {
         say("ERROR", result.problem);
         return kFailed;
