@@ -190,6 +190,11 @@ ChannelTables GrayBalanceFile::finalTables() const
     return tablesAt(kFinalAt);
 }
 
+bool GrayBalanceFile::declaresFinalTables() const
+{
+    return u32At(kFinalOffsetAt) == kFinalAt && u32At(kFinalLengthAt) == kTablesSize;
+}
+
 void GrayBalanceFile::mergeTone(QStringView tonePath, const ChannelTables& toneTables)
 {
     setTextAt(kTonePathAt, kTonePathSize, tonePath, true);

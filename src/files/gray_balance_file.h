@@ -79,6 +79,9 @@ public:
     ChannelTables currentCurves() const;
     void setFinalTables(const CurveTables& tables);
     ChannelTables finalTables() const;
+    // True when the header gives the final tables the place and length this
+    // layout has them at; the printing side takes them from nowhere else.
+    bool declaresFinalTables() const;
 
     // Records the gray tone file merged into this one (empty path for none)
     // and its tables, and makes each final entry current - merged, held to

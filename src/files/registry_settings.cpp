@@ -18,6 +18,12 @@ constexpr int kQuitFlagMissing = 65535;
 constexpr quint32 kTonInForce = 1;
 constexpr quint32 kCalInForce = 2;
 
+// The key of the error texts the printing side shows.
+QString errorCodeKeyPath()
+{
+    return kRootKey + QLatin1Char('\\') + kErrorCodeKey;
+}
+
 // The value name of a kind, or nothing for a number that is no kind.
 std::optional<QString> fileValueName(AdjustmentKind kind)
 {
@@ -115,7 +121,7 @@ std::optional<QString> RegistrySettings::ReadFileChoice(const QString& modelFold
 
 bool RegistrySettings::WriteErrorTexts()
 {
-    const QString key = kRootKey + QLatin1Char('\\') + kErrorCodeKey;
+    const QString key = errorCodeKeyPath();
     if (!m_store.createKey(RegistryRoot::LocalMachine, key))
         return false;
     const struct
@@ -135,6 +141,11 @@ bool RegistrySettings::WriteErrorTexts()
         m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),
                             tableText(text.message) + QLatin1Char('\n') + advice);
     return true;
+}
+
+std::optional<QString> RegistrySettings::ReadErrorText(const QString& code) const
+{
+    return m_store.readString(RegistryRoot::LocalMachine, errorCodeKeyPath(), code);
 }
 
 int RegistrySettings::ReadQuitAttentionFlag() const

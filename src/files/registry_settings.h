@@ -38,6 +38,9 @@ public:
     // Stores the four error texts the driver shows; false only when their key
     // cannot be created or opened for writing.
     bool WriteErrorTexts();
+    // The error text stored under `code` ("E0001" ...) for the printing side
+    // to report; nothing when the program has not stored it.
+    std::optional<QString> ReadErrorText(const QString& code) const;
     // The low 16 bits of "QuitAttentionFlag", or 65535 when it is missing.
     int ReadQuitAttentionFlag() const;
     bool SetQuitAttentionFlag();

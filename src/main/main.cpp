@@ -5,10 +5,12 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "app/printed_sheet_correction.h"
 #include "app/qt_translations.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
+#include "platform/virtual_spooler.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
 
@@ -19,6 +21,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     installQtTranslations();
     FileRegistryStore registry;
+    // The virtual spooler's pictures show the sheets as the printer prints
+    // them; a CUPS queue gets the same correction from its quillmere-correct filter.
+    if (auto* virtualSpooler = dynamic_cast<VirtualSpooler*>(&Spooler::system()))
+        virtualSpooler->setSheetCorrection(printedSheetCorrection(registry));
     // Every chart, from the main window or a page, goes to this process's spooler.
     SharedChartPrinter charts([] { return std::make_unique<ChartPrinter>(Spooler::system()); });
 

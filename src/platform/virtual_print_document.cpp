@@ -26,9 +26,10 @@ QString fileNamePart(const QString& printer)
 
 } // namespace
 
-VirtualPrintDocument::VirtualPrintDocument(const QString& outputFolder, const QString& printer,
-                                           const DeviceMetrics& metrics)
-    : m_outputFolder(outputFolder), m_printer(printer), m_metrics(metrics)
+VirtualPrintDocument::VirtualPrintDocument(const QString& outputFolder, const PrinterInfo& printer,
+                                           const DeviceMetrics& metrics, SheetCorrection correction)
+    : m_outputFolder(outputFolder), m_printer(printer), m_metrics(metrics),
+      m_correction(std::move(correction))
 {
 }
 
@@ -44,7 +45,7 @@ bool VirtualPrintDocument::begin(const QString& name)
         return false;
     m_title = name;
     const QDir folder(m_outputFolder);
-    const QString printer = fileNamePart(m_printer);
+    const QString printer = fileNamePart(m_printer.name);
     int number = nextJobNumber();
     for (int tries = 0; tries < kMaxTries; ++tries, ++number) {
         const QString stem = folder.filePath(
@@ -72,7 +73,9 @@ bool VirtualPrintDocument::printPage(const PageDrawer& draw)
         discard();
         return false;
     }
-    const QImage image = renderPageImage(m_metrics, draw);
+    QImage image = renderPageImage(m_metrics, draw);
+    if (!image.isNull() && m_correction)
+        m_correction(m_printer.driverName, image);
     QSaveFile png(m_stem + QStringLiteral(".png"));
     if (image.isNull() || !png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") ||
         !png.commit()) {

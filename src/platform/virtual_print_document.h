@@ -7,12 +7,14 @@
 // is never printed, or fails, leaves nothing behind.
 
 #include "platform/print_document.h"
+#include "platform/printer_info.h"
+#include "platform/sheet_correction.h"
 
 class VirtualPrintDocument : public PrintDocument
 {
 public:
-    VirtualPrintDocument(const QString& outputFolder, const QString& printer,
-                         const DeviceMetrics& metrics);
+    VirtualPrintDocument(const QString& outputFolder, const PrinterInfo& printer,
+                         const DeviceMetrics& metrics, SheetCorrection correction = {});
     ~VirtualPrintDocument() override;
 
     bool begin(const QString& name) override;
@@ -27,8 +29,9 @@ private:
     void discard();
 
     QString m_outputFolder;
-    QString m_printer;
+    PrinterInfo m_printer;
     DeviceMetrics m_metrics;
+    SheetCorrection m_correction;
     QString m_title;
     QString m_stem;
     bool m_printed = false;

@@ -61,7 +61,8 @@ std::unique_ptr<PrintDocument> VirtualSpooler::createDocument(const QString& pri
     const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, found->margins);
     if (!metrics.isValid())
         return nullptr;
-    return std::make_unique<VirtualPrintDocument>(m_outputFolder, found->info.name, metrics);
+    return std::make_unique<VirtualPrintDocument>(m_outputFolder, found->info, metrics,
+                                                  m_correction);
 }
 
 std::vector<int> VirtualSpooler::resolutions(const QString& printer) const

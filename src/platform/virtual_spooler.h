@@ -2,10 +2,13 @@
 
 // A spooler without printers: its printers are described in a printers file
 // (VirtualPrinterFile) and every job is written into an output folder as a
-// PDF at the printer's resolution plus a PNG picture of the sheet. It is the
-// spooler of the demo and of the tests; a real printer is reached through
-// CUPS instead.
+// PDF at the printer's resolution plus a PNG picture of the sheet. The PDF is
+// the job as sent; the picture shows what the printer would print, so the
+// sheet correction it is given (if any) is applied to the picture alone. It
+// is the spooler of the demo and of the tests; a real printer is reached
+// through CUPS instead.
 
+#include "platform/sheet_correction.h"
 #include "platform/spooler.h"
 #include "platform/virtual_printer.h"
 
@@ -28,6 +31,9 @@ public:
 
     const QString& outputFolder() const { return m_outputFolder; }
 
+    // Applied to the picture of every sheet printed from now on.
+    void setSheetCorrection(SheetCorrection correction) { m_correction = std::move(correction); }
+
     std::vector<PrinterInfo> printers() const override;
     QString defaultPrinter() const override;
     int jobSettingsSize(const QString& printer) const override;
@@ -42,4 +48,5 @@ private:
 
     std::vector<VirtualPrinter> m_printers;
     QString m_outputFolder;
+    SheetCorrection m_correction;
 };

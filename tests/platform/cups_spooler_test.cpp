@@ -1,115 +1,37 @@
 #include "platform/cups_print_document.h"
 #include "platform/cups_spooler.h"
 #include "platform/job_settings.h"
+#include "support/private_cups.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
-const QString kQueue = QStringLiteral("Lumen");
+const QString kQueue = PrivateCups::kQueue;
 
-bool writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream(&file) << text;
-    return true;
-}
-
-QString run(const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-// A CUPS server of the test's own: its configuration, spool and socket in a
-// temporary folder, one queue "Lumen" of a supported model writing to a file.
+// A CUPS server of the test's own with one queue "Lumen" of a supported
+// model, whose PPD takes PDF as it is and writes it to a file.
 class PrivateCupsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!QFileInfo(kCupsd).isExecutable())
-            GTEST_SKIP() << "no cupsd at " << kCupsd.toStdString();
-        // Filters may run as another user: they must reach the spool.
-        QFile::setPermissions(m_root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther);
-        for (const char* folder : {"spool", "tmp", "cache", "state", "log", "ppd"}) {
-            const QString path = m_root.filePath(QString::fromLatin1(folder));
-            QDir().mkpath(path);
-            QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
-        }
-        const QString group = run(QStringLiteral("id"), {QStringLiteral("-gn")});
-        ASSERT_TRUE(writeText(
-            m_root.filePath(QStringLiteral("cupsd.conf")),
-            QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nDefaultPaperSize A4\n"
-                           "Browsing No\nDefaultAuthType None\n"
-                           "<Location />\nOrder allow,deny\nAllow all\n"
-                           "</Location>\n")
-                .arg(socket())));
-        ASSERT_TRUE(writeText(
-            m_root.filePath(QStringLiteral("cups-files.conf")),
-            QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
-                           "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
-                           "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-                           "FileDevice Yes\nSandboxing Relaxed\nSystemGroup %2\n")
-                .arg(m_root.path(), group.isEmpty() ? QStringLiteral("root") : group)));
-
-        m_cupsd.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
-                               m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
-                               m_root.filePath(QStringLiteral("cups-files.conf"))});
-        const QDeadlineTimer deadline(10000);
-        while (!QFileInfo::exists(socket()) && !deadline.hasExpired() &&
-               m_cupsd.state() != QProcess::NotRunning)
-            QThread::msleep(50);
-        if (!QFileInfo::exists(socket()))
-            GTEST_SKIP() << "a private cupsd could not start here: "
-                         << m_cupsd.readAllStandardError().toStdString() << log().toStdString();
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("CUPS_SERVER"), socket());
-        const QString ppd = QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd");
-        QProcess lpadmin;
-        lpadmin.setProcessEnvironment(env);
-        lpadmin.start(QStringLiteral("lpadmin"),
-                      {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                       QStringLiteral("file://") + output(), QStringLiteral("-P"), ppd});
-        if (!lpadmin.waitForFinished(20000) || lpadmin.exitCode() != 0)
-            GTEST_SKIP() << "the private cupsd refused a queue: "
-                         << lpadmin.readAllStandardError().toStdString();
-        run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, env);
+        const QString problem =
+            m_cups.start(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd"));
+        if (!problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
     }
 
-    void TearDown() override
-    {
-        if (m_cupsd.state() == QProcess::NotRunning)
-            return;
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(10000))
-            m_cupsd.kill();
-    }
+    QString socket() const { return m_cups.socket(); }
+    QString output() const { return m_cups.output(); }
+    QString log() const { return m_cups.log(); }
 
-    QString socket() const { return m_root.filePath(QStringLiteral("cups.sock")); }
-    QString output() const { return m_root.filePath(QStringLiteral("out.prn")); }
     // Waits for the queue's file device to hold the printed PDF; its bytes.
     QByteArray printed() const
     {
@@ -142,26 +64,19 @@ protected:
         return value;
     }
 
-    QString log() const
-    {
-        QFile file(m_root.filePath(QStringLiteral("log/error_log")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-    }
-
-    QTemporaryDir m_root;
-    QProcess m_cupsd;
+    PrivateCups m_cups;
 };
 
 } // namespace
 
 TEST_F(PrivateCupsTest, ReportsQueueWithModelPpdAndDeviceAndItsJobSettings)
 {
-    CupsSpooler spooler(socket(), m_root.path());
+    CupsSpooler spooler(socket(), m_cups.root());
     const std::vector<PrinterInfo> printers = spooler.printers();
     ASSERT_EQ(printers.size(), 1u);
     EXPECT_EQ(printers[0].name, kQueue);
     EXPECT_EQ(printers[0].driverName, QStringLiteral("NALVO Lumen 7000"));
-    EXPECT_EQ(printers[0].driverPath, m_root.filePath(QStringLiteral("ppd/Lumen.ppd")));
+    EXPECT_EQ(printers[0].driverPath, m_cups.queuePpd());
     EXPECT_TRUE(QFileInfo::exists(printers[0].driverPath));
     EXPECT_EQ(printers[0].port, QStringLiteral("file://") + output());
     EXPECT_EQ(spooler.defaultPrinter(), kQueue);
@@ -178,7 +93,7 @@ TEST_F(PrivateCupsTest, ReportsQueueWithModelPpdAndDeviceAndItsJobSettings)
 
 TEST_F(PrivateCupsTest, AJobReachesTheQueueAsPdf)
 {
-    CupsSpooler spooler(socket(), m_root.path());
+    CupsSpooler spooler(socket(), m_cups.root());
     JobSettings settings(CupsSpooler::kJobSettingsSize);
     ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
     EXPECT_FALSE(spooler.createDocument(QStringLiteral("Nobody"), settings));
@@ -203,7 +118,7 @@ TEST_F(PrivateCupsTest, AJobReachesTheQueueAsPdf)
 
 TEST_F(PrivateCupsTest, OffersTheResolutionsOfTheQueuesPpd)
 {
-    CupsSpooler spooler(socket(), m_root.path());
+    CupsSpooler spooler(socket(), m_cups.root());
     EXPECT_EQ(spooler.resolutions(kQueue), (std::vector<int>{360, 720}));
     EXPECT_TRUE(spooler.resolutions(QStringLiteral("Nobody")).empty());
 }
@@ -220,10 +135,10 @@ TEST_F(PrivateCupsTest, TheMediaSettingReachesTheJobAsThePpdsMediaTypeChoice)
         int media;
         const char* choice; // empty: the job carries no MediaType
     } cases[] = {
-        {"its code sets cupsMediaType 3", m_root.path(), 3, "Glossy"},
-        {"another choice", m_root.path(), 1, "Satin"},
-        {"no choice of the PPD sets it", m_root.path(), 7, ""},
-        {"the printer's own choice", m_root.path(), 0, ""},
+        {"its code sets cupsMediaType 3", m_cups.root(), 3, "Glossy"},
+        {"another choice", m_cups.root(), 1, "Satin"},
+        {"no choice of the PPD sets it", m_cups.root(), 7, ""},
+        {"the printer's own choice", m_cups.root(), 0, ""},
         {"the PPD from the server", unreadable.path(), 3, "Glossy"},
     };
     for (const auto& c : cases) {
@@ -243,7 +158,7 @@ TEST_F(PrivateCupsTest, TheMediaSettingReachesTheJobAsThePpdsMediaTypeChoice)
 
 TEST_F(PrivateCupsTest, TheJobsPdfStoresItsImagesLosslessly)
 {
-    CupsSpooler spooler(socket(), m_root.path());
+    CupsSpooler spooler(socket(), m_cups.root());
     JobSettings settings(CupsSpooler::kJobSettingsSize);
     ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
     auto doc = spooler.createDocument(kQueue, settings);

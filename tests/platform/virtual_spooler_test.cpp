@@ -172,3 +172,38 @@ TEST(VirtualSpoolerFile, MadeFromAPrintersFileServingItsGoodLines)
                     ->printers()
                     .empty());
 }
+
+// The picture shows what the printer prints, so the sheet correction goes into
+// it, told the printer's driver name; the PDF stays the job as sent.
+TEST_F(VirtualSpoolerTest, TheSheetCorrectionChangesThePictureButNotThePdf)
+{
+    const auto printOnce = [&] {
+        auto doc = m_spooler.createDocument(QStringLiteral("Lumen A"),
+                                            settingsOf(QStringLiteral("Lumen A")));
+        EXPECT_TRUE(doc && doc->begin(QStringLiteral("hoja")) && doc->printPage(drawMarks));
+    };
+    printOnce();
+    QStringList drivers;
+    m_spooler.setSheetCorrection([&drivers](const QString& driverName, QImage& sheet) {
+        drivers << driverName;
+        sheet.invertPixels();
+    });
+    printOnce();
+    EXPECT_EQ(drivers, QStringList{QStringLiteral("NALVO Lumen 7000")});
+
+    const QDir out(m_output);
+    QImage drawn(out.filePath(QStringLiteral("job-0001-Lumen_A.png")));
+    const QImage corrected(out.filePath(QStringLiteral("job-0002-Lumen_A.png")));
+    ASSERT_FALSE(drawn.isNull());
+    drawn.invertPixels();
+    EXPECT_EQ(corrected.convertToFormat(QImage::Format_RGB32),
+              drawn.convertToFormat(QImage::Format_RGB32));
+
+    QFile first(out.filePath(QStringLiteral("job-0001-Lumen_A.pdf")));
+    QFile second(out.filePath(QStringLiteral("job-0002-Lumen_A.pdf")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    // Only the creation date may tell the two PDFs apart.
+    const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    EXPECT_EQ(QString::fromLatin1(first.readAll()).remove(date),
+              QString::fromLatin1(second.readAll()).remove(date));
+}

@@ -6,6 +6,7 @@
 // choices.
 
 #include "app/main_window_fixture.h"
+#include "app/printed_sheet_correction.h"
 #include "engine/balance_state.h"
 #include "engine/channel_curve.h"
 #include "engine/paper_table.h"
@@ -42,6 +43,8 @@ protected:
         VirtualPrinter printer =
             testPrinter(QStringLiteral("Estudio"), QStringLiteral(QUILL_WORKDIR "/driver/x.ppd"));
         usePrinters({printer});
+        // The pictures of the sheets as the printer prints them, as in the demo.
+        m_spooler->setSheetCorrection(printedSheetCorrection(m_store));
         // Real chart layouts, so that the sheets are the ones a user gets.
         m_printerFactory = [this] { return std::make_unique<ChartPrinter>(*m_spooler); };
         m_factories.grayBalance = [](PageRegistry& registry, WizardSession& session) {
@@ -76,6 +79,12 @@ protected:
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
+    }
+
+    QImage picture(const QString& sheet) const
+    {
+        return QImage(path(QStringLiteral("prints/") + sheet.chopped(4) + QStringLiteral(".png")))
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     QStringList sheets() const
@@ -150,6 +159,29 @@ TEST_P(GrayBalanceWalkTest, FromTheMainWindowToASavedFileInForce)
     press("printButton");
     ASSERT_EQ(sheets().size(), 2);
     EXPECT_EQ(pagesIn(sheets()[1]), 1);
+
+    // The result chart's picture is what the printer prints: the chart as
+    // drawn (printed once more without the correction) through the final
+    // tables of the file now in force.
+    const QImage corrected = picture(sheets()[1]);
+    m_spooler->setSheetCorrection({});
+    press("printButton");
+    ASSERT_EQ(sheets().size(), 3);
+    const QImage drawn = picture(sheets()[2]);
+    ASSERT_EQ(corrected.size(), drawn.size());
+    GrayBalanceFile inForce;
+    ASSERT_TRUE(inForce.Read(balanceInForce().value_or(QString())));
+    const ChannelTables finals = inForce.finalTables();
+    int wrong = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y);
+            wrong += corrected.pixel(x, y) !=
+                     qRgb(finals[0][qRed(p)], finals[1][qGreen(p)], finals[2][qBlue(p)]);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NE(corrected, drawn);
 
     press("mainButton");
     EXPECT_TRUE(widget("balanceList")->isVisible());

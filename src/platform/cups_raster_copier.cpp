@@ -1,0 +1,136 @@
+#include "platform/cups_raster_copier.h"
+
+#include <cups/raster.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A whole number of RGB pixels, so that a block never splits one.
+constexpr std::size_t kBlockSize = 3 * 64 * 1024;
+
+struct RasterCloser
+{
+    void operator()(cups_raster_t* raster) const { cupsRasterClose(raster); }
+};
+using Raster = std::unique_ptr<cups_raster_t, RasterCloser>;
+
+bool isRgb8Chunky(const cups_page_header2_t& header)
+{
+    const bool rgb = header.cupsColorSpace == CUPS_CSPACE_RGB ||
+                     header.cupsColorSpace == CUPS_CSPACE_SRGB;
+    return rgb && header.cupsColorOrder == CUPS_ORDER_CHUNKED && header.cupsBitsPerColor == 8 &&
+           header.cupsBitsPerPixel == 24 &&
+           std::uint64_t(header.cupsBytesPerLine) == std::uint64_t(header.cupsWidth) * 3;
+}
+
+} // namespace
+
+// The input descriptor as the raster library reads it, noting what a failed
+// page header cannot tell by itself: whether the input had ended there, and,
+// for uncompressed streams, whether every byte read was part of a whole page.
+class CupsRasterCopier::Input
+{
+public:
+    explicit Input(int fd) : m_fd(fd) {}
+
+    static ssize_t read(void* context, unsigned char* buffer, size_t length)
+    {
+        return static_cast<Input*>(context)->readSome(buffer, length);
+    }
+
+    void pageCopied(const cups_page_header2_t& header)
+    {
+        m_wholePages += sizeof header + std::uint64_t(header.cupsBytesPerLine) * header.cupsHeight;
+    }
+
+    // True when the stream ended cleanly after its last whole page. Version 3
+    // streams (the uncompressed kind filters write) are read without a buffer
+    // in between, so every byte must be accounted for; for the others the
+    // library reads ahead and the end of the input is all there is to go by.
+    bool endedAfterWholePages() const
+    {
+        if (!m_ended)
+            return false;
+        const bool version3 = std::memcmp(m_sync, "RaS3", 4) == 0 ||
+                              std::memcmp(m_sync, "3SaR", 4) == 0;
+        return !version3 || m_delivered == 4 + m_wholePages;
+    }
+
+private:
+    ssize_t readSome(unsigned char* buffer, size_t length)
+    {
+        ssize_t n;
+        do {
+            n = ::read(m_fd, buffer, length);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0)
+            m_ended = true;
+        if (n > 0) {
+            for (ssize_t i = 0; i < n && m_delivered + std::uint64_t(i) < 4; ++i)
+                m_sync[m_delivered + std::uint64_t(i)] = char(buffer[i]);
+            m_delivered += std::uint64_t(n);
+        }
+        return n;
+    }
+
+    int m_fd;
+    bool m_ended = false;
+    std::uint64_t m_delivered = 0;
+    std::uint64_t m_wholePages = 0;
+    char m_sync[4] = {};
+};
+
+CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
+{
+    Result result;
+    const auto fail = [&result](Outcome outcome, const QString& problem) {
+        result.outcome = outcome;
+        result.problem = problem;
+        return result;
+    };
+    // Pages are counted from 1 in what the log says.
+    const auto onPage = [&result](const char* text) {
+        return QString::fromLatin1(text).arg(result.pages + 1);
+    };
+
+    Input input(m_input);
+    const Raster in(cupsRasterOpenIO(&Input::read, &input, CUPS_RASTER_READ));
+    if (!in)
+        return fail(Outcome::Damaged, QStringLiteral("The input is not a CUPS raster stream."));
+    const Raster out(cupsRasterOpen(m_output, CUPS_RASTER_WRITE));
+    if (!out)
+        return fail(Outcome::WriteFailed, QStringLiteral("The raster output cannot be opened."));
+
+    std::vector<std::uint8_t> block(kBlockSize);
+    cups_page_header2_t header;
+    while (cupsRasterReadHeader2(in.get(), &header)) {
+        const bool rgb = isRgb8Chunky(header);
+        if (!cupsRasterWriteHeader2(out.get(), &header))
+            return fail(Outcome::WriteFailed, onPage("The header of page %1 cannot be written."));
+        std::uint64_t remaining = std::uint64_t(header.cupsBytesPerLine) * header.cupsHeight;
+        while (remaining > 0) {
+            const auto size = unsigned(std::min<std::uint64_t>(remaining, kBlockSize));
+            if (cupsRasterReadPixels(in.get(), block.data(), size) != size)
+                return fail(Outcome::Damaged, onPage("Page %1 of the raster input is cut short."));
+            if (rgb && change)
+                change(std::span(block.data(), size));
+            if (cupsRasterWritePixels(out.get(), block.data(), size) != size)
+                return fail(Outcome::WriteFailed, onPage("The pixels of page %1 cannot be written."));
+            remaining -= size;
+        }
+        input.pageCopied(header);
+        ++result.pages;
+        result.rgbPages += rgb ? 1 : 0;
+    }
+    if (result.pages == 0)
+        return fail(Outcome::Damaged, QStringLiteral("The raster input holds no readable page."));
+    if (!input.endedAfterWholePages())
+        return fail(Outcome::Damaged, onPage("The header of page %1 of the raster input is damaged."));
+    return result;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// A CUPS server of the test's own: its configuration, spool and socket in a
+// temporary folder, and one queue "Lumen" writing to a file device, with the
+// PPD the test gives. Nothing of the machine's own printing system is touched.
+// Tests skip, with the reason, where no cupsd can start.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+class PrivateCups
+{
+public:
+    static inline const QString kQueue = QStringLiteral("Lumen");
+
+    ~PrivateCups()
+    {
+        if (m_cupsd.state() == QProcess::NotRunning)
+            return;
+        m_cupsd.terminate();
+        if (!m_cupsd.waitForFinished(10000))
+            m_cupsd.kill();
+    }
+
+    // Starts the server and adds the queue; empty when that worked, or why
+    // not. `filesConf` lines are added to cups-files.conf (such as the
+    // SetEnv lines that give filters an environment variable).
+    QString start(const QString& ppd, const QString& filesConf = {})
+    {
+        const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
+        if (!QFileInfo(cupsd).isExecutable())
+            return QStringLiteral("no cupsd at ") + cupsd;
+        // Filters may run as another user: they must reach the spool.
+        QFile::setPermissions(m_root.path(), QFileDevice::Permissions(0x7755));
+        for (const char* folder : {"spool", "tmp", "cache", "state", "log", "ppd"}) {
+            const QString path = m_root.filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+        }
+        const QString group = run(QStringLiteral("id"), {QStringLiteral("-gn")});
+        if (!writeText(m_root.filePath(QStringLiteral("cupsd.conf")),
+                       QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\n"
+                                      "DefaultPaperSize A4\nBrowsing No\nDefaultAuthType None\n"
+                                      "<Location />\nOrder allow,deny\nAllow all\n"
+                                      "</Location>\n")
+                           .arg(socket())) ||
+            !writeText(m_root.filePath(QStringLiteral("cups-files.conf")),
+                       QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
+                                      "CacheDir %1/cache\nStateDir %1/state\n"
+                                      "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                      "PageLog %1/log/page_log\nFileDevice Yes\n"
+                                      "Sandboxing Relaxed\nSystemGroup %2\n")
+                                   .arg(m_root.path(),
+                                        group.isEmpty() ? QStringLiteral("root") : group) +
+                               filesConf))
+            return QStringLiteral("cannot write the configuration");
+
+        m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+                              m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                              m_root.filePath(QStringLiteral("cups-files.conf"))});
+        const QDeadlineTimer deadline(10000);
+        while (!QFileInfo::exists(socket()) && !deadline.hasExpired() &&
+               m_cupsd.state() != QProcess::NotRunning)
+            QThread::msleep(50);
+        if (!QFileInfo::exists(socket()))
+            return QStringLiteral("a private cupsd could not start here: ") +
+                   QString::fromLocal8Bit(m_cupsd.readAllStandardError()) + log();
+
+        QProcess lpadmin;
+        lpadmin.setProcessEnvironment(environment());
+        lpadmin.start(QStringLiteral("lpadmin"),
+                      {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                       QStringLiteral("file://") + output(), QStringLiteral("-P"), ppd});
+        if (!lpadmin.waitForFinished(20000) || lpadmin.exitCode() != 0)
+            return QStringLiteral("the private cupsd refused a queue: ") +
+                   QString::fromLocal8Bit(lpadmin.readAllStandardError());
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment());
+        return {};
+    }
+
+    // The environment of a client of this server.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), socket());
+        env.insert(QStringLiteral("CUPS_SERVERROOT"), m_root.path());
+        return env;
+    }
+
+    QString root() const { return m_root.path(); }
+    QString socket() const { return m_root.filePath(QStringLiteral("cups.sock")); }
+    QString output() const { return m_root.filePath(QStringLiteral("out.prn")); }
+    QString queuePpd() const { return m_root.filePath(QStringLiteral("ppd/") + kQueue + ".ppd"); }
+    QString log() const
+    {
+        QFile file(m_root.filePath(QStringLiteral("log/error_log")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    // Runs a program to its end; its standard output, or empty when it failed.
+    static QString run(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment =
+                           QProcessEnvironment::systemEnvironment())
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(20000) || process.exitCode() != 0)
+            return {};
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    static bool writeText(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QTextStream(&file) << text;
+        return true;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_cupsd;
+};
