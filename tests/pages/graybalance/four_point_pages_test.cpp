@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <gmock/gmock.h>
 
 namespace {
@@ -220,6 +221,27 @@ TEST_F(FourPointPagesTest, ResetReturnsToTheLastSave)
     EXPECT_EQ(boxTexts(), QStringList({"350", "246", "146", "012"}));
     EXPECT_EQ(control<QLineEdit>("fileNameEdit")->text(), QStringLiteral("Mate"));
     EXPECT_FALSE(page->isChanged());
+}
+
+TEST_F(FourPointPagesTest, AChartNumberRepaintsThePreviewAndResetBringsItBack)
+{
+    ASSERT_NE(openAdjustPage(), nullptr);
+    QWidget* preview = control("preview");
+    // What the window shows, not a fresh drawing of the widget: a change the
+    // page forgets to repaint must show as no change.
+    const auto shownPreview = [&] {
+        settle();
+        const QPoint at = preview->mapTo(preview->window(), QPoint(0, 0));
+        return preview->screen()
+            ->grabWindow(preview->window()->winId(), at.x(), at.y(), preview->width(),
+                         preview->height())
+            .toImage();
+    };
+    const QImage before = shownPreview();
+    type(0, 350); // the darkest point's patch moves, and its grays with it
+    EXPECT_NE(shownPreview(), before);
+    click("resetButton");
+    EXPECT_EQ(shownPreview(), before);
 }
 
 TEST_F(FourPointPagesTest, ResetOfANewFileKeepsItChanged)
