@@ -3,6 +3,7 @@
 // pages do, and a gray tone merged into the file as a save does.
 
 #include "engine/balance_state.h"
+#include "files/balance_file_content.h"
 #include "files/gray_balance_file.h"
 #include "fuzz/fuzz_input_file.h"
 
@@ -11,24 +12,20 @@
 
 namespace {
 
+// Loads the file into a balance state as the pages do, and builds the
+// lattices of its main points from what it read.
 void loadIntoState(const GrayBalanceFile& file)
 {
-    BalanceState::Selections selections{};
-    const GrayBalanceFile::GrayPointValues stored = file.grayPointValues();
-    for (int k = 0; k < BalanceState::PointCount; ++k)
-        selections[k] = std::uint16_t(stored[k]);
-    BalanceState::ChannelPoints points{};
     for (int ch = 0; ch < BalanceState::ChannelCount; ++ch) {
         RecordPoints record{};
         file.points(ch, true, record);
-        file.points(ch, false, record);
-        for (std::size_t i = 0; i < record.size(); ++i)
-            points[ch][i] = {record[i].input, record[i].output, record[i].flag};
     }
     const PaperRecord paper;
     BalanceState state(paper);
-    state.Load(&selections, &points, BalanceMode::Adjust);
+    BalanceFileContent::load(file, state, BalanceMode::Adjust);
     state.GetCurrentTables();
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, PointFilter::All);
     for (const int k : BalanceState::MainPoints) {
         if (selections[k] != 0)
             state.RegenerateLattice(k, 0);
