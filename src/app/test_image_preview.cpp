@@ -4,16 +4,18 @@
 #include "render/painter_state.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
 // The sheet behind the picture: the printed test sheet in miniature, with the
 // logo and the gray steps of its header above the picture's frame, so that
 // the user sees what Print will give.
-QImage drawBackdrop()
+QImage drawBackdrop(qreal ratio)
 {
     const QSize size = TestImagePreview::AreaSize;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(236, 236, 236));
     QPainter painter(&image);
 
@@ -23,6 +25,7 @@ QImage drawBackdrop()
     painter.setPen(QColor(150, 150, 150));
     painter.drawRect(sheet);
 
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(12, 12, 96, 24), Artwork::logo());
 
     // Twenty gray steps from 100 % gray to white, as the printed strips run.
@@ -49,10 +52,9 @@ QImage drawBackdrop()
 
 } // namespace
 
-TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent), m_backdrop(drawBackdrop())
+TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(AreaSize);
-    m_canvas.create();
 }
 
 int TestImagePreview::loadTestImage(const QString& name)
@@ -66,6 +68,10 @@ void TestImagePreview::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
     const QRect area(QPoint(0, 0), AreaSize);
+    const qreal ratio = devicePixelRatioF();
+    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, ratio);
+    if (m_backdrop.isNull() || m_backdrop.devicePixelRatio() != ratio)
+        m_backdrop = drawBackdrop(ratio);
     QPainter* painter = m_canvas.begin(area);
     if (!painter) {
         screen.fillRect(area, Qt::white);

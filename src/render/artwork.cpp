@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace {
 
@@ -30,16 +31,18 @@ void drawMark(QPainter& painter, int side)
 }
 
 // Mark on the left, the product name beside it.
-QImage drawBadge(QSize size, const QColor& background)
+QImage drawBadge(QSize size, const QColor& background, qreal ratio = 1.0)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const int side = size.height() - 4;
     painter.translate(2, 2);
     drawMark(painter, side);
-    painter.resetTransform();
+    painter.translate(-2, -2);
 
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
@@ -58,9 +61,9 @@ QSize Artwork::emblemSize(EmblemForm form)
     return form == EmblemForm::Large ? LargeEmblem : SmallEmblem;
 }
 
-QImage Artwork::emblem(EmblemForm form)
+QImage Artwork::emblem(EmblemForm form, qreal ratio)
 {
-    return drawBadge(emblemSize(form), Qt::transparent);
+    return drawBadge(emblemSize(form), Qt::transparent, ratio);
 }
 
 QImage Artwork::logo()

@@ -19,8 +19,9 @@ public:
 
     static QSize emblemSize(EmblemForm form);
 
-    // The emblem on a transparent background, so the window shows through.
-    static QImage emblem(EmblemForm form);
+    // The emblem on a transparent background, so the window shows through,
+    // at `ratio` device pixels per logical pixel of emblemSize.
+    static QImage emblem(EmblemForm form, qreal ratio = 1.0);
 
     // The 240 x 60 logo for printed sheets, on white.
     static QImage logo();

@@ -1,18 +1,32 @@
 #include "render/offscreen_canvas.h"
 
 #include <QPainter>
+#include <QtMath>
 
 OffscreenCanvas::OffscreenCanvas() = default;
 
 OffscreenCanvas::~OffscreenCanvas() = default;
 
-bool OffscreenCanvas::create(int width, int height)
+namespace {
+
+// The device pixels of a logical rectangle at `ratio`.
+QRectF devicePixels(const QRect& rect, qreal ratio)
 {
-    if (isCreated())
+    return QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio,
+                  rect.height() * ratio);
+}
+
+} // namespace
+
+bool OffscreenCanvas::create(int width, int height, qreal ratio)
+{
+    if (isCreated() && m_image.devicePixelRatio() == ratio)
         return true;
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || !(ratio > 0))
         return false;
-    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_painter.reset();
+    m_image = QImage(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
     m_image.fill(Qt::white);
     return !m_image.isNull();
 }
@@ -36,6 +50,11 @@ void OffscreenCanvas::present(QPainter& screen, const QRect& destination)
         return;
     screen.save();
     screen.setRenderHint(QPainter::SmoothPixmapTransform);
-    screen.drawImage(destination, m_image, m_rect);
+    screen.drawImage(QRectF(destination), m_image, devicePixels(m_rect, ratio()));
     screen.restore();
+}
+
+QImage OffscreenCanvas::drawing() const
+{
+    return m_image.copy(devicePixels(m_rect, ratio()).toAlignedRect());
 }

@@ -2,8 +2,11 @@
 
 // The memory surface a page draws its preview into before copying it to the
 // screen, so that the screen never shows a half-drawn preview. Every page
-// makes one of 650 x 500 pixels. What is drawn is the page's; the canvas only
-// clears the area, hands out a painter and copies the result.
+// makes one of 650 x 500 logical pixels, held at the device pixel ratio of
+// the screen it is shown on: every coordinate stays logical, while the
+// pixels are the screen's own, so a high-density screen gets a sharp
+// preview rather than an enlarged one. What is drawn is the page's; the
+// canvas only clears the area, hands out a painter and copies the result.
 
 #include <QImage>
 #include <QRect>
@@ -22,9 +25,11 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    // Makes the surface, once: a second call keeps the first surface. False
-    // when the size is not positive.
-    bool create(int width = PageWidth, int height = PageHeight);
+    // Makes the surface of `width` x `height` logical pixels at `ratio`
+    // device pixels per logical pixel. A second call keeps the surface unless
+    // the ratio differs (the window went to another screen), which makes a
+    // new one. False when the size or the ratio is not positive.
+    bool create(int width = PageWidth, int height = PageHeight, qreal ratio = 1.0);
     bool isCreated() const { return !m_image.isNull(); }
 
     // Starts a drawing of `rect`: the area is filled with white and drawing
@@ -33,7 +38,8 @@ public:
     QPainter* begin(const QRect& rect);
 
     // Ends the drawing and copies its rectangle into `destination` on
-    // `screen`, smoothly stretched when the sizes differ.
+    // `screen`: pixel for pixel when the screen's ratio is the canvas's,
+    // smoothly stretched when the sizes differ.
     void present(QPainter& screen, const QRect& destination);
 
     // The rectangle of the last drawing, which a chart copies for print.
@@ -41,8 +47,10 @@ public:
     int width() const { return m_rect.width(); }
     int height() const { return m_rect.height(); }
     const QImage& image() const { return m_image; }
-    // A copy of the last drawing's rectangle, as a chart prints it.
-    QImage drawing() const { return m_image.copy(m_rect); }
+    qreal ratio() const { return m_image.devicePixelRatio(); }
+    // A copy of the last drawing's rectangle at the canvas's own pixels, as a
+    // chart prints it.
+    QImage drawing() const;
 
 private:
     QImage m_image;

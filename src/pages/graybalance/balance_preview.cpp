@@ -12,7 +12,6 @@ const QRect kPreviewArea(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer
 
 BalancePreview::BalancePreview(QWidget* parent) : QWidget(parent)
 {
-    m_canvas.create();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -27,6 +26,7 @@ void BalancePreview::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
     screen.fillRect(rect(), Qt::white);
+    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, devicePixelRatioF());
     QPainter* canvas = m_canvas.begin(kPreviewArea);
     if (canvas != nullptr && m_state != nullptr) {
         m_renderer.fillFromBalance(*m_state, m_points);
