@@ -47,14 +47,33 @@ protected:
     // Where a pixel of the chart template lands on a reference sheet.
     QPoint onSheet(const Picture& plain, const QPoint& at) const
     {
+        const PageMetrics page = PageMetrics::measure(device());
+        const int top = page.points(100);
+        return {device().offsetX + int((at.x() + 0.5) * page.pageWidth / plain.width()),
+                device().offsetY + top +
+                    int((at.y() + 0.5) * (page.pageHeight - top) / plain.height())};
+    }
+
+    // The black dots of the sheet in the area where a chart's percent label
+    // is written from `anchor` of the template on: a tenth of the page wide
+    // and a fiftieth high, about the size of "30%".
+    int blackDotsOfLabel(const QImage& sheet, const Picture& plain, const QPoint& anchor) const
+    {
+        const PageMetrics page = PageMetrics::measure(device());
+        const QRect area(onSheet(plain, anchor), QSize(page.pageWidth / 10, page.pageHeight / 50));
+        int dots = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                dots += sheet.pixel(x, y) == qRgb(0, 0, 0);
+        }
+        return dots;
+    }
+
+    DeviceMetrics device() const
+    {
         JobSettings settings(VirtualSpooler::kJobSettingsSize);
         EXPECT_TRUE(m_spooler->readJobSettings(QStringLiteral("Estudio"), settings));
-        const DeviceMetrics device = DeviceMetrics::fromSettings(settings, {50, 50, 50, 100});
-        const PageMetrics page = PageMetrics::measure(device);
-        const int top = page.points(100);
-        return {device.offsetX + int((at.x() + 0.5) * page.pageWidth / plain.width()),
-                device.offsetY + top +
-                    int((at.y() + 0.5) * (page.pageHeight - top) / plain.height())};
+        return DeviceMetrics::fromSettings(settings, {50, 50, 50, 100});
     }
 };
 
@@ -154,6 +173,10 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
         ASSERT_TRUE(digit);
         EXPECT_EQ(reference.pixel(onSheet(plain, *digit)), black);
     }
+    // The labels of the darker (left) and the lighter chart, where the chart
+    // layouts write them.
+    EXPECT_GT(blackDotsOfLabel(reference, plain, QPoint(655, 750)), 100);
+    EXPECT_GT(blackDotsOfLabel(reference, plain, QPoint(1368, 750)), 100);
 
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
