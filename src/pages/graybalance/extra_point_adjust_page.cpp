@@ -11,8 +11,7 @@
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
 
-ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry,
-                                           ExtraPointSelectPage& selectPage,
+ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSelectPage& selectPage,
                                            WizardSession& session, QWidget* parent)
     : WizardPage(PageKind::ExtraPointEntry, registry, parent),
       m_ui(std::make_unique<Ui::ExtraPointAdjustPage>()), m_selectPage(selectPage),

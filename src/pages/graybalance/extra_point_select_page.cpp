@@ -51,8 +51,8 @@ ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& star
     m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), loaded.comment,
                                     loaded.dateText);
 
-    m_boxes = new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this),
-                                  ExtraPointBoxes::Use::Choose, this);
+    m_boxes =
+        new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Choose, this);
     m_boxes->showState(m_session.balance());
     m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
 
@@ -150,8 +150,8 @@ void ExtraPointSelectPage::printReferenceChart()
     RegistrySettings(context().registry)
         .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
 
-    ChartRequest request(ChartType::ExtraPointReference, selection.printerName,
-                         selection.paperKey, m_ui->printerName->text(), selection.paperName);
+    ChartRequest request(ChartType::ExtraPointReference, selection.printerName, selection.paperKey,
+                         m_ui->printerName->text(), selection.paperName);
     if (!composeChart(request))
         return;
     if (context().charts.print(this, request) == 1)

@@ -101,4 +101,3 @@ inline QString text(const QByteArray& bytes, int at, int size)
 {
     return fromCp1252(QByteArray(bytes.constData() + at, size).split('\0').front());
 }
-
