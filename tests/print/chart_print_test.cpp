@@ -24,29 +24,6 @@ const QString kDriver = QStringLiteral(QUILL_WORKDIR "/driver/x.ppd");
 constexpr int kDpi = 144;
 const DeviceMetrics::Margins kMargins{50, 50, 50, 100};
 
-// A point of the template deep inside an area of one position and code, so
-// that wherever the stretch samples around it, it stays inside.
-std::optional<QPoint> insideOf(const Picture& chart, int position, int code, int radius)
-{
-    const auto is = [&](int x, int y) {
-        const std::uint8_t* p =
-            chart.pixels() + std::int64_t(chart.height() - 1 - y) * chart.stride() + 3 * x;
-        return p[1] == position && p[2] == code;
-    };
-    for (int y = radius; y < chart.height() - radius; ++y) {
-        for (int x = radius; x < chart.width() - radius; ++x) {
-            bool all = true;
-            for (int dy = -radius; dy <= radius && all; ++dy) {
-                for (int dx = -radius; dx <= radius && all; ++dx)
-                    all = is(x + dx, y + dy);
-            }
-            if (all)
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
-}
-
 // The picture as an image, top row first, in red-green-blue order.
 QImage imageOf(const Picture& picture)
 {

@@ -7,15 +7,18 @@
 
 #include "engine/balance_state.h"
 #include "engine/patch_lattice.h"
+#include "render/picture.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPoint>
 #include <QString>
 #include <QtEndian>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // Points in use at the centre patch.
@@ -45,6 +48,29 @@ inline std::array<std::uint8_t, 3> patchBgr(const PatchLattice& lattice, int k, 
 {
     return {lattice.PatchColour(k - 1, number - 1, 2), lattice.PatchColour(k - 1, number - 1, 1),
             lattice.PatchColour(k - 1, number - 1, 0)};
+}
+
+// A point of the template deep inside an area of one position and code, so
+// that wherever the stretch samples around it, it stays inside.
+inline std::optional<QPoint> insideOf(const Picture& chart, int position, int code, int radius)
+{
+    const auto is = [&](int x, int y) {
+        const std::uint8_t* p =
+            chart.pixels() + std::int64_t(chart.height() - 1 - y) * chart.stride() + 3 * x;
+        return p[1] == position && p[2] == code;
+    };
+    for (int y = radius; y < chart.height() - radius; ++y) {
+        for (int x = radius; x < chart.width() - radius; ++x) {
+            bool all = true;
+            for (int dy = -radius; dy <= radius && all; ++dy) {
+                for (int dx = -radius; dx <= radius && all; ++dx)
+                    all = is(x + dx, y + dy);
+            }
+            if (all)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
 }
 
 // Makes a folder the working folder while it lives.

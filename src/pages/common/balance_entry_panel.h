@@ -1,8 +1,8 @@
 #pragma once
 
 // The part that every page on which a gray balance is entered shares (the
-// four-point and extra-point entry pages and the realignment page): the
-// information panel with the printer, the file name, the comment held to
+// four-point and extra-point entry pages and the realignment page, and the
+// extra-point selection page for its panel alone): the information panel with the printer, the file name, the comment held to
 // 128 characters, the time and the gray type; the save of the session's
 // balance state as a ".ton" file; and the print of the result chart with the
 // saved file in force. The panel works on the page's own controls, which
@@ -39,7 +39,16 @@ public:
         QLabel* timeField = nullptr;
         QLabel* grayTypeLabel = nullptr;
         QLabel* grayTypeValue = nullptr;
-        QCheckBox* testPictureCheck = nullptr;
+        QCheckBox* testPictureCheck = nullptr; // only where a result chart is printed
+    };
+
+    // What the panel's file name, comment and time fields hold, as they
+    // travel between two pages that show the same file.
+    struct Texts
+    {
+        QString fileName;
+        QString comment;
+        QString time;
     };
 
     // Fills the panel for the session's file: its name (a name made of the
@@ -56,6 +65,17 @@ public:
 
     // The file name and comment as they were last loaded or saved.
     void revert() { m_tracker.revert(); }
+
+    // Tracking begins anew from the texts shown now, changed only for a new
+    // file, as when the page was opened.
+    void retrack();
+
+    Texts texts() const;
+    // Shows another page's texts; an edit it makes counts as the user's.
+    void setTexts(const Texts& texts);
+    // Shows the texts of a save another page made of the same file: they are
+    // what the panel now counts as unchanged.
+    void takeSaved(const Texts& texts);
 
     // Asks, checks the name and saves the session's balance state at
     // `stage`; on success the session's selection names the file, the time

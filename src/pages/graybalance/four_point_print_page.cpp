@@ -1,9 +1,8 @@
 #include "pages/graybalance/four_point_print_page.h"
 
 #include "engine/balance_state.h"
-#include "files/balance_file_content.h"
-#include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
+#include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
@@ -14,8 +13,6 @@
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 #include "ui_four_point_print_page.h"
-
-#include <QDir>
 
 namespace {
 
@@ -48,30 +45,14 @@ FourPointPrintPage::FourPointPrintPage(PageRegistry& registry, QWidget& startPag
     connect(m_ui->nextButton, &QPushButton::clicked, this, &FourPointPrintPage::goOn);
     connect(m_ui->backButton, &QPushButton::clicked, this, &FourPointPrintPage::goBack);
 
-    loadState(startPage);
+    // The page is not shown yet: a file that cannot be read is told over the
+    // start page.
+    const LoadedBalance loaded = LoadedBalance::start(m_session, startPage);
+    m_comment = loaded.comment;
+    m_dateText = loaded.dateText;
 }
 
 FourPointPrintPage::~FourPointPrintPage() = default;
-
-void FourPointPrintPage::loadState(QWidget& owner)
-{
-    const WizardSelection& selection = m_session.selection();
-    BalanceState& state = m_session.startBalance();
-    m_comment = selection.paperName;
-    if (selection.fileName.isEmpty()) {
-        state.Load(nullptr, nullptr, BalanceMode::Adjust);
-        return;
-    }
-    GrayBalanceFile file;
-    if (!file.Read(QDir(selection.folder).filePath(selection.fileName))) {
-        showMessage(&owner, Str::FileNotFound, selection.fileName);
-        state.Load(nullptr, nullptr, BalanceMode::Adjust);
-        return;
-    }
-    m_comment = file.comment();
-    m_dateText = file.headerDateText();
-    BalanceFileContent::load(file, state, BalanceMode::Adjust);
-}
 
 void FourPointPrintPage::showEvent(QShowEvent* event)
 {

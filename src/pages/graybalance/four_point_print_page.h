@@ -36,7 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void loadState(QWidget& owner);
     void regenerateLattices();
     void goOn();
     void moveToEntryPage();

@@ -4,6 +4,7 @@
 #include "files/cp1252.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
+#include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "platform/message_box.h"
@@ -54,6 +55,8 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession
 
     connect(m_ui->fourPointsButton, &QPushButton::clicked, this,
             &GrayBalanceStartPage::openFourPoints);
+    connect(m_ui->extraPointsButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openExtraPoints);
     connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
 
     loadPaperTable();
@@ -122,10 +125,10 @@ void GrayBalanceStartPage::enableRows()
     const StageRows rows = rowsForStage(m_selection.stage);
     setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, m_ui->fourPointsGroupHint,
                   rows.fourPoints);
-    // The extra-point, realignment and curve editor pages are not part of the
-    // program yet: their rows stay disabled at every stage until they are.
     setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
-                  false);
+                  rows.extraPoints);
+    // The realignment and curve editor pages are not part of the program
+    // yet: their rows stay disabled at every stage until they are.
     setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
     setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
 }
@@ -178,6 +181,15 @@ void GrayBalanceStartPage::openFourPoints()
         return;
     WizardPage& page =
         registry().install(std::make_unique<FourPointPrintPage>(registry(), *this, m_session));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::openExtraPoints()
+{
+    if (!takePaper())
+        return;
+    WizardPage& page = registry().install(
+        std::make_unique<ExtraPointSelectPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

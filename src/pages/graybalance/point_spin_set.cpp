@@ -47,6 +47,12 @@ void PointSpinSet::load(const BalanceState& state, PointFilter filter)
     }
 }
 
+void PointSpinSet::applyShown()
+{
+    for (int position = 0; position < m_count; ++position)
+        numberChanged(position, m_spins[position]->value());
+}
+
 int PointSpinSet::pointAt(int position) const
 {
     if (position < 0 || position >= PositionCount)

@@ -34,6 +34,10 @@ public:
     // positions are disabled and blank. Sends no patchChosen.
     void load(const BalanceState& state, PointFilter filter);
 
+    // Sends patchChosen for every position in use with the number its box
+    // shows, so that the state follows the boxes as the user sees them.
+    void applyShown();
+
     int count() const { return m_count; }
     // The gray point index shown at `position`; -1 for a position not in use
     // or outside 0..3.

@@ -38,43 +38,6 @@ protected:
         return dynamic_cast<FourPointAdjustPage*>(current());
     }
 
-    ChartNumberSpin* box(int position) const
-    {
-        const QByteArray name = "number" + QByteArray::number(position);
-        return control<ChartNumberSpin>(name.constData());
-    }
-
-    // Types a chart number into a box and confirms it, as a user would.
-    void type(int position, int number)
-    {
-        ChartNumberSpin* spin = box(position);
-        spin->findChild<QLineEdit*>()->selectAll();
-        QTest::keyClicks(spin, QString::number(number));
-        QTest::keyClick(spin, Qt::Key_Return);
-    }
-
-    void typeName(const QString& name)
-    {
-        auto* edit = control<QLineEdit>("fileNameEdit");
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, name);
-    }
-
-    void save(const QString& name)
-    {
-        typeName(name);
-        click("saveButton");
-    }
-
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (int position = 0; position < 4; ++position)
-            texts << box(position)->text();
-        return texts;
-    }
-
     void writeBalanceFile(const QString& name, const GrayBalanceFile::GrayPointValues& selections)
     {
         GrayBalanceFile file;

@@ -10,6 +10,7 @@
 #include "engine/paper_table.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
+#include "pages/graybalance/chart_number_spin.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/message_box.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +113,44 @@ protected:
         const QPoint at = button->mapTo(window, button->rect().center());
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers, at);
         settle();
+    }
+
+    // The number boxes of an entry page, by position.
+    ChartNumberSpin* box(int position) const
+    {
+        const QByteArray name = "number" + QByteArray::number(position);
+        return control<ChartNumberSpin>(name.constData());
+    }
+
+    // Types a chart number into a box and confirms it, as a user would.
+    void type(int position, int number)
+    {
+        ChartNumberSpin* spin = box(position);
+        spin->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(spin, QString::number(number));
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+
+    void typeName(const QString& name)
+    {
+        auto* edit = control<QLineEdit>("fileNameEdit");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, name);
+    }
+
+    void save(const QString& name)
+    {
+        typeName(name);
+        click("saveButton");
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (int position = 0; position < 4; ++position)
+            texts << box(position)->text();
+        return texts;
     }
 
     // Pages die, and are drawn, once the event loop gets back to them.

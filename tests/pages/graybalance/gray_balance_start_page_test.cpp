@@ -70,6 +70,7 @@ TEST_F(StartPageTest, NewAdjustmentListsTheModelsPapersAndStartsOnThePaperList)
     EXPECT_TRUE(papers->isEnabled());
     EXPECT_EQ(start.focusWidget(), papers);
     EXPECT_TRUE(control("fourPointsButton")->isEnabled());
+    EXPECT_FALSE(control("extraPointsButton")->isEnabled());
     EXPECT_TRUE(control<QRadioButton>("cmyRadio")->isChecked());
 }
 
@@ -133,8 +134,9 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
     {
         int stage;
         bool fourPoints;
+        bool extraPoints;
     };
-    for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+    for (const Case c : {Case{1, true, true}, Case{2, false, true}, Case{3, false, false}}) {
         SCOPED_TRACE(c.stage);
         selection.stage = static_cast<AdjustmentStage>(c.stage);
         GrayBalanceStartPage& start = openStart();
@@ -145,8 +147,12 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
         EXPECT_EQ(control<QLabel>("fileName")->text(), QStringLiteral("Mate"));
         EXPECT_EQ(control("fourPointsButton")->isEnabled(), c.fourPoints);
         EXPECT_EQ(control("fourPointsNext")->isEnabled(), c.fourPoints);
+        EXPECT_EQ(control("extraPointsButton")->isEnabled(), c.extraPoints);
+        EXPECT_EQ(control("extraPointsNext")->isEnabled(), c.extraPoints);
         if (c.fourPoints) {
             EXPECT_EQ(start.focusWidget(), control("fourPointsButton"));
+        } else if (c.extraPoints) {
+            EXPECT_EQ(start.focusWidget(), control("extraPointsButton"));
         }
         registry.backToMain();
         settle();

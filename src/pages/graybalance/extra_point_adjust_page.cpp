@@ -1,0 +1,126 @@
+#include "pages/graybalance/extra_point_adjust_page.h"
+
+#include "engine/balance_state.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/wizard_session.h"
+#include "pages/graybalance/extra_point_boxes.h"
+#include "pages/graybalance/extra_point_select_page.h"
+#include "pages/graybalance/gray_balance_artwork.h"
+#include "pages/graybalance/point_spin_set.h"
+#include "platform/message_box.h"
+#include "strings/string_ids.h"
+#include "ui_extra_point_adjust_page.h"
+
+ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSelectPage& selectPage,
+                                           WizardSession& session, QWidget* parent)
+    : WizardPage(PageKind::ExtraPointEntry, registry, parent),
+      m_ui(std::make_unique<Ui::ExtraPointAdjustPage>()), m_selectPage(selectPage),
+      m_session(session)
+{
+    m_ui->setupUi(this);
+    m_ui->printButton->setIcon(GrayBalanceArtwork::print());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+
+    BalanceEntryPanel::Controls controls;
+    controls.printerName = m_ui->printerName;
+    controls.fileNameEdit = m_ui->fileNameEdit;
+    controls.commentEdit = m_ui->commentEdit;
+    controls.timeField = m_ui->timeField;
+    controls.grayTypeLabel = m_ui->grayTypeLabel;
+    controls.grayTypeValue = m_ui->grayTypeValue;
+    controls.testPictureCheck = m_ui->testPictureCheck;
+    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), QString(), QString());
+
+    m_boxes =
+        new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Show, this);
+    m_spins =
+        new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
+                         {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
+    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    // The realignment pages are not part of the program yet.
+    m_ui->realignButton->setEnabled(false);
+
+    connect(m_spins, &PointSpinSet::patchChosen, this, &ExtraPointAdjustPage::choosePatch);
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::reset);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::save);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::printResult);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goBack);
+    connect(m_ui->mainButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goToMain);
+}
+
+ExtraPointAdjustPage::~ExtraPointAdjustPage() = default;
+
+bool ExtraPointAdjustPage::isChanged() const
+{
+    return m_panel->isChanged();
+}
+
+BalanceEntryPanel::Texts ExtraPointAdjustPage::texts() const
+{
+    return m_panel->texts();
+}
+
+void ExtraPointAdjustPage::setTexts(const BalanceEntryPanel::Texts& texts)
+{
+    m_panel->setTexts(texts);
+}
+
+void ExtraPointAdjustPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    // The points may have changed on the selection page since the last
+    // visit: the boxes are filled afresh and the state follows what they show.
+    BalanceState& state = m_session.balance();
+    m_boxes->showState(state);
+    m_spins->load(state, PointFilter::ExtraOnly);
+    m_spins->applyShown();
+    m_panel->retrack();
+    m_ui->preview->update();
+}
+
+void ExtraPointAdjustPage::choosePatch(int pointIndex, int patchNumber)
+{
+    m_session.balance().SelectPatch(pointIndex, patchNumber);
+    m_ui->preview->update();
+    m_panel->tracker().setChanged();
+}
+
+void ExtraPointAdjustPage::reset()
+{
+    // Back to the numbers the page was entered with, not to the file.
+    m_session.balance().Revert(1);
+    m_spins->load(m_session.balance(), PointFilter::ExtraOnly);
+    m_spins->applyShown();
+    m_panel->revert();
+    m_ui->preview->update();
+}
+
+void ExtraPointAdjustPage::save()
+{
+    if (!m_panel->save(AdjustmentStage::ExtraPoints))
+        return;
+    m_ui->preview->update();
+    // One file, two pages: the selection page's name and comment are saved too.
+    m_selectPage.takeSaved(m_panel->texts());
+}
+
+void ExtraPointAdjustPage::printResult()
+{
+    // Points ticked or texts typed on the selection page are not in the file yet.
+    if (m_selectPage.isChanged()) {
+        showMessage(this, Str::PleaseSave);
+        return;
+    }
+    m_panel->printResult(ChartType::ExtraPointResult,
+                         GrayStripRenderer::BalancePoints::MainAndExtra);
+}
+
+void ExtraPointAdjustPage::goBack()
+{
+    registry().back(m_selectPage);
+}
+
+void ExtraPointAdjustPage::goToMain()
+{
+    registry().backToMain();
+}

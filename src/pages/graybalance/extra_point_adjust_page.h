@@ -1,0 +1,58 @@
+#pragma once
+
+// The page on which the user types, for each extra gray point ticked on the
+// selection page, the chart number of the patch that looks neutral on the
+// printed extra-point chart, saves the gray balance file and prints its
+// result chart. It works on the session's balance state, which the
+// selection page started, and shares the file's name and comment with that
+// page: both must be saved before a result chart is printed. The panel, the
+// save and the result chart are the BalanceEntryPanel's.
+
+#include "pages/common/balance_entry_panel.h"
+#include "pages/common/wizard_page.h"
+
+#include <memory>
+
+namespace Ui {
+class ExtraPointAdjustPage;
+}
+
+class ExtraPointBoxes;
+class ExtraPointSelectPage;
+class PointSpinSet;
+class WizardSession;
+
+class ExtraPointAdjustPage : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    // `selectPage` is the page "&Atrás" returns to; it and the session
+    // outlive this page. The file name, comment and time come from the
+    // selection page each time it moves on (setTexts).
+    ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSelectPage& selectPage,
+                         WizardSession& session, QWidget* parent = nullptr);
+    ~ExtraPointAdjustPage() override;
+
+    bool isChanged() const;
+    BalanceEntryPanel::Texts texts() const;
+    void setTexts(const BalanceEntryPanel::Texts& texts);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void choosePatch(int pointIndex, int patchNumber);
+    void reset();
+    void save();
+    void printResult();
+    void goBack();
+    void goToMain();
+
+    std::unique_ptr<Ui::ExtraPointAdjustPage> m_ui;
+    ExtraPointSelectPage& m_selectPage;
+    WizardSession& m_session;
+    PointSpinSet* m_spins = nullptr;      // a child of the page
+    BalanceEntryPanel* m_panel = nullptr; // a child of the page
+    ExtraPointBoxes* m_boxes = nullptr;   // a child of the page
+};

@@ -1,0 +1,187 @@
+#include "pages/graybalance/extra_point_select_page.h"
+
+#include "engine/balance_state.h"
+#include "files/registry_settings.h"
+#include "pages/common/loaded_balance.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/picture_failure.h"
+#include "pages/common/wizard_session.h"
+#include "pages/graybalance/extra_point_adjust_page.h"
+#include "pages/graybalance/extra_point_boxes.h"
+#include "pages/graybalance/gray_balance_artwork.h"
+#include "platform/message_box.h"
+#include "print/chart_request.h"
+#include "print/shared_chart_printer.h"
+#include "strings/string_ids.h"
+#include "ui_extra_point_select_page.h"
+
+namespace {
+
+constexpr int kStandardStep = 0;
+
+BalanceState::Selections extraSelections(const BalanceState& state)
+{
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, PointFilter::ExtraOnly);
+    return selections;
+}
+
+} // namespace
+
+ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& startPage,
+                                           WizardSession& session, QWidget* parent)
+    : WizardPage(PageKind::ExtraPointSelect, registry, parent),
+      m_ui(std::make_unique<Ui::ExtraPointSelectPage>()), m_session(session)
+{
+    m_ui->setupUi(this);
+    m_ui->printButton->setIcon(GrayBalanceArtwork::print());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+
+    // The page is not shown yet: a file that cannot be read is told over the
+    // start page.
+    const LoadedBalance loaded = LoadedBalance::start(m_session, startPage);
+
+    BalanceEntryPanel::Controls controls;
+    controls.printerName = m_ui->printerName;
+    controls.fileNameEdit = m_ui->fileNameEdit;
+    controls.commentEdit = m_ui->commentEdit;
+    controls.timeField = m_ui->timeField;
+    controls.grayTypeLabel = m_ui->grayTypeLabel;
+    controls.grayTypeValue = m_ui->grayTypeValue;
+    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), loaded.comment,
+                                    loaded.dateText);
+
+    m_boxes =
+        new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Choose, this);
+    m_boxes->showState(m_session.balance());
+    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+
+    connect(m_boxes, &ExtraPointBoxes::pointAdded, this, &ExtraPointSelectPage::addPoint);
+    connect(m_boxes, &ExtraPointBoxes::pointRemoved, this, &ExtraPointSelectPage::removePoint);
+    connect(m_ui->printButton, &QPushButton::clicked, this,
+            &ExtraPointSelectPage::printReferenceChart);
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &ExtraPointSelectPage::reset);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &ExtraPointSelectPage::goBack);
+    connect(m_ui->nextButton, &QPushButton::clicked, this, &ExtraPointSelectPage::goOn);
+}
+
+ExtraPointSelectPage::~ExtraPointSelectPage() = default;
+
+bool ExtraPointSelectPage::isChanged() const
+{
+    return m_panel->isChanged();
+}
+
+void ExtraPointSelectPage::takeSaved(const BalanceEntryPanel::Texts& texts)
+{
+    m_panel->takeSaved(texts);
+}
+
+void ExtraPointSelectPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    // Back from the entry page, the name and comment are the ones typed there.
+    if (const ExtraPointAdjustPage* entry = entryPage())
+        m_panel->setTexts(entry->texts());
+}
+
+ExtraPointAdjustPage* ExtraPointSelectPage::entryPage() const
+{
+    return dynamic_cast<ExtraPointAdjustPage*>(registry().page(PageKind::ExtraPointEntry));
+}
+
+void ExtraPointSelectPage::addPoint(int k)
+{
+    m_panel->tracker().setChanged();
+    m_session.balance().AddExtraPoint(k);
+    m_ui->preview->update();
+}
+
+void ExtraPointSelectPage::removePoint(int k)
+{
+    m_panel->tracker().setChanged();
+    m_session.balance().RemoveExtraPoint(k);
+    m_ui->preview->update();
+}
+
+bool ExtraPointSelectPage::hasExtraPoints()
+{
+    if (m_session.balance().HasExtraPoints())
+        return true;
+    showMessage(this, Str::NeedOnePoint);
+    return false;
+}
+
+void ExtraPointSelectPage::regenerateLattices()
+{
+    BalanceState& state = m_session.balance();
+    const BalanceState::Selections selections = extraSelections(state);
+    for (int k = 0; k < BalanceState::PointCount; ++k) {
+        if (selections[k] != 0)
+            state.RegenerateLattice(k, kStandardStep);
+    }
+}
+
+void ExtraPointSelectPage::goOn()
+{
+    if (!hasExtraPoints())
+        return;
+    regenerateLattices();
+    // An entry page from an earlier visit keeps its numbers; the texts are
+    // this page's in either case.
+    ExtraPointAdjustPage* entry = entryPage();
+    if (entry == nullptr) {
+        entry = &static_cast<ExtraPointAdjustPage&>(registry().install(
+            std::make_unique<ExtraPointAdjustPage>(registry(), *this, m_session)));
+    }
+    m_session.balance().Checkpoint();
+    entry->setTexts(m_panel->texts());
+    registry().forward(*entry);
+}
+
+void ExtraPointSelectPage::printReferenceChart()
+{
+    if (!hasExtraPoints())
+        return;
+    regenerateLattices();
+    // The reference chart must come out without the correction in force, so
+    // the driver is told to leave the gray balance file aside.
+    const WizardSelection& selection = m_session.selection();
+    RegistrySettings(context().registry)
+        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
+
+    ChartRequest request(ChartType::ExtraPointReference, selection.printerName, selection.paperKey,
+                         m_ui->printerName->text(), selection.paperName);
+    if (!composeChart(request))
+        return;
+    if (context().charts.print(this, request) == 1)
+        goOn();
+}
+
+bool ExtraPointSelectPage::composeChart(ChartRequest& request)
+{
+    auto patchChart = std::make_shared<ReferenceChart>();
+    const int chart =
+        patchChart->build(m_session.balance().lattice(), extraSelections(m_session.balance()));
+    if (chart != Picture::Loaded) {
+        reportPictureFailure(this, chart, ReferenceChart::templateFileName());
+        return false;
+    }
+    request.patchChart = std::move(patchChart);
+    return true;
+}
+
+void ExtraPointSelectPage::reset()
+{
+    BalanceState& state = m_session.balance();
+    state.Revert(0);
+    state.RefreshCentres();
+    m_boxes->showState(state);
+    m_panel->revert();
+    m_ui->preview->update();
+}
+
+void ExtraPointSelectPage::goBack()
+{
+    registry().backToStart();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// The gray balance pages as a user reaches them: the main window on the
+// virtual spooler, with the real chart layouts and the printed sheets
+// corrected as the printer prints them, the pages reached by their controls
+// and clicked through the window system. Also the readers of a saved
+// file's little-endian fields.
+
+#include "app/main_window_fixture.h"
+#include "app/printed_sheet_correction.h"
+#include "files/cp1252.h"
+#include "pages/graybalance/gray_balance_start_page.h"
+
+#include <QStackedWidget>
+#include <QTest>
+#include <QtEndian>
+#include <optional>
+
+class GrayBalanceWalk : public MainWindowSetup
+{
+protected:
+    // One printer, "Estudio", of `dpi` dots per inch.
+    explicit GrayBalanceWalk(int dpi = 72)
+    {
+        VirtualPrinter printer = testPrinter(QStringLiteral("Estudio"),
+                                             QStringLiteral(QUILL_WORKDIR "/driver/x.ppd"), dpi);
+        usePrinters({printer});
+        // The pictures of the sheets as the printer prints them, as in the demo.
+        m_spooler->setSheetCorrection(printedSheetCorrection(m_store));
+        // Real chart layouts, so that the sheets are the ones a user gets.
+        m_printerFactory = [this] { return std::make_unique<ChartPrinter>(*m_spooler); };
+        m_factories.grayBalance = [](PageRegistry& registry, WizardSession& session) {
+            return std::make_unique<GrayBalanceStartPage>(registry, session);
+        };
+    }
+
+    QWidget* page() const { return m_window->findChild<QStackedWidget*>()->currentWidget(); }
+
+    template <class T = QWidget> T* on(const char* name) const
+    {
+        T* found = page()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // A click through the window system, with the keys held at that moment.
+    void press(const char* name, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* button = on(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << name;
+        const QPoint at = button->mapTo(m_window.get(), button->rect().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, keys, at);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void typeInto(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    QImage picture(const QString& sheet) const
+    {
+        return QImage(path(QStringLiteral("prints/") + sheet.chopped(4) + QStringLiteral(".png")))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QStringList sheets() const
+    {
+        return QDir(path(QStringLiteral("prints")))
+            .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+    int pagesIn(const QString& sheet) const
+    {
+        QFile file(path(QStringLiteral("prints/") + sheet));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return int(file.readAll().count("/Type /Page\n"));
+    }
+
+    std::optional<QString> balanceInForce() { return choice(AdjustmentKind::Ton); }
+
+    MainWindow::PageFactories m_factories;
+};
+
+// Little-endian fields of a stored record.
+inline int u8(const QByteArray& bytes, int at)
+{
+    return std::uint8_t(bytes[at]);
+}
+inline int s16(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<qint16>(bytes.constData() + at);
+}
+inline QString text(const QByteArray& bytes, int at, int size)
+{
+    return fromCp1252(QByteArray(bytes.constData() + at, size).split('\0').front());
+}
