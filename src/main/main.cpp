@@ -4,6 +4,7 @@
 // program reads comes from the current folder, its working folder.
 
 #include "app/application.h"
+#include "app/command_line_answer.h"
 #include "app/main_window.h"
 #include "app/printed_sheet_correction.h"
 #include "app/qt_translations.h"
@@ -15,9 +16,19 @@
 #include "print/shared_chart_printer.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Answered before Qt starts, which would need a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto answer = CommandLineAnswer::forArguments(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     installQtTranslations();
     FileRegistryStore registry;

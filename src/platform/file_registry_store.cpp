@@ -15,7 +15,8 @@
 namespace {
 
 constexpr char kFolderVariable[] = "QUILLMERE_REGISTRY_DIR";
-constexpr char kDefaultFolder[] = "/var/lib/quillmere/registry";
+// The settings folder beside the shared working folder of an installed program.
+constexpr char kDefaultFolder[] = QUILL_SHARED_FOLDER "/registry";
 
 // Closes a descriptor when it goes out of scope; closing a lock file's
 // descriptor also releases its lock.

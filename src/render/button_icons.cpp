@@ -14,21 +14,25 @@ const QColor kOutline(60, 60, 60);
 
 using Drawing = std::function<void(QPainter&)>;
 
+// One drawing, which works in a 32 x 32 box, made `side` pixels square.
+QImage drawnImage(const Drawing& draw, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(side) / ButtonIcons::Side, double(side) / ButtonIcons::Side);
+    draw(painter);
+    return image;
+}
+
 // One icon from one drawing, made at the base side and twice that, so that a
-// button on a dense screen stays sharp. The drawing works in a 32 x 32 box.
+// button on a dense screen stays sharp.
 QIcon drawnIcon(const Drawing& draw)
 {
     QIcon icon;
-    for (const int side : {ButtonIcons::Side, 2 * ButtonIcons::Side}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(double(side) / ButtonIcons::Side, double(side) / ButtonIcons::Side);
-        draw(painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int side : {ButtonIcons::Side, 2 * ButtonIcons::Side})
+        icon.addPixmap(QPixmap::fromImage(drawnImage(draw, side)));
     return icon;
 }
 
@@ -167,4 +171,9 @@ QIcon ButtonIcons::settings()
 QIcon ButtonIcons::window()
 {
     return drawnIcon(drawWindowIcon);
+}
+
+QImage ButtonIcons::windowPicture(int side)
+{
+    return drawnImage(drawWindowIcon, side);
 }

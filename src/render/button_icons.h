@@ -7,6 +7,7 @@
 // caption, is left to the forms.
 
 #include <QIcon>
+#include <QImage>
 
 class ButtonIcons
 {
@@ -19,4 +20,7 @@ public:
     static QIcon grayTone();
     static QIcon settings();
     static QIcon window();
+    // The window icon's picture drawn afresh at any side, for the icon files
+    // the desktop's menu shows.
+    static QImage windowPicture(int side);
 };

@@ -175,4 +175,33 @@ TEST_F(CupsPipelineTest, APrintComesOutThroughTheTablesOfTheBalanceInForce)
     EXPECT_TRUE(removed->pixels == plain->pixels);
 }
 
+// Removing the package takes the filter off every queue it stands in front
+// of, with the script the package installs, so that no queue is left naming
+// a filter that is gone; an upgrade keeps it.
+TEST_F(CupsPipelineTest, RemovingThePackageGivesTheQueueBackToItsDriver)
+{
+    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
+                              QStringLiteral(QUILLMERE_CORRECT)}));
+    ASSERT_TRUE(prefilterInPpd());
+
+    // The package's files, the queue script among them, below a root of their own.
+    const QString installed = m_dir.filePath(QStringLiteral("root/usr/sbin/quillmere-correct-queue"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CORRECT_QUEUE_SCRIPT), installed));
+    QProcessEnvironment environment = m_cups.environment();
+    environment.insert(QStringLiteral("DPKG_ROOT"), m_dir.filePath(QStringLiteral("root")));
+    const auto prerm = [&](const QString& action) {
+        QProcess script;
+        script.setProcessEnvironment(environment);
+        script.start(QStringLiteral(PACKAGE_PRERM), {action});
+        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit &&
+               script.exitCode() == 0;
+    };
+
+    ASSERT_TRUE(prerm(QStringLiteral("upgrade")));
+    EXPECT_TRUE(prefilterInPpd());
+    ASSERT_TRUE(prerm(QStringLiteral("remove")));
+    EXPECT_FALSE(prefilterInPpd());
+}
+
 } // namespace
