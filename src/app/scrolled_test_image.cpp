@@ -3,8 +3,10 @@
 #include "engine/rounding.h"
 #include "render/painter_state.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 ScrolledTestImage::ScrolledTestImage(QWidget* parent) : QWidget(parent)
@@ -92,6 +94,13 @@ void ScrolledTestImage::updateBar()
     m_bar->setRange(0, maxOffset());
     m_bar->setPageStep(m_view.view().height());
     m_bar->setValue(m_offset);
+}
+
+void ScrolledTestImage::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over the picture scrolls it as the wheel over the bar does.
+    if (m_bar)
+        QCoreApplication::sendEvent(m_bar, event);
 }
 
 void ScrolledTestImage::paintEvent(QPaintEvent*)

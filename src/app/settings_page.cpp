@@ -11,6 +11,7 @@
 #include "strings/string_ids.h"
 #include "ui_settings_page.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace {
@@ -47,7 +48,7 @@ SettingsPage::SettingsPage(PageRegistry& registry, WizardSession& session, QWidg
     connect(m_ui->toneList, &QComboBox::activated, this, &SettingsPage::toneChosen);
     connect(m_ui->imageList, &QComboBox::activated, this, &SettingsPage::testImageChosen);
     connect(m_ui->commentEdit, &QPlainTextEdit::textChanged, this,
-            [this] { limitPlainText(*m_ui->commentEdit, CommentLimit); });
+            [this] { limitPlainText(*m_ui->commentEdit, int(SettingFile::kCommentSize)); });
     connect(m_ui->saveButton, &QPushButton::clicked, this, &SettingsPage::save);
     connect(m_ui->backButton, &QPushButton::clicked, this,
             [this] { this->registry().backToMain(); });
@@ -105,7 +106,7 @@ void SettingsPage::testImageChosen()
         m_selection.testImage = name;
         return;
     }
-    reportPictureFailure(this, result, QString(kImageFolder) + u'/' + name);
+    reportPictureFailure(messageOwner(), result, QString(kImageFolder) + u'/' + name);
     // Back to the picture in use, which the view shows again.
     if (m_images.SelectByName(m_selection.testImage) != FileList::kNotFound)
         m_ui->imageView->loadTestImage(m_selection.testImage);
@@ -141,4 +142,11 @@ void SettingsPage::save()
         return;
     // The main window selects this setting when the page ends.
     m_selection.fileName = fileName;
+}
+
+QWidget* SettingsPage::messageOwner()
+{
+    // While the page is being made it is not shown yet: the window the user
+    // pressed the settings button in holds the message.
+    return isVisible() ? this : QApplication::activeWindow();
 }

@@ -27,8 +27,6 @@ class SettingsPage : public WizardPage
     Q_OBJECT
 
 public:
-    static constexpr int CommentLimit = 128;
-
     // The session outlives the page. The lists are filled at once: from the
     // selection's setting when it names one that can be read, from the
     // model's choices in the registry otherwise.
@@ -43,6 +41,7 @@ private:
     void testImageChosen();
     void updateEnabledState();
     void save();
+    QWidget* messageOwner();
 
     std::unique_ptr<Ui::SettingsPage> m_ui;
     WizardSelection& m_selection; // the session's

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <set>
 
 namespace {
@@ -288,6 +289,14 @@ TEST_F(SettingsPageTest, TheScrollBarMovesByLinesAndPagesGoStraightToTheEnds)
     QTest::keyClick(bar, Qt::Key_PageDown);
     EXPECT_GT(shownAt(lastRow), 240) << "page down shows the white bottom of the picture";
     EXPECT_LT(shownAt(3), 16) << "with black above it";
+
+    // The wheel over the picture scrolls it by lines.
+    QTest::keyClick(bar, Qt::Key_Home);
+    const QPointF middle(view->width() / 2.0, view->height() / 2.0);
+    QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(view->offset(), QApplication::wheelScrollLines() * ScrolledTestImage::LineStep);
 
     // The thumb goes where it is dragged.
     bar->setSliderDown(true);
