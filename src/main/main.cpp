@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/printed_sheet_correction.h"
 #include "app/qt_translations.h"
+#include "app/settings_page.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     MainWindow::PageFactories pages;
     pages.grayBalance = [](PageRegistry& registry, WizardSession& session) {
         return std::make_unique<GrayBalanceStartPage>(registry, session);
+    };
+    pages.settings = [](PageRegistry& registry, WizardSession& session) {
+        return std::make_unique<SettingsPage>(registry, session);
     };
 
     // Only the administered platform family exists here, and the main window

@@ -6,6 +6,7 @@
 #include "files/registry_settings.h"
 #include "files/save_adjustment.h"
 #include "pages/common/default_file_name.h"
+#include "pages/common/limit_plain_text.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_page.h"
@@ -32,8 +33,7 @@ constexpr int kCommentField = 2;
 BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
                                      WizardSession& session, const PageContext& context,
                                      const QString& comment, const QString& dateText)
-    : QObject(&page), m_controls(controls), m_page(page), m_session(session),
-      m_context(context)
+    : QObject(&page), m_controls(controls), m_page(page), m_session(session), m_context(context)
 {
     const WizardSelection& selection = m_session.selection();
     QPalette white = m_controls.printerName->parentWidget()->palette();
@@ -86,20 +86,7 @@ void BalanceEntryPanel::takeSaved(const Texts& texts)
 
 void BalanceEntryPanel::limitComment()
 {
-    // The file keeps 128 characters of comment: what goes beyond is refused
-    // where it was typed or pasted, as a length-limited field does.
-    QPlainTextEdit* edit = m_controls.commentEdit;
-    QString text = edit->toPlainText();
-    const int excess = int(text.size()) - CommentLimit;
-    if (excess <= 0)
-        return;
-    QTextCursor cursor = edit->textCursor();
-    const int end = std::max(cursor.position(), excess);
-    text.remove(end - excess, excess);
-    edit->setPlainText(text);
-    cursor = edit->textCursor();
-    cursor.setPosition(end - excess);
-    edit->setTextCursor(cursor);
+    limitPlainText(*m_controls.commentEdit, CommentLimit);
 }
 
 QString BalanceEntryPanel::commentText() const
