@@ -370,8 +370,10 @@ TEST_F(PictureFileTest, ProgressiveJpegsTakeNoMoreMemoryThanThePictureCap)
         {"5600 x 5600", flatProgressiveJpeg(5600, 5600), Str::OutOfMemory},
         {"5400 x 5400", flatProgressiveJpeg(5400, 5400), Picture::Loaded},
     };
-    // Line buffers, the file's input buffer and the test's own allocations.
-    constexpr long long Slack = 16 << 20;
+    // The decoder's line buffers and input buffer, and a sanitizer's shadow
+    // of what the load takes, come on top of the cap; the 762 MB of a
+    // coefficient buffer beside the pixels do not fit in it.
+    constexpr long long Slack = Picture::MaxImageBytes / 4;
     const bool measurable = ProcessMemory::resetPeak();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
