@@ -1,5 +1,6 @@
 #include "render/jpeg_reader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -23,22 +24,30 @@ struct ErrorTrap
     std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->back, 1);
 }
 
-// Warnings are not printed. Those that mean picture data is missing (the
-// file ends early or the data is damaged) count as errors: a half-gray test
-// picture must not pass for a good one.
+// Whether a warning of the library only questions a label that the pixels
+// do not depend on: an unknown JFIF revision number, or an unknown Adobe
+// colour transform code, for which the library takes the colour space the
+// file's components suggest.
+bool aboutALabelOnly(int warning)
+{
+    return warning == JWRN_JFIF_MAJOR || warning == JWRN_ADOBE_XFORM;
+}
+
+// Warnings are not printed. Every other warning means picture data is
+// missing or wrong (the "corrupt data" family with its Huffman and
+// arithmetic bad codes and stray bytes in the scan data, a premature end, an
+// inconsistent progression, odd scan parameters), and the library would
+// carry on with gray or shifted blocks: it counts as an error, as a
+// half-broken picture must not pass for a good one. Naming the harmless few
+// rather than the damaging many keeps a warning not thought of on the side
+// of refusing.
 void onMessage(j_common_ptr info, int level)
 {
     if (level >= 0)
         return;
-    switch (info->err->msg_code) {
-    case JWRN_JPEG_EOF:
-    case JWRN_HIT_MARKER:
-    case JWRN_HUFF_BAD_CODE:
-    case JWRN_MUST_RESYNC:
+    if (!aboutALabelOnly(info->err->msg_code))
         leaveOnError(info);
-    default:
-        ++info->err->num_warnings;
-    }
+    ++info->err->num_warnings;
 }
 
 void installTrap(jpeg_decompress_struct& decoder, ErrorTrap& trap)
@@ -85,22 +94,32 @@ bool decodesToBgr(jpeg_decompress_struct& decoder)
     return false;
 }
 
+// What a library error says about the file: only running out of the memory
+// the decoder was allowed (its manager has no backing store to spill to)
+// means the picture is too large rather than unreadable.
+JpegReader::Decoding decodingAfterError(int error)
+{
+    return error == JERR_NO_BACKING_STORE || error == JERR_OUT_OF_MEMORY
+               ? JpegReader::Decoding::TooLarge
+               : JpegReader::Decoding::Failed;
+}
+
 // Opens `path`, reads the header and hands the decoder to `work`; a library
-// error on the way, in `work` too, ends in false. The error jumps straight
-// back here, so `work` keeps only plain C objects alive, like this frame does:
-// the jump skips no destructor.
-template <class Work> bool withDecoder(const char* path, Work&& work)
+// error on the way, in `work` too, ends in Failed or TooLarge. The error
+// jumps straight back here, so `work` keeps only plain C objects alive, like
+// this frame does: the jump skips no destructor.
+template <class Work> JpegReader::Decoding withDecoder(const char* path, Work&& work)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
-        return false;
+        return JpegReader::Decoding::Failed;
     jpeg_decompress_struct decoder{};
     ErrorTrap trap;
     installTrap(decoder, trap);
     if (setjmp(trap.back) != 0) {
         jpeg_destroy_decompress(&decoder);
         std::fclose(file);
-        return false;
+        return decodingAfterError(trap.manager.msg_code);
     }
     jpeg_create_decompress(&decoder);
     jpeg_stdio_src(&decoder, file);
@@ -108,23 +127,28 @@ template <class Work> bool withDecoder(const char* path, Work&& work)
     const bool done = work(decoder);
     jpeg_destroy_decompress(&decoder);
     std::fclose(file);
-    return done;
+    return done ? JpegReader::Decoding::Decoded : JpegReader::Decoding::Failed;
 }
 
 } // namespace
 
 bool JpegReader::readSize(const char* path, int& width, int& height)
 {
-    return withDecoder(path, [&](jpeg_decompress_struct& decoder) {
+    const Decoding reading = withDecoder(path, [&](jpeg_decompress_struct& decoder) {
         width = static_cast<int>(decoder.image_width);
         height = static_cast<int>(decoder.image_height);
         return width > 0 && height > 0;
     });
+    return reading == Decoding::Decoded;
 }
 
-bool JpegReader::decode(const char* path, unsigned char* pixels, int width, int height, int stride)
+JpegReader::Decoding JpegReader::decode(const char* path, unsigned char* pixels, int width,
+                                        int height, int stride, std::int64_t libraryBytes)
 {
     return withDecoder(path, [&](jpeg_decompress_struct& decoder) {
+        // The whole-picture buffers are taken when decoding starts, and only
+        // within this limit; 0 would mean no limit to the library.
+        decoder.mem->max_memory_to_use = static_cast<long>(std::max<std::int64_t>(1, libraryBytes));
         const bool direct = decodesToBgr(decoder);
         jpeg_start_decompress(&decoder);
         const bool sameSize =

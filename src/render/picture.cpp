@@ -192,12 +192,15 @@ int Picture::loadJpeg(const QString& path)
     // pictures) stay black without clearing 70 MB by hand first.
     if (const int result = allocate(width, height); result != Loaded)
         return result;
-    if (!JpegReader::decode(encodedPath.constData(), m_pixels.data(), m_width, m_height,
-                            m_stride)) {
-        reset();
-        return FailedQuietly;
-    }
-    return Loaded;
+    // The library's whole-picture buffers (progressive files) share the cap
+    // with the pixels, so that no picture takes much more than the cap.
+    const JpegReader::Decoding decoding =
+        JpegReader::decode(encodedPath.constData(), m_pixels.data(), m_width, m_height, m_stride,
+                           MaxImageBytes - size());
+    if (decoding == JpegReader::Decoding::Decoded)
+        return Loaded;
+    reset();
+    return decoding == JpegReader::Decoding::TooLarge ? Str::OutOfMemory : FailedQuietly;
 }
 
 int Picture::loadByKind(const QString& folder, const QString& name, Kind kind)

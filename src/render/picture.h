@@ -30,7 +30,8 @@ public:
     static constexpr int FailedQuietly = -1;
 
     // Larger pictures are refused with the out-of-memory message rather than
-    // risked: a preview or a chart never needs more.
+    // risked: a preview or a chart never needs more. A JPEG file's pixels and
+    // the decoder's whole-picture buffers share this cap.
     static constexpr std::int64_t MaxImageBytes = std::int64_t(256) << 20;
 
     // Pictures are drawn in bands of at most this many bytes of pixels.

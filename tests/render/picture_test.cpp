@@ -1,14 +1,25 @@
 #include "render/picture.h"
 #include "render/test_image_view.h"
 #include "picture_files.h"
+#include "platform/process_memory.h"
 #include "strings/string_ids.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
+
+// jpeglib.h expects FILE and size_t to be declared before it.
+#include <jpeglib.h>
+
+// The library's warnings, the arithmetic ones only after jpeglib.h has told
+// whether arithmetic coding is there.
+#include <jerror.h>
 
 namespace {
 
@@ -191,6 +202,194 @@ TEST_F(PictureFileTest, BrokenJpegsFailWithoutACrash)
         EXPECT_TRUE(picture.isNull());
     }
     EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")), Str::CannotReadPicture);
+}
+
+// The busy 32 x 32 colour picture of the JPEG coding and damage tests.
+QByteArray busyJpeg(JpegCoding coding = {})
+{
+    const auto busy = [](int x, int y, int c) { return (x * 37 + y * 11 + c * 101) % 256; };
+    return jpegBytes(32, 32, 3, busy, coding);
+}
+
+// Where the coded data of a file's first scan begins: after its SOS segment.
+qsizetype scanDataStart(const QByteArray& jpeg)
+{
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    return scan + 2 + (std::uint8_t(jpeg[scan + 2]) << 8 | std::uint8_t(jpeg[scan + 3]));
+}
+
+// The damage of one test: what it does to the good file's bytes.
+using Damage = std::function<QByteArray(const QByteArray&)>;
+
+// Where oneByteFor looks first: in the headers, or at the end of the coded
+// data, where a change leaves most of the picture decoded.
+enum class Near
+{
+    Start,
+    End
+};
+
+// A change of one byte, the nearest to the start of the file or to its end,
+// after which the library reads the picture to its end with `warning` as
+// its only complaint; an empty file when there is none.
+Damage oneByteFor(int warning, Near near = Near::End)
+{
+    return [=](const QByteArray& good) {
+        for (qsizetype i = 0; i < good.size(); ++i) {
+            const qsizetype at = near == Near::Start ? i : good.size() - 1 - i;
+            for (int flip : {0xFF, 0x80, 0x10, 0x01}) {
+                QByteArray damaged = good;
+                damaged[at] = char(damaged[at] ^ flip);
+                const LibraryReading reading = readWithLibrary(damaged);
+                if (reading.finished && reading.warnings == std::set<int>{warning})
+                    return damaged;
+            }
+        }
+        return QByteArray();
+    };
+}
+
+// `count` bytes in the middle of the scan data set to zero.
+Damage zeroedInTheMiddle(int count)
+{
+    return [=](const QByteArray& good) {
+        const qsizetype start = scanDataStart(good);
+        QByteArray damaged = good;
+        damaged.replace((start + good.size() - 2 - count) / 2, count, QByteArray(count, '\0'));
+        return damaged;
+    };
+}
+
+// `count` bytes of the scan data changed at places and to values of a fixed
+// pseudo-random sequence (never to 0xFF, which would start a marker).
+Damage scrambled(int count)
+{
+    return [=](const QByteArray& good) {
+        const qsizetype start = scanDataStart(good);
+        const qsizetype length = good.size() - 2 - start;
+        QByteArray damaged = good;
+        std::uint32_t state = 12345;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1103515245u + 12345u;
+            damaged[start + qsizetype(state >> 8) % length] = char((state >> 4) % 255);
+        }
+        return damaged;
+    };
+}
+
+TEST_F(PictureFileTest, EveryCodingOfAJpegGivesTheSamePixels)
+{
+    ASSERT_EQ(picture.loadJpeg(write("baseline.jpg", busyJpeg())), Picture::Loaded);
+    const std::vector<std::uint8_t> baseline(picture.pixels(), picture.pixels() + picture.size());
+    struct Case
+    {
+        const char* name;
+        JpegCoding coding;
+    };
+    const Case cases[] = {
+        {"arithmetic", {.arithmetic = true}},
+        {"progressive", {.progressive = true}},
+        {"progressive arithmetic", {.arithmetic = true, .progressive = true}},
+        {"restart markers", {.restartRows = 1}},
+        {"arithmetic with restart markers", {.arithmetic = true, .restartRows = 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(picture.loadJpeg(write("coded.jpg", busyJpeg(c.coding))), Picture::Loaded);
+        EXPECT_TRUE(std::equal(baseline.begin(), baseline.end(), picture.pixels(),
+                               picture.pixels() + picture.size()));
+    }
+}
+
+TEST_F(PictureFileTest, DamagedJpegsAreRefusedWhateverTheLibraryCallsTheDamage)
+{
+    const JpegCoding baseline;
+    const JpegCoding arithmetic{.arithmetic = true};
+    const JpegCoding progressive{.progressive = true};
+    struct Case
+    {
+        const char* name;
+        JpegCoding coding;
+        Damage damage;
+        int expected;
+    };
+    const Case cases[] = {
+        {"64 zero bytes, arithmetic", arithmetic, zeroedInTheMiddle(64), Picture::FailedQuietly},
+        {"8 bytes changed", baseline, scrambled(8), Picture::FailedQuietly},
+        {"8 bytes changed, arithmetic", arithmetic, scrambled(8), Picture::FailedQuietly},
+        {"bad Huffman code", progressive, oneByteFor(JWRN_HUFF_BAD_CODE), Picture::FailedQuietly},
+        {"bad arithmetic code", arithmetic, oneByteFor(JWRN_ARITH_BAD_CODE),
+         Picture::FailedQuietly},
+        {"stray bytes before a marker", baseline, oneByteFor(JWRN_EXTRANEOUS_DATA),
+         Picture::FailedQuietly},
+        {"stray bytes before a marker, arithmetic", arithmetic, oneByteFor(JWRN_EXTRANEOUS_DATA),
+         Picture::FailedQuietly},
+        {"a segment cut short", baseline, oneByteFor(JWRN_HIT_MARKER), Picture::FailedQuietly},
+        {"an inconsistent progression", progressive,
+         oneByteFor(JWRN_BOGUS_PROGRESSION, Near::Start), Picture::FailedQuietly},
+        {"scan parameters of no sequential file", baseline,
+         oneByteFor(JWRN_NOT_SEQUENTIAL, Near::Start), Picture::FailedQuietly},
+        // A label the pixels do not depend on: the picture is whole.
+        {"an unknown JFIF revision", baseline, oneByteFor(JWRN_JFIF_MAJOR, Near::Start),
+         Picture::Loaded},
+    };
+    ASSERT_EQ(picture.loadJpeg(write("good.jpg", busyJpeg())), Picture::Loaded);
+    const std::vector<std::uint8_t> good(picture.pixels(), picture.pixels() + picture.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray damaged = c.damage(busyJpeg(c.coding));
+        // Left to carry on, the library would hand the picture over whole.
+        const LibraryReading reading = readWithLibrary(damaged);
+        ASSERT_TRUE(reading.finished && !reading.warnings.empty());
+        EXPECT_EQ(picture.loadJpeg(write("damaged.jpg", damaged)), c.expected);
+        if (c.expected == Picture::Loaded) {
+            EXPECT_TRUE(std::equal(good.begin(), good.end(), picture.pixels(),
+                                   picture.pixels() + picture.size()));
+        } else {
+            EXPECT_TRUE(picture.isNull());
+        }
+    }
+}
+
+TEST_F(PictureFileTest, ProgressiveJpegsTakeNoMoreMemoryThanThePictureCap)
+{
+    // A progressive file is decoded through a coefficient buffer of the whole
+    // picture, 6 bytes a pixel for these, on top of the 3 bytes a pixel of
+    // the picture itself: 5400 x 5400 needs 262 MB in all, 5600 x 5600
+    // 282 MB, 9200 x 9200 762 MB, against a cap of 268 MB.
+    const QByteArray huge = flatProgressiveJpeg(9200, 9200);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"9200 x 9200", huge, Str::OutOfMemory},
+        {"the first half of it", huge.left(huge.size() / 2), Str::OutOfMemory},
+        {"5600 x 5600", flatProgressiveJpeg(5600, 5600), Str::OutOfMemory},
+        {"5400 x 5400", flatProgressiveJpeg(5400, 5400), Picture::Loaded},
+    };
+    // The decoder's line buffers and input buffer, and a sanitizer's shadow
+    // of what the load takes, come on top of the cap; the 762 MB of a
+    // coefficient buffer beside the pixels do not fit in it.
+    constexpr long long Slack = Picture::MaxImageBytes / 4;
+    const bool measurable = ProcessMemory::resetPeak();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write("progressive.jpg", c.bytes);
+        ProcessMemory::resetPeak();
+        const long long before = ProcessMemory::peakResidentBytes();
+        EXPECT_EQ(picture.loadJpeg(path), c.expected);
+        if (measurable) {
+            EXPECT_LE(ProcessMemory::peakResidentBytes() - before, Picture::MaxImageBytes + Slack);
+        }
+        if (c.expected == Picture::Loaded) {
+            EXPECT_EQ(picture.pixels()[picture.size() / 2], 128); // mid gray
+        }
+    }
+    if (!measurable)
+        GTEST_SKIP() << "the system does not let the peak memory be measured";
 }
 
 TEST_F(PictureFileTest, LoadByKindGoesByTheEndingOfTheName)
