@@ -8,6 +8,7 @@
 #include "app/printed_sheet_correction.h"
 #include "app/qt_translations.h"
 #include "pages/graybalance/gray_balance_start_page.h"
+#include "pages/tone/gray_tone_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
 #include "platform/virtual_spooler.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
     MainWindow::PageFactories pages;
     pages.grayBalance = [](PageRegistry& registry, WizardSession& session) {
         return std::make_unique<GrayBalanceStartPage>(registry, session);
+    };
+    pages.grayTone = [](PageRegistry& registry, WizardSession& balance, WizardSession& tone) {
+        return std::make_unique<GrayTonePage>(registry, balance, tone);
     };
 
     // Only the administered platform family exists here, and the main window

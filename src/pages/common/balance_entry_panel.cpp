@@ -56,27 +56,9 @@ BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
     connect(m_controls.fileNameEdit, &QLineEdit::textChanged, this,
             [this] { m_tracker.noteEdit(kFileNameField); });
     connect(m_controls.commentEdit, &QPlainTextEdit::textChanged, this, [this] {
-        limitComment();
+        holdCommentLength(*m_controls.commentEdit, CommentLimit);
         m_tracker.noteEdit(kCommentField);
     });
-}
-
-void BalanceEntryPanel::limitComment()
-{
-    // The file keeps 128 characters of comment: what goes beyond is refused
-    // where it was typed or pasted, as a length-limited field does.
-    QPlainTextEdit* edit = m_controls.commentEdit;
-    QString text = edit->toPlainText();
-    const int excess = int(text.size()) - CommentLimit;
-    if (excess <= 0)
-        return;
-    QTextCursor cursor = edit->textCursor();
-    const int end = std::max(cursor.position(), excess);
-    text.remove(end - excess, excess);
-    edit->setPlainText(text);
-    cursor = edit->textCursor();
-    cursor.setPosition(end - excess);
-    edit->setTextCursor(cursor);
 }
 
 QString BalanceEntryPanel::commentText() const

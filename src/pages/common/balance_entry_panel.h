@@ -10,6 +10,7 @@
 // page's.
 
 #include "engine/adjustment_codes.h"
+#include "pages/common/comment_limit.h"
 #include "pages/common/edit_tracker.h"
 #include "render/gray_strip_renderer.h"
 
@@ -28,7 +29,7 @@ class BalanceEntryPanel : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int CommentLimit = 128;
+    static constexpr int CommentLimit = kCommentLimit;
 
     // The page's controls the panel fills and reads.
     struct Controls
@@ -69,7 +70,6 @@ public:
     void printResult(ChartType chartType, GrayStripRenderer::BalancePoints points);
 
 private:
-    void limitComment();
     QString commentText() const;
 
     Controls m_controls;
