@@ -274,17 +274,17 @@ void GrayTonePage::chooseColour(int channel)
     // page keeps at most one ticked and never three colours flagged.
     const auto buttons = colourButtons();
     buttons[channel]->setChecked(true);
-    m_curves.setFlagged(channel, true);
+    m_curves.flag(channel);
     const int b = channel == 0 ? 1 : 0;
     const int c = channel == 2 ? 1 : 2;
     if (buttons[b]->isChecked()) {
         buttons[b]->setChecked(false);
         buttons[c]->setEnabled(false);
-        m_curves.setFlagged(c, false);
+        m_curves.dropColour(c);
     } else if (buttons[c]->isChecked()) {
         buttons[c]->setChecked(false);
         buttons[b]->setEnabled(false);
-        m_curves.setFlagged(b, false);
+        m_curves.dropColour(b);
     }
     m_ui->saveButton->setEnabled(m_curves.flaggedCount() == 2);
     redraw();

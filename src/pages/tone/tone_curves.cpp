@@ -54,9 +54,15 @@ GrayStripRenderer::CurveSet ToneCurves::curveSet() const
     return {std::cref(m_curves[0]), std::cref(m_curves[1]), std::cref(m_curves[2])};
 }
 
-void ToneCurves::setFlagged(int channel, bool flagged)
+void ToneCurves::flag(int channel)
 {
-    m_flags[channel] = flagged ? 1 : 0;
+    m_flags[channel] = 1;
+}
+
+void ToneCurves::dropColour(int channel)
+{
+    m_flags[channel] = 0;
+    m_curves[channel].Load(nullptr, kGain);
 }
 
 int ToneCurves::flaggedCount() const

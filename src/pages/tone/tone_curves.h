@@ -44,7 +44,10 @@ public:
     GrayStripRenderer::CurveSet curveSet() const;
 
     bool flagged(int channel) const { return m_flags[channel] != 0; }
-    void setFlagged(int channel, bool flagged);
+    void flag(int channel);
+    // Takes a colour out: its flag goes and its curve goes flat, so that no
+    // amount of a colour the graph no longer shows is saved or merged.
+    void dropColour(int channel);
     int flaggedCount() const;
     bool flagsEqual() const;
     // The flagged colour with the lowest channel, if any.
