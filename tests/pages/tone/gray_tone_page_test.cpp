@@ -10,6 +10,7 @@
 #include "pages/tone/gray_tone_page.h"
 #include "pages/tone/tone_preview.h"
 #include "strings/string_ids.h"
+#include "tone_page_mouse.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,14 +18,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// The graph's points in control coordinates: the middle point (75 %) and
-// the end point on the zero line, and the top of the band (amount 8).
-constexpr int kMiddleX = 301;
-constexpr int kEndX = 401;
-constexpr int kZeroY = 91;
-constexpr int kTopY = 11;
-constexpr int kMiddleLevel = 191;
 
 enum Colour
 {
@@ -82,16 +75,10 @@ protected:
     }
 
     QRadioButton* colour(int c) const { return control<QRadioButton>(kColourButtons[c]); }
-    // A click on the button's round mark, the part of a radio button that
-    // takes clicks whatever the length of its caption.
     void tick(int c)
     {
-        QRadioButton* button = colour(c);
-        ASSERT_TRUE(button->isEnabled()) << kColourButtons[c];
-        QWidget* window = button->window();
-        const QPoint at = button->mapTo(window, QPoint(6, button->height() / 2));
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        settle();
+        ASSERT_TRUE(colour(c)->isEnabled()) << kColourButtons[c];
+        tickColour(*colour(c));
     }
     std::array<bool, 3> enabledColours() const
     {
@@ -116,15 +103,9 @@ protected:
     }
 
     CurveGraphWidget* graph() const { return control<CurveGraphWidget>("graph"); }
-    QPoint onGraph(QPoint control) const { return graph()->controlRect().topLeft() + control; }
-
-    // Press, move (with `keys` held) and release of the left button.
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
-        QTest::mousePress(graph(), Qt::LeftButton, keys, onGraph(from));
-        QTest::mouseEvent(QTest::MouseMove, graph(), Qt::NoButton, keys, onGraph(to));
-        QTest::mouseRelease(graph(), Qt::LeftButton, keys, onGraph(to));
-        settle();
+        dragOnGraph(*graph(), from, to, keys);
     }
 
     // Saves, answering the question with OK, and reads back what was written.
