@@ -27,6 +27,7 @@
 #include "ui_gray_tone_page.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -178,7 +179,8 @@ void GrayTonePage::loadTone()
     const QString name = m_tones->CurrentName();
     if (readTone(name))
         return;
-    showMessage(this, Str::FileNotFound, name);
+    if (!name.isEmpty())
+        showMessage(this, Str::FileNotFound, name);
     // One fall back to "Neutro": when that cannot be read either, the curves
     // stay as they were, since falling back again would never end.
     m_tones->SelectByName(neutralToneName());
