@@ -40,10 +40,9 @@ public:
                  QWidget* parent = nullptr);
     ~GrayTonePage() override;
 
+private:
     // Between a successful "Crear" and the save or reset that ends it.
     bool isEditing() const;
-
-private:
     void showPanel();
     void readBalance();
     void fillToneList();
