@@ -89,7 +89,8 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     m_canvas.create();
 
     m_listControl = std::make_unique<ComboListControl>(m_ui->toneList);
-    m_tones = std::make_unique<FileList>(FileListKind::GrayTone, *m_listControl, context().registry);
+    m_tones =
+        std::make_unique<FileList>(FileListKind::GrayTone, *m_listControl, context().registry);
     m_tones->setResolver(ModelFolderResolver(m_tone.shortModelName()));
     fillToneList();
     readBalance();
@@ -112,7 +113,8 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     connect(m_ui->resetButton, &QPushButton::clicked, this, &GrayTonePage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &GrayTonePage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &GrayTonePage::print);
-    connect(m_ui->mainButton, &QPushButton::clicked, this, [this] { this->registry().backToMain(); });
+    connect(m_ui->mainButton, &QPushButton::clicked, this,
+            [this] { this->registry().backToMain(); });
     redraw();
 }
 
@@ -332,8 +334,8 @@ void GrayTonePage::moveOnGraph(QPoint point, Qt::MouseButtons buttons,
         m_ui->graph->unsetCursor();
     // Only the left button alone drags: Shift or Ctrl held moves nothing.
     const std::optional<int> channel = currentChannel();
-    const bool leftAlone = buttons == Qt::LeftButton &&
-                           !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    const bool leftAlone =
+        buttons == Qt::LeftButton && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
     if (!channel || !leftAlone || m_dragIndex < 0)
         return;
     // The point keeps its input; its amount snaps to whole steps of the band.
@@ -432,8 +434,7 @@ void GrayTonePage::print()
                          printedPaperName());
     request.setBalanceFile(m_balance.fileName, m_ui->balanceComment->toPlainText(), m_balanceDate,
                            m_balance.grayType);
-    request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(),
-                        m_ui->timeField->text());
+    request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(), m_ui->timeField->text());
     request.resultImage = std::move(image);
     request.grayStrips = toneStrips();
     if (m_ui->testPictureCheck->isChecked())

@@ -100,7 +100,8 @@ CurveGraphWidget::ThreePointCurve ToneCurves::segmentsOf(int channel) const
     return curve;
 }
 
-std::vector<CurveGraphWidget::ThreePointCurve> ToneCurves::segments(std::optional<int> current) const
+std::vector<CurveGraphWidget::ThreePointCurve>
+ToneCurves::segments(std::optional<int> current) const
 {
     std::vector<CurveGraphWidget::ThreePointCurve> drawn;
     const auto add = [&](int channel) {

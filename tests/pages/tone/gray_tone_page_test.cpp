@@ -43,8 +43,8 @@ protected:
     // Opens the page as the main window's gray tone button does.
     GrayTonePage& openTone()
     {
-        auto& page = static_cast<GrayTonePage&>(registry.install(
-            std::make_unique<GrayTonePage>(registry, session, toneSession)));
+        auto& page = static_cast<GrayTonePage&>(
+            registry.install(std::make_unique<GrayTonePage>(registry, session, toneSession)));
         host.show();
         registry.forward(page);
         settle();
@@ -140,9 +140,9 @@ TEST_F(GrayTonePageTest, OpensOnTheChosenToneWithoutAGrayBalanceFile)
     EXPECT_EQ(list->itemText(0), QStringLiteral("Neutro"));
     EXPECT_EQ(list->currentText(), QStringLiteral("Neutro"));
     EXPECT_TRUE(text("timeField").isEmpty()) << "a shared tone has no date";
-    EXPECT_EQ(RegistrySettings(store).ReadFileChoice(QStringLiteral("Lumen 7000"),
-                                                     AdjustmentKind::Gap),
-              m_dir.filePath(QStringLiteral("DGT/Neutro.gap")));
+    EXPECT_EQ(
+        RegistrySettings(store).ReadFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Gap),
+        m_dir.filePath(QStringLiteral("DGT/Neutro.gap")));
 
     // Browse mode.
     EXPECT_TRUE(list->isEnabled());
@@ -276,10 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"MiddleSnapsToTenPixelSteps", {kMiddleX, kZeroY}, {kMiddleX, 54}, {}, 4, 0},
         DragCase{"AboveTheBandStopsAtItsTop", {kMiddleX, kZeroY}, {kMiddleX, 3}, {}, 8, 0},
         DragCase{"EndPoint", {kEndX, kZeroY}, {kEndX, kTopY}, {}, 0, 8},
-        DragCase{"WithShiftNothingMoves", {kMiddleX, kZeroY}, {kMiddleX, kTopY},
-                 Qt::ShiftModifier, 0, 0},
-        DragCase{"WithCtrlNothingMoves", {kMiddleX, kZeroY}, {kMiddleX, kTopY},
-                 Qt::ControlModifier, 0, 0},
+        DragCase{"WithShiftNothingMoves",
+                 {kMiddleX, kZeroY},
+                 {kMiddleX, kTopY},
+                 Qt::ShiftModifier,
+                 0,
+                 0},
+        DragCase{"WithCtrlNothingMoves",
+                 {kMiddleX, kZeroY},
+                 {kMiddleX, kTopY},
+                 Qt::ControlModifier,
+                 0,
+                 0},
         DragCase{"OffThePointNothingMoves", {200, kZeroY}, {200, kTopY}, {}, 0, 0}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
@@ -329,9 +337,9 @@ TEST_F(GrayTonePageTest, SavesTheCurvesFlagsAndCommentAndChoosesTheNewFile)
     EXPECT_EQ(tone.fileName, QStringLiteral("Neutro01.gap"));
     EXPECT_EQ(tone.folderName, QStringLiteral("GAP"));
     EXPECT_FALSE(text("timeField").isEmpty());
-    EXPECT_EQ(RegistrySettings(store).ReadFileChoice(QStringLiteral("Lumen 7000"),
-                                                     AdjustmentKind::Gap),
-              modelFolder(QStringLiteral("GAP/Neutro01.gap")));
+    EXPECT_EQ(
+        RegistrySettings(store).ReadFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Gap),
+        modelFolder(QStringLiteral("GAP/Neutro01.gap")));
 }
 
 // A file that flags all three colours (which this page never saves) offers
@@ -429,8 +437,8 @@ TEST_F(GrayTonePageTest, TheShippedTintsAreValidAndLookLikeTheirNames)
         std::array<int, 3> flags;
         int look; // sign of red - blue on the toned strip: warm +, cool -
     };
-    const Tint tints[] = {{"Calido", {0, 1, 1}, 1}, {"Frio", {1, 1, 0}, -1},
-                          {"Sepia", {0, 1, 1}, 1}};
+    const Tint tints[] = {
+        {"Calido", {0, 1, 1}, 1}, {"Frio", {1, 1, 0}, -1}, {"Sepia", {0, 1, 1}, 1}};
     openTone();
     std::map<std::string, int> warmth;
     for (const Tint& tint : tints) {
