@@ -10,6 +10,7 @@
 #include "app/qt_translations.h"
 #include "app/settings_page.h"
 #include "pages/graybalance/gray_balance_start_page.h"
+#include "pages/tone/gray_tone_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
 #include "platform/virtual_spooler.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv)
     MainWindow::PageFactories pages;
     pages.grayBalance = [](PageRegistry& registry, WizardSession& session) {
         return std::make_unique<GrayBalanceStartPage>(registry, session);
+    };
+    pages.grayTone = [](PageRegistry& registry, WizardSession& balance, WizardSession& tone) {
+        return std::make_unique<GrayTonePage>(registry, balance, tone);
     };
     pages.settings = [](PageRegistry& registry, WizardSession& session) {
         return std::make_unique<SettingsPage>(registry, session);

@@ -1,0 +1,467 @@
+#include "pages/tone/gray_tone_page.h"
+
+#include "engine/channel_curve.h"
+#include "files/adjustment_kind.h"
+#include "files/combo_list_control.h"
+#include "files/file_list.h"
+#include "files/file_name_check.h"
+#include "files/file_search.h"
+#include "files/gray_balance_file.h"
+#include "files/gray_tone_file.h"
+#include "files/merge_tone_into_balance.h"
+#include "files/registry_settings.h"
+#include "files/save_adjustment.h"
+#include "pages/common/limit_plain_text.h"
+#include "pages/common/numbered_name.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/picture_failure.h"
+#include "pages/common/wizard_session.h"
+#include "platform/message_box.h"
+#include "platform/table_text.h"
+#include "print/chart_request.h"
+#include "print/shared_chart_printer.h"
+#include "render/button_icons.h"
+#include "render/curve_graph_painter.h"
+#include "render/reference_gray_image.h"
+#include "strings/string_ids.h"
+#include "ui_gray_tone_page.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kPerLevelTemplate = 1; // "gscale255.bmp"
+constexpr int kSwatchSide = 14;
+// The amounts labelled left of the graph.
+const std::vector<int> kAmountLabels = {8, 4, 0};
+// Where the graph lies on the printed chart's picture of it.
+const QRect kPrintedGraph(0, 0, 400, 100);
+
+GraphGeometry geometryOf(const CurveScale& scale)
+{
+    return {scale.xStep(),  scale.yStep(),    scale.xMax(),
+            scale.margin(), scale.zeroLine(), scale.height()};
+}
+
+QColor channelColour(const CurveScale& scale, int channel)
+{
+    return CurveGraphPainter(geometryOf(scale), CurveMode::Cmy).channelColour(channel);
+}
+
+QPixmap swatch(const QColor& colour)
+{
+    QPixmap pixmap(kSwatchSide, kSwatchSide);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, kSwatchSide - 1, kSwatchSide - 1);
+    return pixmap;
+}
+
+QString neutralToneName()
+{
+    return tableText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+}
+
+GraphPoint graphPoint(QPoint point)
+{
+    return {point.x(), point.y()};
+}
+
+} // namespace
+
+GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
+                           QWidget* parent)
+    : WizardPage(PageKind::GrayTone, registry, parent), m_ui(std::make_unique<Ui::GrayTonePage>()),
+      m_balance(balance.selection()), m_tone(tone.selection())
+{
+    m_ui->setupUi(this);
+    m_ui->printButton->setIcon(ButtonIcons::print());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+    m_ui->cyanSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 0)));
+    m_ui->magentaSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 1)));
+    m_ui->yellowSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 2)));
+    m_ui->graph->setGraph(m_curves.scale(), m_curves.graphRect());
+    m_ui->graph->setStepLabels(kAmountLabels);
+    m_canvas.create();
+
+    m_listControl = std::make_unique<ComboListControl>(m_ui->toneList);
+    m_tones =
+        std::make_unique<FileList>(FileListKind::GrayTone, *m_listControl, context().registry);
+    m_tones->setResolver(ModelFolderResolver(m_tone.shortModelName()));
+    fillToneList();
+    readBalance();
+    showPanel();
+    enterBrowseMode();
+
+    connect(m_ui->toneList, &QComboBox::activated, this, [this] {
+        loadTone();
+        redraw();
+    });
+    connect(m_ui->toneComment, &QPlainTextEdit::textChanged, this,
+            [this] { limitPlainText(*m_ui->toneComment, int(GrayToneFile::kCommentSize)); });
+    connect(m_ui->createButton, &QPushButton::clicked, this, &GrayTonePage::create);
+    const auto buttons = colourButtons();
+    for (int c = 0; c < ToneCurves::ChannelCount; ++c)
+        connect(buttons[c], &QRadioButton::clicked, this, [this, c] { chooseColour(c); });
+    connect(m_ui->graph, &CurveGraphWidget::pressed, this, &GrayTonePage::pressGraph);
+    connect(m_ui->graph, &CurveGraphWidget::moved, this, &GrayTonePage::moveOnGraph);
+    connect(m_ui->graph, &CurveGraphWidget::released, this, &GrayTonePage::releaseGraph);
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &GrayTonePage::reset);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &GrayTonePage::save);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &GrayTonePage::print);
+    connect(m_ui->mainButton, &QPushButton::clicked, this,
+            [this] { this->registry().backToMain(); });
+    redraw();
+}
+
+GrayTonePage::~GrayTonePage() = default;
+
+bool GrayTonePage::isEditing() const
+{
+    return !m_ui->createButton->isEnabled();
+}
+
+void GrayTonePage::showPanel()
+{
+    QPalette white = m_ui->infoPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_ui->infoPanel->setPalette(white);
+    m_ui->printerName->setText(m_tone.printerText());
+    m_ui->balanceFileName->setText(m_balance.fileText());
+    const bool monitorGrays = m_balance.grayType == GrayType::MonitorD65;
+    m_ui->grayTypeLabel->setVisible(monitorGrays);
+    m_ui->grayTypeValue->setVisible(monitorGrays);
+}
+
+void GrayTonePage::readBalance()
+{
+    // The main window hands over only the file's name: its values come from
+    // the file, for the gray type shown and the paper named on the chart.
+    GrayBalanceFile file(this);
+    const bool read =
+        !m_balance.folder.isEmpty() && !m_balance.fileName.isEmpty() &&
+        file.Read(FileSearch::resolve(QDir(m_balance.folder).filePath(m_balance.fileName)));
+    for (int c = 0; c < ToneCurves::ChannelCount; ++c) {
+        CurvePoints points{};
+        if (read) {
+            RecordPoints stored{};
+            file.points(c, true, stored);
+            for (std::size_t i = 0; i < stored.size(); ++i)
+                points[i] = {stored[i].input, stored[i].output, stored[i].flag};
+        }
+        // A missing or unreadable file counts as no correction at all.
+        ChannelCurve curve;
+        curve.SetPoints(read ? &points : nullptr, m_balanceTables[c], 1);
+    }
+    if (!read)
+        return;
+    m_ui->balanceComment->setPlainText(file.comment());
+    m_balanceDate = file.headerDateText();
+    const GrayBalanceValues values = file.values();
+    m_balance.stage = values.stage;
+    m_balance.grayType = values.grayType;
+    m_balance.curveMode = values.curveMode;
+    m_balance.otherPrinter = values.otherPrinter;
+    m_balance.paperKey = values.paperKey;
+    m_balance.paperName = values.paperName;
+}
+
+void GrayTonePage::fillToneList()
+{
+    if (m_tones->Fill(m_tone.fileName))
+        loadTone();
+}
+
+void GrayTonePage::loadTone()
+{
+    const QString name = m_tones->CurrentName();
+    if (readTone(name))
+        return;
+    if (!name.isEmpty())
+        showMessage(this, Str::FileNotFound, name);
+    // One fall back to "Neutro": when that cannot be read either, the curves
+    // stay as they were, since falling back again would never end.
+    m_tones->SelectByName(neutralToneName());
+    const QString fallback = m_tones->CurrentName();
+    if (fallback.compare(name, Qt::CaseInsensitive) != 0 && !readTone(fallback))
+        showMessage(this, Str::FileNotFound, fallback);
+}
+
+bool GrayTonePage::readTone(const QString& name)
+{
+    GrayToneFile file(this);
+    if (name.isEmpty() || !m_tones->Load(name, file))
+        return false;
+    const FileLocation where = m_tones->Locate(name);
+    m_tone.folder = QFileInfo(where.path).absolutePath();
+    m_tone.folderName = where.folderName;
+    m_tone.fileName = name;
+    m_ui->toneComment->setPlainText(file.comment().left(int(GrayToneFile::kCommentSize)));
+    // The shared tones carry the date they were copied, which says nothing.
+    m_ui->timeField->setText(where.found == 1 ? file.FileDateText() : QString());
+    m_curves.load(file);
+    m_tones->StoreChoice(name);
+    return true;
+}
+
+void GrayTonePage::enterBrowseMode()
+{
+    m_ui->toneGroup->setEnabled(true);
+    m_ui->toneCommentLabel->setEnabled(false);
+    m_ui->toneComment->setEnabled(false);
+    for (QRadioButton* button : colourButtons()) {
+        button->setChecked(false);
+        button->setEnabled(false);
+    }
+    m_ui->resetButton->setEnabled(false);
+    m_ui->saveButton->setEnabled(false);
+    m_ui->createButton->setEnabled(true);
+    m_ui->toneList->setFocus();
+}
+
+void GrayTonePage::enterEditMode()
+{
+    m_ui->toneGroup->setEnabled(false);
+    m_ui->toneCommentLabel->setEnabled(true);
+    m_ui->toneComment->setEnabled(true);
+    m_ui->toneComment->clear();
+    m_ui->toneComment->setFocus();
+    // Never all three colours: with two flagged only those two are offered.
+    const auto buttons = colourButtons();
+    for (int c = 0; c < ToneCurves::ChannelCount; ++c)
+        buttons[c]->setEnabled(m_curves.flagsEqual() || m_curves.flagged(c));
+    m_ui->resetButton->setEnabled(true);
+    m_ui->saveButton->setEnabled(m_curves.flaggedCount() == 2);
+    m_ui->createButton->setEnabled(false);
+}
+
+QString GrayTonePage::toneFolder() const
+{
+    QString folder;
+    m_tones->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Gap), folder);
+    return folder;
+}
+
+void GrayTonePage::create()
+{
+    const QString name = m_tone.fileName;
+    m_tone.folder = toneFolder();
+    if (name.isEmpty())
+        return;
+    const QString newName = numberedName(m_tone.folder, name);
+    if (newName.isEmpty()) {
+        showMessage(this, Str::CannotCreateFile);
+        return;
+    }
+    // The new entry takes its sorted place; "Neutro" stays on top.
+    const QString neutral = tableText(Str::NeutralName);
+    if (const int at = m_listControl->findExact(neutral); at >= 0)
+        m_listControl->removeAt(at);
+    m_listControl->addSorted(newName.chopped(kExtensionLength));
+    m_listControl->insertAt(0, neutral);
+    m_tones->SelectByName(newName);
+    enterEditMode();
+}
+
+std::array<QRadioButton*, ToneCurves::ChannelCount> GrayTonePage::colourButtons() const
+{
+    return {m_ui->cyanButton, m_ui->magentaButton, m_ui->yellowButton};
+}
+
+void GrayTonePage::chooseColour(int channel)
+{
+    // Each button is a group of its own: a click always ticks it, and the
+    // page keeps at most one ticked and never three colours flagged.
+    const auto buttons = colourButtons();
+    buttons[channel]->setChecked(true);
+    m_curves.flag(channel);
+    const int b = channel == 0 ? 1 : 0;
+    const int c = channel == 2 ? 1 : 2;
+    if (buttons[b]->isChecked()) {
+        buttons[b]->setChecked(false);
+        buttons[c]->setEnabled(false);
+        m_curves.dropColour(c);
+    } else if (buttons[c]->isChecked()) {
+        buttons[c]->setChecked(false);
+        buttons[b]->setEnabled(false);
+        m_curves.dropColour(b);
+    }
+    m_ui->saveButton->setEnabled(m_curves.flaggedCount() == 2);
+    redraw();
+}
+
+std::optional<int> GrayTonePage::currentChannel() const
+{
+    const auto buttons = colourButtons();
+    for (int c = 0; c < ToneCurves::ChannelCount; ++c) {
+        if (buttons[c]->isChecked())
+            return c;
+    }
+    return std::nullopt;
+}
+
+bool GrayTonePage::overPoint(QPoint point) const
+{
+    const std::optional<int> channel = currentChannel();
+    return channel && m_curves.curve(*channel).HitTest(graphPoint(point), true, 0) >= 0;
+}
+
+void GrayTonePage::pressGraph(QPoint point)
+{
+    const std::optional<int> channel = currentChannel();
+    if (!channel)
+        return;
+    // Every point can be taken, the end points too.
+    const int index = m_curves.curve(*channel).HitTest(graphPoint(point), true, 0);
+    if (index < 0)
+        return;
+    m_ui->graph->setCursor(Qt::CrossCursor);
+    m_dragIndex = index;
+}
+
+void GrayTonePage::moveOnGraph(QPoint point, Qt::MouseButtons buttons,
+                               Qt::KeyboardModifiers modifiers)
+{
+    if (!m_ui->graph->graphRect().contains(point))
+        return;
+    if (overPoint(point))
+        m_ui->graph->setCursor(Qt::CrossCursor);
+    else if (m_dragIndex < 0)
+        m_ui->graph->unsetCursor();
+    // Only the left button alone drags: Shift or Ctrl held moves nothing.
+    const std::optional<int> channel = currentChannel();
+    const bool leftAlone =
+        buttons == Qt::LeftButton && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (!channel || !leftAlone || m_dragIndex < 0)
+        return;
+    // The point keeps its input; its amount snaps to whole steps of the band.
+    if (m_curves.curve(*channel).MoveIndex(m_dragIndex, graphPoint(point), 0))
+        redraw();
+}
+
+void GrayTonePage::releaseGraph(QPoint point)
+{
+    // The graph reports every release, wherever the button was let go, so a
+    // drag ends here even when the mouse left the graph.
+    m_dragIndex = -1;
+    if (!overPoint(point))
+        m_ui->graph->unsetCursor();
+}
+
+GrayStripRenderer GrayTonePage::toneStrips() const
+{
+    GrayStripRenderer strips;
+    strips.fillTone(m_curves.curveSet(), m_balanceTables, m_balanceTables);
+    return strips;
+}
+
+void GrayTonePage::redraw()
+{
+    const std::optional<int> channel = currentChannel();
+    m_ui->graph->setThreePointCurves(m_curves.segments(channel));
+    m_ui->graph->setPoints(channel.value_or(0),
+                           channel ? m_curves.points(*channel) : std::vector<CurvePoint>{});
+    m_ui->preview->setStrips(toneStrips());
+}
+
+void GrayTonePage::save()
+{
+    if (showMessage(this, Str::AskSaveFile, QString(), MessageStyle::Question) && saveFile())
+        enterBrowseMode();
+    redraw();
+}
+
+bool GrayTonePage::saveFile()
+{
+    const QString name = m_ui->toneList->currentText();
+    const FileNameCheck check(AdjustmentKind::Gap, this);
+    if (!check.Check(name, m_ui->toneComment))
+        return false;
+    const QString fileName = name + check.extension();
+    GrayToneFile file(this);
+    m_curves.fill(file, m_ui->toneComment->toPlainText());
+    const QString folder = toneFolder();
+    if (!SaveAdjustment(file, AdjustmentKind::Gap, m_tone.shortModelName(),
+                        QDir(folder).filePath(fileName), this, context().registry))
+        return false;
+    m_tone.folder = folder;
+    m_tone.folderName = adjustmentFolder(AdjustmentKind::Gap);
+    m_tone.fileName = fileName;
+    m_ui->timeField->setText(file.FileDateText());
+    return true;
+}
+
+void GrayTonePage::reset()
+{
+    // The list is made afresh, which drops the entry of an unsaved "Crear".
+    fillToneList();
+    enterBrowseMode();
+    redraw();
+}
+
+QString GrayTonePage::printedPaperName() const
+{
+    // Files of the curve editor and the default file were made for no paper.
+    const bool noPaper =
+        m_balance.stage == AdjustmentStage::CurveEditor ||
+        m_balance.fileText().compare(tableText(Str::OriginalName), Qt::CaseInsensitive) == 0;
+    return noPaper ? QString() : m_balance.paperName;
+}
+
+void GrayTonePage::print()
+{
+    if (isEditing()) {
+        showMessage(this, Str::PleaseSave);
+        return;
+    }
+    // The chart is printed through the gray balance in force with this tone
+    // merged in; a failed merge still prints, with the file as it was.
+    const QString model = m_tone.shortModelName();
+    MergeToneIntoBalance(model, this, context().registry);
+    RegistrySettings(context().registry).WriteFileChoice(model, AdjustmentKind::Ton, true);
+
+    auto image = std::make_shared<ReferenceGrayImage>(kPerLevelTemplate);
+    const int built = image->build(nullptr, nullptr, nullptr);
+    if (built != Picture::Loaded) {
+        reportPictureFailure(this, built, ReferenceGrayImage::templateFileName(kPerLevelTemplate));
+        return;
+    }
+    ChartRequest request(ChartType::GrayTone, m_tone.printerName, 0, m_ui->printerName->text(),
+                         printedPaperName());
+    request.setBalanceFile(m_balance.fileName, m_ui->balanceComment->toPlainText(), m_balanceDate,
+                           m_balance.grayType);
+    request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(), m_ui->timeField->text());
+    request.resultImage = std::move(image);
+    request.grayStrips = toneStrips();
+    if (m_ui->testPictureCheck->isChecked())
+        request.testPictureName = m_tone.testImage;
+    request.graph = printedGraph();
+    context().charts.print(this, request);
+}
+
+QImage GrayTonePage::printedGraph()
+{
+    QPainter* painter = m_canvas.begin(kPrintedGraph);
+    if (painter == nullptr)
+        return {};
+    // As the screen shows it in browse mode, with the points of the first
+    // colour marked.
+    CurveGraphPainter graph(geometryOf(m_curves.scale()), CurveMode::Cmy);
+    graph.attach(painter, kPrintedGraph);
+    graph.drawBackground();
+    graph.drawGrid();
+    for (const CurveGraphWidget::ThreePointCurve& curve : m_curves.segments(std::nullopt))
+        graph.drawSegments(curve.points, curve.channel, curve.highlight);
+    if (const std::optional<int> first = m_curves.firstFlagged()) {
+        std::vector<QPoint> points;
+        for (const CurvePoint& point : m_curves.points(*first))
+            points.emplace_back(point.x, point.y);
+        graph.drawPoints(points, *first, false, 0);
+    }
+    painter->end();
+    return m_canvas.drawing();
+}
