@@ -6,6 +6,7 @@
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
+#include "pages/tone/curve_editor_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
@@ -54,6 +55,8 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession
 
     connect(m_ui->fourPointsButton, &QPushButton::clicked, this,
             &GrayBalanceStartPage::openFourPoints);
+    connect(m_ui->curveEditorButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openCurveEditor);
     connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
 
     loadPaperTable();
@@ -122,12 +125,13 @@ void GrayBalanceStartPage::enableRows()
     const StageRows rows = rowsForStage(m_selection.stage);
     setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, m_ui->fourPointsGroupHint,
                   rows.fourPoints);
-    // The extra-point, realignment and curve editor pages are not part of the
-    // program yet: their rows stay disabled at every stage until they are.
+    // The extra-point and realignment pages are not part of the program yet:
+    // their rows stay disabled at every stage until they are.
     setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
                   false);
     setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
-    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
+    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint,
+                  rows.curveEditor);
 }
 
 void GrayBalanceStartPage::focusFirstEnabled()
@@ -178,6 +182,16 @@ void GrayBalanceStartPage::openFourPoints()
         return;
     WizardPage& page =
         registry().install(std::make_unique<FourPointPrintPage>(registry(), *this, m_session));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::openCurveEditor()
+{
+    // The curve editor needs no paper: only the curve mode goes with it. The
+    // two radios exclude each other, so exactly one is ticked.
+    m_selection.curveMode = m_ui->rgbRadio->isChecked() ? CurveMode::Rgb : CurveMode::Cmy;
+    WizardPage& page = registry().install(
+        std::make_unique<CurveEditorPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

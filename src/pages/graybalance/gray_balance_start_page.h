@@ -59,6 +59,7 @@ private:
     void focusFirstEnabled();
     bool takePaper();
     void openFourPoints();
+    void openCurveEditor();
     void goBack();
 
     std::unique_ptr<Ui::GrayBalanceStartPage> m_ui;
