@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -22,6 +23,20 @@ QApplication& application()
     static QApplication instance(argc, argv);
     return instance;
 }
+
+// Counts the paint events of the widgets it watches, so that the benchmark
+// shows that every step really painted the graph and the preview.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    std::int64_t paints = 0;
+};
 
 // A curve editor page for a new file, shown in its host as the program shows
 // it, with no printer and a registry store of its own.
@@ -76,13 +91,22 @@ static void curveEditorDragStep(benchmark::State& state)
     editor.send(QEvent::MouseButtonDblClick, point, Qt::LeftButton);
     editor.send(QEvent::MouseButtonRelease, point, Qt::NoButton);
     editor.send(QEvent::MouseButtonPress, point, Qt::LeftButton);
+    PaintCounter graphPaints;
+    PaintCounter previewPaints;
+    editor.graph->installEventFilter(&graphPaints);
+    editor.preview->installEventFilter(&previewPaints);
     int offset = 0;
     for (auto _ : state) {
         offset = (offset + 1) % 80; // up and down the whole band
         editor.send(QEvent::MouseMove, {point.x(), 11 + 2 * offset}, Qt::LeftButton);
-        editor.graph->repaint();
-        editor.preview->repaint();
+        // The graph and the preview asked to be painted again; the window
+        // paints them as it does between two mouse events.
+        QCoreApplication::processEvents();
     }
     editor.send(QEvent::MouseButtonRelease, point, Qt::NoButton);
+    state.counters["graphPaints"] =
+        benchmark::Counter(double(graphPaints.paints), benchmark::Counter::kAvgIterations);
+    state.counters["previewPaints"] =
+        benchmark::Counter(double(previewPaints.paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(curveEditorDragStep)->Unit(benchmark::kMicrosecond);
