@@ -9,8 +9,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <cstdint>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace {
 

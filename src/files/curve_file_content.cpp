@@ -2,9 +2,9 @@
 
 #include "files/gray_balance_file.h"
 
-void CurveFileContent::fill(GrayBalanceFile& file, const Curves& curves,
-                            const QString& modelFolder, const GrayBalanceValues& values,
-                            const QString& comment, const QDateTime& created)
+void CurveFileContent::fill(GrayBalanceFile& file, const Curves& curves, const QString& modelFolder,
+                            const GrayBalanceValues& values, const QString& comment,
+                            const QDateTime& created)
 {
     file.writeHeader(modelFolder, comment, created);
 

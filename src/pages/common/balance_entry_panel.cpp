@@ -164,9 +164,9 @@ void BalanceEntryPanel::printResult(const ResultChart& chart)
 
     const ReferenceGrayImage::LevelTable levels = chart.strips.levelTable();
     auto image = std::make_shared<ReferenceGrayImage>(chart.grayTemplate);
-    const int built = image->build(chart.levelsFromStrips ? &levels : nullptr,
-                                   &chart.strips.mainPatchNumbers(),
-                                   &chart.strips.extraPatchNumbers());
+    const int built =
+        image->build(chart.levelsFromStrips ? &levels : nullptr, &chart.strips.mainPatchNumbers(),
+                     &chart.strips.extraPatchNumbers());
     if (built != Picture::Loaded) {
         reportPictureFailure(&m_page, built,
                              ReferenceGrayImage::templateFileName(chart.grayTemplate));

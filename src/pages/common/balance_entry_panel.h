@@ -63,8 +63,8 @@ public:
 
     // Fills every field of the file to save, given the model's folder name
     // and the comment.
-    using FileContent =
-        std::function<void(GrayBalanceFile& file, const QString& modelFolder, const QString& comment)>;
+    using FileContent = std::function<void(GrayBalanceFile& file, const QString& modelFolder,
+                                           const QString& comment)>;
 
     // Asks, checks the name and saves the session's balance state at
     // `stage`; on success the session's selection names the file, the time
@@ -86,9 +86,9 @@ public:
         QString paperName; // none leaves the paper out of the header
         GrayType grayType = GrayType::None;
         GrayStripRenderer strips;
-        int grayTemplate = 0;       // the reference gray picture's template
+        int grayTemplate = 0;         // the reference gray picture's template
         bool levelsFromStrips = true; // whether the picture follows the strips' levels
-        QImage graph;               // the page's graph, if it prints one
+        QImage graph;                 // the page's graph, if it prints one
     };
 
     // Prints the result chart `chartType` with the strips of `points`: refused

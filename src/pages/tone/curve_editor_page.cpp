@@ -50,12 +50,13 @@ std::vector<CurvePoint> interiorPoints(const EditableCurve& curve)
 
 } // namespace
 
-CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage,
-                                 WizardSession& session, QWidget* parent)
+CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, WizardSession& session,
+                                 QWidget* parent)
     : WizardPage(PageKind::CurveEditor, registry, parent),
       m_ui(std::make_unique<Ui::CurveEditorPage>()), m_session(session),
-      m_scale(session.selection().curveMode),
-      m_curves{EditableCurve(m_scale), EditableCurve(m_scale), EditableCurve(m_scale)}
+      m_scale(session.selection().curveMode), m_curves{EditableCurve(m_scale),
+                                                       EditableCurve(m_scale),
+                                                       EditableCurve(m_scale)}
 {
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
@@ -93,8 +94,10 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage,
     connect(m_ui->resetButton, &QPushButton::clicked, this, &CurveEditorPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &CurveEditorPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &CurveEditorPage::print);
-    connect(m_ui->backButton, &QPushButton::clicked, this, [this] { this->registry().backToStart(); });
-    connect(m_ui->mainButton, &QPushButton::clicked, this, [this] { this->registry().backToMain(); });
+    connect(m_ui->backButton, &QPushButton::clicked, this,
+            [this] { this->registry().backToStart(); });
+    connect(m_ui->mainButton, &QPushButton::clicked, this,
+            [this] { this->registry().backToMain(); });
 }
 
 CurveEditorPage::~CurveEditorPage() = default;
@@ -220,9 +223,9 @@ bool CurveEditorPage::updateCursor(QPoint point, Qt::KeyboardModifiers modifiers
 {
     // The cross tells the user that a double click adds a point here or that
     // the point under the mouse can be dragged.
-    const bool active = insideGraph(point) &&
-                        (m_curves[currentChannel()].CanAdd(graphPoint(point)) ||
-                         pointUnderMouse(point, modifiers).index >= 0);
+    const bool active =
+        insideGraph(point) && (m_curves[currentChannel()].CanAdd(graphPoint(point)) ||
+                               pointUnderMouse(point, modifiers).index >= 0);
     if (active)
         m_ui->graph->setCursor(Qt::CrossCursor);
     else
@@ -342,8 +345,8 @@ void CurveEditorPage::save()
     values.otherPrinter = m_session.selection().otherPrinter;
     const auto content = [&](GrayBalanceFile& file, const QString& modelFolder,
                              const QString& comment) {
-        CurveFileContent::fill(file, {m_curves[0], m_curves[1], m_curves[2]}, modelFolder,
-                               values, comment);
+        CurveFileContent::fill(file, {m_curves[0], m_curves[1], m_curves[2]}, modelFolder, values,
+                               comment);
     };
     if (!m_panel->save(values, content))
         return;

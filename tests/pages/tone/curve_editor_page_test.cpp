@@ -368,8 +368,9 @@ TEST_F(CurveEditorPageTest, PrintsTheGraphOnlyWhenNothingIsUnsaved)
     click("printButton");
     ASSERT_EQ(printedSheets().size(), 1);
     // Drawn once for each form the spooler keeps of the page.
-    EXPECT_THAT(m_layout.types, ::testing::AllOf(::testing::Not(::testing::IsEmpty()),
-                                                 ::testing::Each(codeValue(ChartType::CurveEditor))));
+    EXPECT_THAT(m_layout.types,
+                ::testing::AllOf(::testing::Not(::testing::IsEmpty()),
+                                 ::testing::Each(codeValue(ChartType::CurveEditor))));
     ASSERT_TRUE(m_layout.last.has_value());
     const ChartRequest& request = *m_layout.last;
     EXPECT_EQ(request.mediaNumber, GeneralPaperKey);
