@@ -12,6 +12,13 @@ const QColor CurveGraphPainter::ZeroLineColour(160, 160, 160);
 
 namespace {
 
+// Whether c continues the straight line from a through b.
+bool onOneLine(const QPoint& a, const QPoint& b, const QPoint& c)
+{
+    return (b.x() - a.x()) * (c.y() - b.y()) == (b.y() - a.y()) * (c.x() - b.x());
+}
+
+
 constexpr int ChannelCount = 3;
 
 QPen straightPen(const QColor& colour, int width)
@@ -114,9 +121,19 @@ bool CurveGraphPainter::drawCurve(std::span<const std::int16_t> pixelTable, int 
     const auto yAt = [this, pixelTable](std::size_t x) {
         return m_graph.top() + std::clamp<int>(pixelTable[x], m_geometry.margin, m_geometry.height);
     };
-    QPolygon line(int(pixelTable.size()));
-    for (std::size_t x = 0; x < pixelTable.size(); ++x)
-        line.setPoint(int(x), m_graph.left() + int(x), yAt(x));
+    // Only the corners go to the stroker: a point on the straight run between
+    // two corners changes nothing drawn but adds a round join, and the joins
+    // are most of what redrawing a curve costs while a point is dragged.
+    QPolygon line;
+    line.reserve(int(pixelTable.size()));
+    for (std::size_t x = 0; x < pixelTable.size(); ++x) {
+        const QPoint point(m_graph.left() + int(x), yAt(x));
+        const qsizetype n = line.size();
+        if (n >= 2 && onOneLine(line[n - 2], line[n - 1], point))
+            line[n - 1] = point;
+        else
+            line.append(point);
+    }
     m_painter->drawPolyline(line);
     return true;
 }

@@ -44,8 +44,10 @@ BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
     m_controls.fileNameEdit->setText(selection.fileName.isEmpty() ? defaultFileName()
                                                                   : selection.fileText());
     const bool monitorGrays = selection.grayType == GrayType::MonitorD65;
-    m_controls.grayTypeLabel->setVisible(monitorGrays);
-    m_controls.grayTypeValue->setVisible(monitorGrays);
+    if (m_controls.grayTypeLabel != nullptr)
+        m_controls.grayTypeLabel->setVisible(monitorGrays);
+    if (m_controls.grayTypeValue != nullptr)
+        m_controls.grayTypeValue->setVisible(monitorGrays);
     m_controls.commentEdit->setPlainText(comment.left(CommentLimit));
     m_controls.timeField->setText(dateText);
 
@@ -96,6 +98,26 @@ QString BalanceEntryPanel::commentText() const
 
 bool BalanceEntryPanel::save(AdjustmentStage stage)
 {
+    const WizardSelection& selection = m_session.selection();
+    GrayBalanceValues values;
+    values.stage = stage;
+    values.grayType = selection.grayType;
+    values.curveMode = selection.curveMode;
+    values.otherPrinter = selection.otherPrinter;
+    values.paperKey = selection.paperKey;
+    values.paperName = selection.paperName;
+    const auto content = [&](GrayBalanceFile& file, const QString& modelFolder,
+                             const QString& comment) {
+        BalanceFileContent::fill(file, m_session.balance(), modelFolder, values, comment);
+    };
+    if (!save(values, content))
+        return false;
+    m_session.balance().Commit();
+    return true;
+}
+
+bool BalanceEntryPanel::save(const GrayBalanceValues& values, const FileContent& content)
+{
     if (!showMessage(&m_page, Str::AskSaveFile, QString(), MessageStyle::Question))
         return false;
     const QString name = m_controls.fileNameEdit->text();
@@ -106,31 +128,40 @@ bool BalanceEntryPanel::save(AdjustmentStage stage)
     const QString fileName = name + check.extension();
 
     WizardSelection& selection = m_session.selection();
-    GrayBalanceValues values;
-    values.stage = stage;
-    values.grayType = selection.grayType;
-    values.curveMode = selection.curveMode;
-    values.otherPrinter = selection.otherPrinter;
-    values.paperKey = selection.paperKey;
-    values.paperName = selection.paperName;
     GrayBalanceFile file(&m_page);
-    BalanceFileContent::fill(file, m_session.balance(), selection.shortModelName(), values,
-                             commentText());
+    content(file, selection.shortModelName(), commentText());
     const QString path = QDir(selection.folder).filePath(fileName);
     if (!SaveAdjustment(file, AdjustmentKind::Ton, selection.shortModelName(), path, &m_page,
                         m_context.registry))
         return false;
 
+    // The selection follows the file only once it is written, so that a
+    // refused save leaves the wizard where it was.
     selection.fileName = fileName;
     selection.folderName = adjustmentFolder(AdjustmentKind::Ton);
-    selection.stage = stage;
+    selection.stage = values.stage;
+    selection.grayType = values.grayType;
+    selection.paperKey = values.paperKey;
+    selection.paperName = values.paperName;
     m_controls.timeField->setText(file.headerDateText());
-    m_session.balance().Commit();
     m_tracker.saved(false, m_controls.fileNameEdit, m_controls.commentEdit);
     return true;
 }
 
 void BalanceEntryPanel::printResult(ChartType chartType, GrayStripRenderer::BalancePoints points)
+{
+    const WizardSelection& selection = m_session.selection();
+    ResultChart chart;
+    chart.chartType = chartType;
+    chart.mediaNumber = selection.paperKey;
+    chart.paperName = selection.paperName;
+    chart.grayType = selection.grayType;
+    chart.strips.fillFromBalance(m_session.balance(), points);
+    chart.grayTemplate = kPerPercentTemplate;
+    printResult(chart);
+}
+
+void BalanceEntryPanel::printResult(const ResultChart& chart)
 {
     if (m_tracker.isChanged()) {
         showMessage(&m_page, Str::PleaseSave);
@@ -141,24 +172,24 @@ void BalanceEntryPanel::printResult(ChartType chartType, GrayStripRenderer::Bala
     RegistrySettings(m_context.registry)
         .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, true);
 
-    GrayStripRenderer strips;
-    strips.fillFromBalance(m_session.balance(), points);
-    const ReferenceGrayImage::LevelTable levels = strips.levelTable();
-    auto image = std::make_shared<ReferenceGrayImage>(kPerPercentTemplate);
+    const ReferenceGrayImage::LevelTable levels = chart.strips.levelTable();
+    auto image = std::make_shared<ReferenceGrayImage>(chart.grayTemplate);
     const int built =
-        image->build(&levels, &strips.mainPatchNumbers(), &strips.extraPatchNumbers());
+        image->build(chart.levelsFromStrips ? &levels : nullptr, &chart.strips.mainPatchNumbers(),
+                     &chart.strips.extraPatchNumbers());
     if (built != Picture::Loaded) {
         reportPictureFailure(&m_page, built,
-                             ReferenceGrayImage::templateFileName(kPerPercentTemplate));
+                             ReferenceGrayImage::templateFileName(chart.grayTemplate));
         return;
     }
 
-    ChartRequest request(chartType, selection.printerName, selection.paperKey,
-                         m_controls.printerName->text(), selection.paperName);
+    ChartRequest request(chart.chartType, selection.printerName, chart.mediaNumber,
+                         m_controls.printerName->text(), chart.paperName);
     request.setBalanceFile(selection.fileName, commentText(), m_controls.timeField->text(),
-                           selection.grayType);
+                           chart.grayType);
     request.resultImage = std::move(image);
-    request.grayStrips = strips;
+    request.grayStrips = chart.strips;
+    request.graph = chart.graph;
     if (m_controls.testPictureCheck->isChecked())
         request.testPictureName = selection.testImage;
     m_context.charts.print(&m_page, request);

@@ -1,26 +1,31 @@
 #pragma once
 
 // The part that every page on which a gray balance is entered shares (the
-// four-point and extra-point entry pages and the realignment page, and the
-// extra-point selection page for its panel alone): the information panel with the printer, the file name, the comment held to
-// 128 characters, the time and the gray type; the save of the session's
-// balance state as a ".ton" file; and the print of the result chart with the
-// saved file in force. The panel works on the page's own controls, which
-// each page lays out in its form; what the page enters and previews is the
-// page's.
+// four-point and extra-point entry pages, the realignment page and the curve
+// editor, and the extra-point selection page for its panel alone): the
+// information panel with the printer, the file name, the comment held to 128
+// characters, the time and the gray type; the save of a ".ton" file (the
+// session's balance state, or what the page fills in); and the print of the
+// result chart with the saved file in force. The panel works on the page's
+// own controls, which each page lays out in its form; what the page enters
+// and previews is the page's.
 
 #include "engine/adjustment_codes.h"
 #include "pages/common/edit_tracker.h"
 #include "render/gray_strip_renderer.h"
 
+#include <QImage>
 #include <QObject>
+#include <functional>
 
+class GrayBalanceFile;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class WizardPage;
 class WizardSession;
+struct GrayBalanceValues;
 struct PageContext;
 
 class BalanceEntryPanel : public QObject
@@ -37,7 +42,7 @@ public:
         QLineEdit* fileNameEdit = nullptr;
         QPlainTextEdit* commentEdit = nullptr;
         QLabel* timeField = nullptr;
-        QLabel* grayTypeLabel = nullptr;
+        QLabel* grayTypeLabel = nullptr; // none on a page without gray types
         QLabel* grayTypeValue = nullptr;
         QCheckBox* testPictureCheck = nullptr; // only where a result chart is printed
     };
@@ -77,16 +82,42 @@ public:
     // what the panel now counts as unchanged.
     void takeSaved(const Texts& texts);
 
+    // Fills every field of the file to save, given the model's folder name
+    // and the comment.
+    using FileContent = std::function<void(GrayBalanceFile& file, const QString& modelFolder,
+                                           const QString& comment)>;
+
     // Asks, checks the name and saves the session's balance state at
     // `stage`; on success the session's selection names the file, the time
     // field shows its date and the state is committed. False when the user
     // declined or anything failed (the user has been told).
     bool save(AdjustmentStage stage);
 
+    // The same save of a file that `content` fills: on success the session's
+    // selection names the file and takes the stage, gray type and paper of
+    // `values`, and the time field shows its date; committing what was saved
+    // is the caller's.
+    bool save(const GrayBalanceValues& values, const FileContent& content);
+
+    // A result chart as the page composes it.
+    struct ResultChart
+    {
+        ChartType chartType = ChartType::FourPointResult;
+        int mediaNumber = 0;
+        QString paperName; // none leaves the paper out of the header
+        GrayType grayType = GrayType::None;
+        GrayStripRenderer strips;
+        int grayTemplate = 0;         // the reference gray picture's template
+        bool levelsFromStrips = true; // whether the picture follows the strips' levels
+        QImage graph;                 // the page's graph, if it prints one
+    };
+
     // Prints the result chart `chartType` with the strips of `points`: refused
     // with "please save" while the page is changed; otherwise the saved file
     // is put in force for the driver first.
     void printResult(ChartType chartType, GrayStripRenderer::BalancePoints points);
+    // The same print of a chart the page composed.
+    void printResult(const ResultChart& chart);
 
 private:
     void limitComment();

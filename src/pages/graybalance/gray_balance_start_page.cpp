@@ -7,6 +7,7 @@
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
+#include "pages/tone/curve_editor_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
@@ -57,6 +58,8 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession
             &GrayBalanceStartPage::openFourPoints);
     connect(m_ui->extraPointsButton, &QPushButton::clicked, this,
             &GrayBalanceStartPage::openExtraPoints);
+    connect(m_ui->curveEditorButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openCurveEditor);
     connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
 
     loadPaperTable();
@@ -130,7 +133,8 @@ void GrayBalanceStartPage::enableRows()
     // The realignment and curve editor pages are not part of the program
     // yet: their rows stay disabled at every stage until they are.
     setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
-    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
+    setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint,
+                  rows.curveEditor);
 }
 
 void GrayBalanceStartPage::focusFirstEnabled()
@@ -190,6 +194,16 @@ void GrayBalanceStartPage::openExtraPoints()
         return;
     WizardPage& page = registry().install(
         std::make_unique<ExtraPointSelectPage>(registry(), *this, m_session));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::openCurveEditor()
+{
+    // The curve editor needs no paper: only the curve mode goes with it. The
+    // two radios exclude each other, so exactly one is ticked.
+    m_selection.curveMode = m_ui->rgbRadio->isChecked() ? CurveMode::Rgb : CurveMode::Cmy;
+    WizardPage& page = registry().install(
+        std::make_unique<CurveEditorPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

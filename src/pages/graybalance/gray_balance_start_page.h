@@ -60,6 +60,7 @@ private:
     bool takePaper();
     void openFourPoints();
     void openExtraPoints();
+    void openCurveEditor();
     void goBack();
 
     std::unique_ptr<Ui::GrayBalanceStartPage> m_ui;

@@ -1,0 +1,35 @@
+#include "pages/tone/curve_strip_preview.h"
+
+#include <QPainter>
+
+namespace {
+
+// The strips are laid out for this fixed area whatever the widget's size; a
+// smaller widget clips them.
+const QRect kPreviewArea(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer::ScreenHeight);
+
+} // namespace
+
+CurveStripPreview::CurveStripPreview(QWidget* parent) : QWidget(parent)
+{
+    m_canvas.create();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CurveStripPreview::setCurves(const GrayStripRenderer::CurveSet& curves)
+{
+    m_curves = curves;
+    update();
+}
+
+void CurveStripPreview::paintEvent(QPaintEvent*)
+{
+    QPainter screen(this);
+    screen.fillRect(rect(), Qt::white);
+    QPainter* canvas = m_canvas.begin(kPreviewArea);
+    if (canvas != nullptr && m_curves) {
+        m_renderer.fillFromCurves(*m_curves, GrayStripRenderer::CurveDisplay::Shown);
+        m_renderer.drawScreen(*canvas, kPreviewArea);
+    }
+    m_canvas.present(screen, kPreviewArea);
+}
