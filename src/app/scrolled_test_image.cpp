@@ -12,7 +12,6 @@
 ScrolledTestImage::ScrolledTestImage(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(AreaSize);
-    m_canvas.create();
 }
 
 void ScrolledTestImage::setScrollBar(QScrollBar* bar)
@@ -106,6 +105,8 @@ void ScrolledTestImage::wheelEvent(QWheelEvent* event)
 void ScrolledTestImage::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
+    // Drawn at the screen's own pixel density, so that the preview stays sharp.
+    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, devicePixelRatioF());
     const QRect area = rect();
     QPainter* painter = m_canvas.begin(area);
     if (!painter) {

@@ -12,7 +12,6 @@ const QRect kPreviewArea(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer
 
 CurveStripPreview::CurveStripPreview(QWidget* parent) : QWidget(parent)
 {
-    m_canvas.create();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -25,6 +24,8 @@ void CurveStripPreview::setCurves(const GrayStripRenderer::CurveSet& curves)
 void CurveStripPreview::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
+    // Drawn at the screen's own pixel density, so that the preview stays sharp.
+    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, devicePixelRatioF());
     screen.fillRect(rect(), Qt::white);
     QPainter* canvas = m_canvas.begin(kPreviewArea);
     if (canvas != nullptr && m_curves) {

@@ -10,7 +10,6 @@ const QRect kPreviewArea(0, 0, TonePreview::Width, TonePreview::Height);
 
 TonePreview::TonePreview(QWidget* parent) : QWidget(parent)
 {
-    m_canvas.create();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -23,6 +22,8 @@ void TonePreview::setStrips(const GrayStripRenderer& strips)
 void TonePreview::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
+    // Drawn at the screen's own pixel density, so that the preview stays sharp.
+    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, devicePixelRatioF());
     screen.fillRect(rect(), Qt::white);
     if (QPainter* canvas = m_canvas.begin(kPreviewArea))
         m_strips.drawScreen(*canvas, kPreviewArea);
