@@ -49,9 +49,7 @@ BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
     m_controls.commentEdit->setPlainText(comment.left(CommentLimit));
     m_controls.timeField->setText(dateText);
 
-    m_tracker.initialise(selection.stage == AdjustmentStage::New);
-    m_tracker.track(kFileNameField, m_controls.fileNameEdit);
-    m_tracker.track(kCommentField, m_controls.commentEdit);
+    restartTracking();
 
     connect(m_controls.fileNameEdit, &QLineEdit::textChanged, this,
             [this] { m_tracker.noteEdit(kFileNameField); });
@@ -59,6 +57,25 @@ BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
         limitComment();
         m_tracker.noteEdit(kCommentField);
     });
+}
+
+void BalanceEntryPanel::restartTracking()
+{
+    m_tracker.initialise(m_session.selection().stage == AdjustmentStage::New);
+    m_tracker.track(kFileNameField, m_controls.fileNameEdit);
+    m_tracker.track(kCommentField, m_controls.commentEdit);
+}
+
+BalanceEntryPanel::Texts BalanceEntryPanel::texts() const
+{
+    return {m_controls.fileNameEdit->text(), commentText(), m_controls.timeField->text()};
+}
+
+void BalanceEntryPanel::setTexts(const Texts& texts)
+{
+    m_controls.fileNameEdit->setText(texts.fileName);
+    m_controls.commentEdit->setPlainText(texts.comment);
+    m_controls.timeField->setText(texts.dateText);
 }
 
 void BalanceEntryPanel::limitComment()

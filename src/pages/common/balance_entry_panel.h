@@ -51,11 +51,25 @@ public:
                       const PageContext& context, const QString& comment,
                       const QString& dateText);
 
+    // The file name, comment and time as one page of a run hands them to
+    // the next, which shows the same file.
+    struct Texts
+    {
+        QString fileName;
+        QString comment;
+        QString dateText;
+    };
+    Texts texts() const;
+    void setTexts(const Texts& texts);
+
     EditTracker& tracker() { return m_tracker; }
     bool isChanged() const { return m_tracker.isChanged(); }
 
     // The file name and comment as they were last loaded or saved.
     void revert() { m_tracker.revert(); }
+    // Starts the tracking afresh from the texts shown now: unchanged for a
+    // file that exists, changed for a new one.
+    void restartTracking();
 
     // Asks, checks the name and saves the session's balance state at
     // `stage`; on success the session's selection names the file, the time

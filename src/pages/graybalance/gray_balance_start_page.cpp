@@ -6,6 +6,7 @@
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
+#include "pages/tone/realign_setup_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
@@ -54,6 +55,8 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession
 
     connect(m_ui->fourPointsButton, &QPushButton::clicked, this,
             &GrayBalanceStartPage::openFourPoints);
+    connect(m_ui->realignButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openRealignment);
     connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
 
     loadPaperTable();
@@ -122,11 +125,12 @@ void GrayBalanceStartPage::enableRows()
     const StageRows rows = rowsForStage(m_selection.stage);
     setRowEnabled(m_ui->fourPointsButton, m_ui->fourPointsNext, m_ui->fourPointsGroupHint,
                   rows.fourPoints);
-    // The extra-point, realignment and curve editor pages are not part of the
-    // program yet: their rows stay disabled at every stage until they are.
+    // The extra-point and curve editor pages are not part of the program
+    // yet: their rows stay disabled at every stage until they are.
     setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
                   false);
-    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
+    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint,
+                  rows.realignment);
     setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint, false);
 }
 
@@ -178,6 +182,15 @@ void GrayBalanceStartPage::openFourPoints()
         return;
     WizardPage& page =
         registry().install(std::make_unique<FourPointPrintPage>(registry(), *this, m_session));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::openRealignment()
+{
+    if (!takePaper())
+        return;
+    WizardPage& page = registry().install(
+        std::make_unique<RealignSetupPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

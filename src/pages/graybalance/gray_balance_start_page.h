@@ -59,6 +59,7 @@ private:
     void focusFirstEnabled();
     bool takePaper();
     void openFourPoints();
+    void openRealignment();
     void goBack();
 
     std::unique_ptr<Ui::GrayBalanceStartPage> m_ui;
