@@ -145,6 +145,8 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
         EXPECT_EQ(control<QLabel>("fileName")->text(), QStringLiteral("Mate"));
         EXPECT_EQ(control("fourPointsButton")->isEnabled(), c.fourPoints);
         EXPECT_EQ(control("fourPointsNext")->isEnabled(), c.fourPoints);
+        EXPECT_TRUE(control("realignButton")->isEnabled());
+        EXPECT_TRUE(control("realignNext")->isEnabled());
         if (c.fourPoints) {
             EXPECT_EQ(start.focusWidget(), control("fourPointsButton"));
         }
