@@ -6,10 +6,9 @@
 // sets back into patch numbers; applying a choice to the balance state and
 // redrawing are left to the page, which listens to patchChosen.
 
-#include "pages/common/chart_number_spin.h"
-
 #include "engine/adjustment_codes.h"
 #include "engine/balance_state.h"
+#include "pages/common/chart_number_spin.h"
 
 #include <QLabel>
 #include <QObject>

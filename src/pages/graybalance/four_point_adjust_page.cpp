@@ -3,10 +3,10 @@
 #include "engine/balance_state.h"
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/page_registry.h"
+#include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/tone/realign_setup_page.h"
-#include "pages/common/point_spin_set.h"
 #include "ui_four_point_adjust_page.h"
 
 FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& printPage,

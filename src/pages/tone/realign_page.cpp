@@ -145,8 +145,7 @@ void RealignPage::printResult()
         showMessage(this, Str::PleaseSave);
         return;
     }
-    m_panel->printResult(ChartType::RealignResult,
-                         GrayStripRenderer::BalancePoints::MainAndExtra);
+    m_panel->printResult(ChartType::RealignResult, GrayStripRenderer::BalancePoints::MainAndExtra);
 }
 
 void RealignPage::goBack()

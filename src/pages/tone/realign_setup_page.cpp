@@ -87,8 +87,7 @@ void RealignSetupPage::openFromEntryPage(PageRegistry& registry, WizardPage& ent
     }
     WizardPage* setup = registry.page(PageKind::RealignSetup);
     if (setup == nullptr) {
-        setup = &registry.install(
-            std::make_unique<RealignSetupPage>(registry, entryPage, session));
+        setup = &registry.install(std::make_unique<RealignSetupPage>(registry, entryPage, session));
     }
     registry.forward(*setup);
 }
@@ -157,8 +156,7 @@ EditTracker& RealignSetupPage::tracker()
 
 void RealignSetupPage::showGroup()
 {
-    const BalanceState::Selections selections =
-        selectionsOf(m_session.balance(), groupFilter());
+    const BalanceState::Selections selections = selectionsOf(m_session.balance(), groupFilter());
     m_indicators->show(selections);
     m_steps->show(selections);
 }

@@ -45,12 +45,27 @@ TEST_F(RealignPagesTest, TheFilesStageDecidesTheGroupAndItsPoints)
         std::vector<bool> enabled;
     };
     const Case cases[] = {
-        {"FourPointFile", AdjustmentStage::FourPoints, kMainPatches, false, {18, 14, 9, 4},
-         {kStandard, kDetail, kDetail, kStandard}, {true, true, true, true}},
-        {"ExtraPointFile", AdjustmentStage::ExtraPoints, {{12, 91}, {7, 46}}, true, {12, 7},
-         {kStandard, kDetail, QString(), QString()}, {true, true, false, false}},
-        {"RealignedFileWithoutExtraPoints", AdjustmentStage::Realigned, kMainPatches, false,
-         {18, 14, 9, 4}, {kStandard, kDetail, kDetail, kStandard}, {true, true, true, true}},
+        {"FourPointFile",
+         AdjustmentStage::FourPoints,
+         kMainPatches,
+         false,
+         {18, 14, 9, 4},
+         {kStandard, kDetail, kDetail, kStandard},
+         {true, true, true, true}},
+        {"ExtraPointFile",
+         AdjustmentStage::ExtraPoints,
+         {{12, 91}, {7, 46}},
+         true,
+         {12, 7},
+         {kStandard, kDetail, QString(), QString()},
+         {true, true, false, false}},
+        {"RealignedFileWithoutExtraPoints",
+         AdjustmentStage::Realigned,
+         kMainPatches,
+         false,
+         {18, 14, 9, 4},
+         {kStandard, kDetail, kDetail, kStandard},
+         {true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,8 +108,8 @@ TEST_F(RealignPagesTest, UnreadableFileIsToldAndThePapersDefaultsAreUsed)
 TEST_F(RealignPagesTest, RealignmentChartGoesOutUncorrectedAroundTheChosenColours)
 {
     writeFile(QStringLiteral("Mate.ton"), AdjustmentStage::FourPoints, kMainPatches);
-    RegistrySettings(store).WriteFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Ton,
-                                            true, QDir(selection.folder).filePath("Mate.ton"));
+    RegistrySettings(store).WriteFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Ton, true,
+                                            QDir(selection.folder).filePath("Mate.ton"));
     openSetup();
     // The first point's patch lies on the ring, but the user wants a finer chart for it.
     control<QComboBox>("step0")->setCurrentIndex(1);
