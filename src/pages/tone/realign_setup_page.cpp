@@ -94,18 +94,21 @@ void RealignSetupPage::openFromEntryPage(PageRegistry& registry, WizardPage& ent
 
 void RealignSetupPage::loadState(QWidget& owner, QString& comment, QString& dateText)
 {
-    // Realignment centres every lattice on the colour the file's curves give
-    // the point, so the state starts anew from the file as saved.
     const WizardSelection& selection = m_session.selection();
-    BalanceState& state = m_session.startBalance();
-    comment = selection.paperName;
-    if (selection.fileName.isEmpty()) {
-        state.Load(nullptr, nullptr, BalanceMode::Realign);
-        return;
-    }
     GrayBalanceFile file;
-    if (!file.Read(QDir(selection.folder).filePath(selection.fileName))) {
-        showMessage(&owner, Str::FileNotFound, selection.fileName);
+    bool read = false;
+    if (!selection.fileName.isEmpty()) {
+        read = file.Read(QDir(selection.folder).filePath(selection.fileName));
+        if (!read)
+            showMessage(&owner, Str::FileNotFound, selection.fileName);
+    }
+    // Realignment centres every lattice on the colour the file's curves give
+    // the point, so the state starts anew from the file as saved. It is
+    // replaced only now: while the message above was up, the entry page that
+    // opened this one could still redraw its preview of the old state.
+    BalanceState& state = m_session.startBalance();
+    if (!read) {
+        comment = selection.paperName;
         state.Load(nullptr, nullptr, BalanceMode::Realign);
         return;
     }

@@ -265,4 +265,29 @@ TEST_F(RealignPagesTest, FourPointPageRealignsOnlyWhatIsSaved)
     EXPECT_EQ(registry.page(PageKind::FourPointEntry), nullptr);
 }
 
+TEST_F(RealignPagesTest, FourPointPageStillDrawsWhileAMissingFileIsTold)
+{
+    openStart();
+    click("fourPointsButton");
+    click("nextButton");
+    QWidget* fourPoints = current();
+    save(QStringLiteral("Cuatro"));
+    ASSERT_TRUE(QFile::remove(QDir(selection.folder).filePath("Cuatro.ton")));
+
+    // While the message is up, the four-point page is still on screen and
+    // draws its preview of the balance state it was working on.
+    bool drawn = false;
+    setMessageHook([&](const ShownMessage& message) {
+        shown.push_back(message.id);
+        drawn = !fourPoints->grab().isNull();
+        return true;
+    });
+    shown.clear();
+    click("realignButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::FileNotFound});
+    EXPECT_TRUE(drawn);
+    ASSERT_NE(dynamic_cast<RealignSetupPage*>(current()), nullptr);
+    EXPECT_EQ(control<QPlainTextEdit>("commentEdit")->toPlainText(), selection.paperName);
+}
+
 } // namespace
