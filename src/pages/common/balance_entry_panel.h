@@ -70,7 +70,6 @@ public:
 
     // The file name and comment as they were last loaded or saved.
     void revert() { m_tracker.revert(); }
-
     // Tracking begins anew from the texts shown now, changed only for a new
     // file, as when the page was opened.
     void retrack();

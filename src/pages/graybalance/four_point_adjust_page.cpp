@@ -3,9 +3,10 @@
 #include "engine/balance_state.h"
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/page_registry.h"
+#include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/graybalance/point_spin_set.h"
+#include "pages/tone/realign_setup_page.h"
 #include "ui_four_point_adjust_page.h"
 
 FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& printPage,
@@ -34,10 +35,11 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& pri
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
     m_spins->load(m_session.balance(), PointFilter::MainOnly);
     m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::Main);
-    // The realignment pages are not part of the program yet.
-    m_ui->realignButton->setEnabled(false);
 
     connect(m_spins, &PointSpinSet::patchChosen, this, &FourPointAdjustPage::choosePatch);
+    connect(m_ui->realignButton, &QPushButton::clicked, this, [this] {
+        RealignSetupPage::openFromEntryPage(this->registry(), *this, m_session, *m_panel);
+    });
     connect(m_ui->resetButton, &QPushButton::clicked, this, &FourPointAdjustPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &FourPointAdjustPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, [this] {

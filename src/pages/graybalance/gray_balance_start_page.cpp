@@ -8,6 +8,7 @@
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/tone/curve_editor_page.h"
+#include "pages/tone/realign_setup_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
@@ -60,6 +61,8 @@ GrayBalanceStartPage::GrayBalanceStartPage(PageRegistry& registry, WizardSession
             &GrayBalanceStartPage::openExtraPoints);
     connect(m_ui->curveEditorButton, &QPushButton::clicked, this,
             &GrayBalanceStartPage::openCurveEditor);
+    connect(m_ui->realignButton, &QPushButton::clicked, this,
+            &GrayBalanceStartPage::openRealignment);
     connect(m_ui->backButton, &QPushButton::clicked, this, &GrayBalanceStartPage::goBack);
 
     loadPaperTable();
@@ -130,9 +133,8 @@ void GrayBalanceStartPage::enableRows()
                   rows.fourPoints);
     setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
                   rows.extraPoints);
-    // The realignment and curve editor pages are not part of the program
-    // yet: their rows stay disabled at every stage until they are.
-    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, false);
+    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint,
+                  rows.realignment);
     setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint,
                   rows.curveEditor);
 }
@@ -204,6 +206,15 @@ void GrayBalanceStartPage::openCurveEditor()
     m_selection.curveMode = m_ui->rgbRadio->isChecked() ? CurveMode::Rgb : CurveMode::Cmy;
     WizardPage& page = registry().install(
         std::make_unique<CurveEditorPage>(registry(), *this, m_session));
+    registry().forward(page);
+}
+
+void GrayBalanceStartPage::openRealignment()
+{
+    if (!takePaper())
+        return;
+    WizardPage& page = registry().install(
+        std::make_unique<RealignSetupPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 

@@ -61,6 +61,7 @@ private:
     void openFourPoints();
     void openExtraPoints();
     void openCurveEditor();
+    void openRealignment();
     void goBack();
 
     std::unique_ptr<Ui::GrayBalanceStartPage> m_ui;

@@ -6,7 +6,7 @@
 #include "app/test_image_preview.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
-#include "pages/graybalance/balance_preview.h"
+#include "pages/common/balance_preview.h"
 #include "render/picture.h"
 
 #include <QDir>

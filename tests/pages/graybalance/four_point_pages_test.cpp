@@ -2,7 +2,7 @@
 #include "files/registry_settings.h"
 #include "gray_balance_fixture.h"
 #include "pages/common/balance_entry_panel.h"
-#include "pages/graybalance/chart_number_spin.h"
+#include "pages/common/chart_number_spin.h"
 #include "pages/graybalance/four_point_adjust_page.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "strings/string_ids.h"

@@ -10,7 +10,7 @@
 #include "engine/paper_table.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
-#include "pages/graybalance/chart_number_spin.h"
+#include "pages/common/chart_number_spin.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/message_box.h"

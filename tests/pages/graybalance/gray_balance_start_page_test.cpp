@@ -149,6 +149,8 @@ TEST_F(StartPageTest, ContinuedFileShowsItsPaperAndTheRowsItsStageAllows)
         EXPECT_EQ(control("fourPointsNext")->isEnabled(), c.fourPoints);
         EXPECT_EQ(control("extraPointsButton")->isEnabled(), c.extraPoints);
         EXPECT_EQ(control("extraPointsNext")->isEnabled(), c.extraPoints);
+        EXPECT_TRUE(control("realignButton")->isEnabled());
+        EXPECT_TRUE(control("realignNext")->isEnabled());
         if (c.fourPoints) {
             EXPECT_EQ(start.focusWidget(), control("fourPointsButton"));
         } else if (c.extraPoints) {

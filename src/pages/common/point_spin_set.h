@@ -6,15 +6,13 @@
 // sets back into patch numbers; applying a choice to the balance state and
 // redrawing are left to the page, which listens to patchChosen.
 
-#include "pages/graybalance/chart_number_spin.h"
-
 #include "engine/adjustment_codes.h"
+#include "engine/balance_state.h"
+#include "pages/common/chart_number_spin.h"
 
 #include <QLabel>
 #include <QObject>
 #include <array>
-
-class BalanceState;
 
 class PointSpinSet : public QObject
 {
@@ -24,6 +22,12 @@ public:
     static constexpr int PositionCount = 4;
     using Spins = std::array<ChartNumberSpin*, PositionCount>;
     using Labels = std::array<QLabel*, PositionCount>;
+    using Points = std::array<int, PositionCount>;
+
+    // The gray points in use in `selections`, one per position, darkest
+    // first (the one the sheet prints at chart position 3); -1 where fewer
+    // than four are in use.
+    static Points darkestFirst(const BalanceState::Selections& selections);
 
     // Gives each box the range of its position: 301..391 for position 0 down
     // to 1..91 for position 3.
@@ -53,6 +57,6 @@ private:
 
     Spins m_spins;
     Labels m_percents;
-    std::array<int, PositionCount> m_points{-1, -1, -1, -1};
+    Points m_points{-1, -1, -1, -1};
     int m_count = 0;
 };

@@ -1,4 +1,4 @@
-#include "pages/graybalance/balance_preview.h"
+#include "pages/common/balance_preview.h"
 
 #include <QPainter>
 

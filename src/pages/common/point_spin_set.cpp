@@ -1,9 +1,9 @@
-#include "pages/graybalance/point_spin_set.h"
+#include "pages/common/point_spin_set.h"
 
-#include "engine/balance_state.h"
 #include "engine/chart_number.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 PointSpinSet::PointSpinSet(const Spins& spins, const Labels& percents, QObject* parent)
     : QObject(parent), m_spins(spins), m_percents(percents)
@@ -21,13 +21,8 @@ void PointSpinSet::load(const BalanceState& state, PointFilter filter)
     BalanceState::Selections selections{};
     state.GetSelections(selections, filter);
 
-    // Darkest point first: it is the one the sheet prints at chart position 3.
-    m_points.fill(-1);
-    m_count = 0;
-    for (int k = BalanceState::PointCount - 1; k >= 0 && m_count < PositionCount; --k) {
-        if (selections[k] != 0)
-            m_points[m_count++] = k;
-    }
+    m_points = darkestFirst(selections);
+    m_count = int(std::count_if(m_points.begin(), m_points.end(), [](int k) { return k >= 0; }));
 
     for (int position = 0; position < PositionCount; ++position) {
         ChartNumberSpin* spin = m_spins[position];
@@ -51,6 +46,17 @@ void PointSpinSet::applyShown()
 {
     for (int position = 0; position < m_count; ++position)
         numberChanged(position, m_spins[position]->value());
+}
+
+PointSpinSet::Points PointSpinSet::darkestFirst(const BalanceState::Selections& selections)
+{
+    Points points{-1, -1, -1, -1};
+    int count = 0;
+    for (int k = BalanceState::PointCount - 1; k >= 0 && count < PositionCount; --k) {
+        if (selections[k] != 0)
+            points[count++] = k;
+    }
+    return points;
 }
 
 int PointSpinSet::pointAt(int position) const

@@ -1,4 +1,4 @@
-#include "pages/graybalance/chart_number_spin.h"
+#include "pages/common/chart_number_spin.h"
 
 #include "engine/chart_number.h"
 

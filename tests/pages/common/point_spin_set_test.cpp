@@ -1,6 +1,6 @@
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
-#include "pages/graybalance/point_spin_set.h"
+#include "pages/common/point_spin_set.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,0 +1,171 @@
+#include "pages/tone/realign_page.h"
+
+#include "engine/balance_state.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/point_spin_set.h"
+#include "pages/common/wizard_session.h"
+#include "pages/tone/point_indicators.h"
+#include "pages/tone/realign_setup_page.h"
+#include "platform/message_box.h"
+#include "platform/table_text.h"
+#include "render/button_icons.h"
+#include "strings/string_ids.h"
+#include "ui_realign_page.h"
+
+#include <QShowEvent>
+
+RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
+                         WizardSession& session, QWidget* parent)
+    : WizardPage(PageKind::Realign, registry, parent), m_ui(std::make_unique<Ui::RealignPage>()),
+      m_setupPage(setupPage), m_session(session)
+{
+    m_ui->setupUi(this);
+    m_ui->printButton->setIcon(ButtonIcons::print());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+
+    BalanceEntryPanel::Controls controls;
+    controls.printerName = m_ui->printerName;
+    controls.fileNameEdit = m_ui->fileNameEdit;
+    controls.commentEdit = m_ui->commentEdit;
+    controls.timeField = m_ui->timeField;
+    controls.grayTypeLabel = m_ui->grayTypeLabel;
+    controls.grayTypeValue = m_ui->grayTypeValue;
+    controls.testPictureCheck = m_ui->testPictureCheck;
+    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), QString(), QString());
+
+    m_spins =
+        new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
+                         {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
+    m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
+        m_ui->indicator0,  m_ui->indicator1,  m_ui->indicator2,  m_ui->indicator3,
+        m_ui->indicator4,  m_ui->indicator5,  m_ui->indicator6,  m_ui->indicator7,
+        m_ui->indicator8,  m_ui->indicator9,  m_ui->indicator10, m_ui->indicator11,
+        m_ui->indicator12, m_ui->indicator13, m_ui->indicator14, m_ui->indicator15,
+        m_ui->indicator16, m_ui->indicator17, m_ui->indicator18, m_ui->indicator19,
+        m_ui->indicator20});
+    m_stepLabels = {m_ui->stepLabel0, m_ui->stepLabel1, m_ui->stepLabel2, m_ui->stepLabel3};
+    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+
+    connect(m_spins, &PointSpinSet::patchChosen, this, &RealignPage::choosePatch);
+    connect(m_ui->realignButton, &QPushButton::clicked, this, &RealignPage::realign);
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &RealignPage::reset);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &RealignPage::save);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &RealignPage::printResult);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &RealignPage::goBack);
+    connect(m_ui->mainButton, &QPushButton::clicked, this, &RealignPage::goToMain);
+}
+
+RealignPage::~RealignPage() = default;
+
+void RealignPage::takeOver(const BalanceEntryPanel::Texts& texts, PointFilter group)
+{
+    m_panel->setTexts(texts);
+    m_group = group;
+}
+
+bool RealignPage::isChanged() const
+{
+    return m_panel->isChanged();
+}
+
+void RealignPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    // Only a move here starts afresh, not the window coming back on screen.
+    if (event->spontaneous())
+        return;
+    loadPoints();
+    showSteps();
+    m_panel->retrack();
+}
+
+void RealignPage::loadPoints()
+{
+    // The state follows the numbers shown, which show the state's choices.
+    BalanceState& state = m_session.balance();
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, m_group);
+    m_indicators->show(selections);
+    m_spins->load(state, m_group);
+    for (int position = 0; position < m_spins->count(); ++position) {
+        const int k = m_spins->pointAt(position);
+        state.SelectPatch(k, selections[k]);
+    }
+    m_ui->preview->update();
+}
+
+void RealignPage::showSteps()
+{
+    for (int position = 0; position < PointSpinSet::PositionCount; ++position) {
+        const int k = m_spins->pointAt(position);
+        const int choice = k < 0 ? -1 : m_session.balance().lattice().SlotStepChoice(k);
+        m_stepLabels[position]->setText(choice < 0    ? QString()
+                                        : choice == 1 ? tableText(Str::StepDetail)
+                                                      : tableText(Str::StepStandard));
+    }
+}
+
+void RealignPage::choosePatch(int pointIndex, int patchNumber)
+{
+    m_session.balance().SelectPatch(pointIndex, patchNumber);
+    m_ui->preview->update();
+    m_panel->tracker().setChanged();
+}
+
+void RealignPage::realign()
+{
+    m_session.balance().RecentreOnSelection(m_group);
+    m_setupPage.comeBack(m_panel->texts(), true);
+    registry().back(m_setupPage);
+}
+
+void RealignPage::reset()
+{
+    m_session.balance().Revert(1);
+    loadPoints();
+    m_panel->revert();
+}
+
+void RealignPage::save()
+{
+    // A four-point file refined here counts as one with its extra points
+    // done; any other file becomes a realigned one.
+    const AdjustmentStage stage = m_session.selection().stage == AdjustmentStage::FourPoints
+                                      ? AdjustmentStage::ExtraPoints
+                                      : AdjustmentStage::Realigned;
+    if (!m_panel->save(stage))
+        return;
+    m_ui->preview->update();
+    m_setupPage.tracker().saved(false, m_ui->fileNameEdit, m_ui->commentEdit);
+}
+
+void RealignPage::printResult()
+{
+    if (m_setupPage.isChanged()) {
+        showMessage(this, Str::PleaseSave);
+        return;
+    }
+    m_panel->printResult(ChartType::RealignResult, GrayStripRenderer::BalancePoints::MainAndExtra);
+}
+
+void RealignPage::goBack()
+{
+    // Back to the chart printed last: the choices made on it are dropped and
+    // the lattices return to where that chart had them.
+    BalanceState& state = m_session.balance();
+    state.Revert(1);
+    state.RecentreOnSelection(m_group);
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, m_group);
+    for (int k = 0; k < BalanceState::PointCount; ++k) {
+        if (selections[k] != 0)
+            state.UndoRealignSelection(k);
+    }
+    m_setupPage.comeBack(m_panel->texts(), false);
+    registry().back(m_setupPage);
+}
+
+void RealignPage::goToMain()
+{
+    registry().backToMain();
+}

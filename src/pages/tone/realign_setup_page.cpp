@@ -1,0 +1,240 @@
+#include "pages/tone/realign_setup_page.h"
+
+#include "engine/balance_state.h"
+#include "files/balance_file_content.h"
+#include "files/gray_balance_file.h"
+#include "files/registry_settings.h"
+#include "pages/common/page_registry.h"
+#include "pages/common/picture_failure.h"
+#include "pages/common/wizard_session.h"
+#include "pages/tone/point_indicators.h"
+#include "pages/tone/realign_page.h"
+#include "pages/tone/step_choosers.h"
+#include "platform/message_box.h"
+#include "print/chart_request.h"
+#include "print/shared_chart_printer.h"
+#include "render/button_icons.h"
+#include "strings/string_ids.h"
+#include "ui_realign_setup_page.h"
+
+#include <QDir>
+
+namespace {
+
+BalanceState::Selections selectionsOf(const BalanceState& state, PointFilter filter)
+{
+    BalanceState::Selections selections{};
+    state.GetSelections(selections, filter);
+    return selections;
+}
+
+} // namespace
+
+RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
+                                   WizardSession& session, QWidget* parent)
+    : WizardPage(PageKind::RealignSetup, registry, parent),
+      m_ui(std::make_unique<Ui::RealignSetupPage>()), m_session(session)
+{
+    m_ui->setupUi(this);
+    m_ui->printButton->setIcon(ButtonIcons::print());
+    m_ui->emblem->setForm(Artwork::EmblemForm::Small);
+
+    QString comment;
+    QString dateText;
+    loadState(openingPage, comment, dateText);
+
+    BalanceEntryPanel::Controls controls;
+    controls.printerName = m_ui->printerName;
+    controls.fileNameEdit = m_ui->fileNameEdit;
+    controls.commentEdit = m_ui->commentEdit;
+    controls.timeField = m_ui->timeField;
+    controls.grayTypeLabel = m_ui->grayTypeLabel;
+    controls.grayTypeValue = m_ui->grayTypeValue;
+    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), comment, dateText);
+
+    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
+        m_ui->indicator0,  m_ui->indicator1,  m_ui->indicator2,  m_ui->indicator3,
+        m_ui->indicator4,  m_ui->indicator5,  m_ui->indicator6,  m_ui->indicator7,
+        m_ui->indicator8,  m_ui->indicator9,  m_ui->indicator10, m_ui->indicator11,
+        m_ui->indicator12, m_ui->indicator13, m_ui->indicator14, m_ui->indicator15,
+        m_ui->indicator16, m_ui->indicator17, m_ui->indicator18, m_ui->indicator19,
+        m_ui->indicator20});
+    m_steps = std::make_unique<StepChoosers>(
+        StepChoosers::Lists{m_ui->step0, m_ui->step1, m_ui->step2, m_ui->step3},
+        StepChoosers::Labels{m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3});
+    setGroupFromFile();
+    showGroup();
+
+    connect(m_ui->mainRadio, &QRadioButton::toggled, this, &RealignSetupPage::showGroup);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &RealignSetupPage::printChart);
+    connect(m_ui->nextButton, &QPushButton::clicked, this, &RealignSetupPage::goOn);
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &RealignSetupPage::reset);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &RealignSetupPage::goBack);
+}
+
+RealignSetupPage::~RealignSetupPage() = default;
+
+void RealignSetupPage::openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
+                                         WizardSession& session,
+                                         const BalanceEntryPanel& entryPanel)
+{
+    // The realignment starts from the file as saved, so what the entry page
+    // holds unsaved would be lost without a word.
+    if (entryPanel.isChanged()) {
+        showMessage(&entryPage, Str::PleaseSave);
+        return;
+    }
+    WizardPage* setup = registry.page(PageKind::RealignSetup);
+    if (setup == nullptr) {
+        setup = &registry.install(std::make_unique<RealignSetupPage>(registry, entryPage, session));
+    }
+    registry.forward(*setup);
+}
+
+void RealignSetupPage::loadState(QWidget& owner, QString& comment, QString& dateText)
+{
+    const WizardSelection& selection = m_session.selection();
+    GrayBalanceFile file;
+    bool read = false;
+    if (!selection.fileName.isEmpty()) {
+        read = file.Read(QDir(selection.folder).filePath(selection.fileName));
+        if (!read)
+            showMessage(&owner, Str::FileNotFound, selection.fileName);
+    }
+    // Realignment centres every lattice on the colour the file's curves give
+    // the point, so the state starts anew from the file as saved. It is
+    // replaced only now: while the message above was up, the entry page that
+    // opened this one could still redraw its preview of the old state.
+    BalanceState& state = m_session.startBalance();
+    if (!read) {
+        comment = selection.paperName;
+        state.Load(nullptr, nullptr, BalanceMode::Realign);
+        return;
+    }
+    comment = file.comment();
+    dateText = file.headerDateText();
+    BalanceFileContent::load(file, state, BalanceMode::Realign);
+}
+
+void RealignSetupPage::setGroupFromFile()
+{
+    // A file saved with its extra points opens on them: they are what was
+    // refined last.
+    const AdjustmentStage stage = m_session.selection().stage;
+    const bool extra =
+        (stage == AdjustmentStage::ExtraPoints || stage == AdjustmentStage::Realigned) &&
+        m_session.balance().HasExtraPoints();
+    m_ui->extraRadio->setChecked(extra);
+    m_ui->mainRadio->setChecked(!extra);
+    enableRadios();
+}
+
+void RealignSetupPage::enableRadios()
+{
+    // A four-point file has no extra points to refine, and while the lattices
+    // sit on choices made on the next page, the group must stay the one
+    // those choices were made for.
+    const bool free = !m_realigned && m_session.selection().stage != AdjustmentStage::FourPoints &&
+                      m_session.balance().HasExtraPoints();
+    m_ui->mainRadio->setEnabled(free);
+    m_ui->extraRadio->setEnabled(free);
+}
+
+PointFilter RealignSetupPage::groupFilter() const
+{
+    return m_ui->extraRadio->isChecked() && !m_ui->mainRadio->isChecked() ? PointFilter::ExtraOnly
+                                                                          : PointFilter::MainOnly;
+}
+
+bool RealignSetupPage::isChanged() const
+{
+    return m_panel->isChanged();
+}
+
+EditTracker& RealignSetupPage::tracker()
+{
+    return m_panel->tracker();
+}
+
+void RealignSetupPage::showGroup()
+{
+    const BalanceState::Selections selections = selectionsOf(m_session.balance(), groupFilter());
+    m_indicators->show(selections);
+    m_steps->show(selections);
+}
+
+void RealignSetupPage::repaintPreview()
+{
+    m_ui->preview->update();
+}
+
+void RealignSetupPage::comeBack(const BalanceEntryPanel::Texts& texts, bool realigned)
+{
+    m_panel->setTexts(texts);
+    m_realigned = realigned;
+    if (m_realigned) {
+        // The new choices decide the steps of the next chart. Until they are
+        // saved, the file in force is not what the pages show.
+        m_steps->show(selectionsOf(m_session.balance(), groupFilter()));
+        m_panel->tracker().setChanged();
+    }
+    enableRadios();
+    repaintPreview();
+}
+
+void RealignSetupPage::goOn()
+{
+    m_steps->apply(m_session.balance());
+    moveToEntryPage();
+}
+
+void RealignSetupPage::moveToEntryPage()
+{
+    WizardPage* page = registry().page(PageKind::Realign);
+    if (page == nullptr)
+        page = &registry().install(std::make_unique<RealignPage>(registry(), *this, m_session));
+    auto* entry = static_cast<RealignPage*>(page);
+    m_session.balance().Checkpoint();
+    entry->takeOver(m_panel->texts(), groupFilter());
+    registry().forward(*entry);
+}
+
+void RealignSetupPage::printChart()
+{
+    BalanceState& state = m_session.balance();
+    m_steps->apply(state);
+    // The chart must come out without the correction in force.
+    const WizardSelection& selection = m_session.selection();
+    RegistrySettings(context().registry)
+        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
+
+    auto patchChart = std::make_shared<ReferenceChart>();
+    const int built = patchChart->build(state.lattice(), selectionsOf(state, groupFilter()));
+    if (built != Picture::Loaded) {
+        reportPictureFailure(this, built, ReferenceChart::templateFileName());
+        return;
+    }
+    ChartRequest request(ChartType::RealignReference, selection.printerName, selection.paperKey,
+                         m_ui->printerName->text(), selection.paperName);
+    request.patchChart = std::move(patchChart);
+    if (context().charts.print(this, request) == 1)
+        moveToEntryPage();
+}
+
+void RealignSetupPage::reset()
+{
+    BalanceState& state = m_session.balance();
+    state.Revert(0);
+    state.RefreshCentres();
+    m_realigned = false;
+    setGroupFromFile();
+    showGroup();
+    m_panel->revert();
+    repaintPreview();
+}
+
+void RealignSetupPage::goBack()
+{
+    registry().backToStart();
+}

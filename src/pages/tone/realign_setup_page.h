@@ -1,0 +1,76 @@
+#pragma once
+
+// The first realignment page: for a gray balance file already adjusted, the
+// user picks the group of points to refine (the four main points or the
+// extra points) and, per point, the step of the new chart, then prints a
+// chart whose lattices are centred on the colours chosen last time. It
+// starts the session's balance state anew in realignment mode from the file;
+// the numbers read off the new chart are entered on RealignPage, which comes
+// back here after each re-centring for the next chart.
+
+#include "engine/adjustment_codes.h"
+#include "pages/common/balance_entry_panel.h"
+#include "pages/common/wizard_page.h"
+
+#include <memory>
+
+namespace Ui {
+class RealignSetupPage;
+}
+
+class EditTracker;
+class PointIndicators;
+class StepChoosers;
+class WizardSession;
+
+class RealignSetupPage : public WizardPage
+{
+    Q_OBJECT
+
+public:
+    // Loads the session's file in realignment mode at once; a file that
+    // cannot be read is told over `openingPage` and the paper's defaults are
+    // used instead. The session outlives the page.
+    RealignSetupPage(PageRegistry& registry, QWidget& openingPage, WizardSession& session,
+                     QWidget* parent = nullptr);
+    ~RealignSetupPage() override;
+
+    // "R&ealinear" of an entry page (`entryPage`, with `entryPanel`):
+    // refused with "please save" while the entry page has unsaved changes;
+    // otherwise on to the realignment, made for the session's file unless
+    // a realignment is already under way.
+    static void openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
+                                  WizardSession& session, const BalanceEntryPanel& entryPanel);
+
+    // 2 (the extra points) when "A&dicional" alone is ticked, else 1.
+    PointFilter groupFilter() const;
+
+    // Whether the file name or comment changed here since the last save.
+    bool isChanged() const;
+    EditTracker& tracker();
+
+    // RealignPage returning: its texts, and whether it re-centred the
+    // lattices on the new choice (true) or undid the last re-centring.
+    void comeBack(const BalanceEntryPanel::Texts& texts, bool realigned);
+
+private:
+    void loadState(QWidget& owner, QString& comment, QString& dateText);
+    void setGroupFromFile();
+    void enableRadios();
+    void showGroup();
+    void repaintPreview();
+    void goOn();
+    void moveToEntryPage();
+    void printChart();
+    void reset();
+    void goBack();
+
+    std::unique_ptr<Ui::RealignSetupPage> m_ui;
+    WizardSession& m_session;
+    BalanceEntryPanel* m_panel = nullptr; // a child of the page
+    std::unique_ptr<PointIndicators> m_indicators;
+    std::unique_ptr<StepChoosers> m_steps;
+    // Set while the lattices are centred on choices made on RealignPage;
+    // the group cannot change then.
+    bool m_realigned = false;
+};
