@@ -2,11 +2,12 @@
 
 #include "engine/balance_state.h"
 #include "pages/common/page_registry.h"
+#include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/extra_point_boxes.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/common/point_spin_set.h"
+#include "pages/tone/realign_setup_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
@@ -37,10 +38,11 @@ ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSel
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
     m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
-    // The realignment pages are not part of the program yet.
-    m_ui->realignButton->setEnabled(false);
 
     connect(m_spins, &PointSpinSet::patchChosen, this, &ExtraPointAdjustPage::choosePatch);
+    connect(m_ui->realignButton, &QPushButton::clicked, this, [this] {
+        RealignSetupPage::openFromEntryPage(this->registry(), *this, m_session, *m_panel);
+    });
     connect(m_ui->resetButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::printResult);

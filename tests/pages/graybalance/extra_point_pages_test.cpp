@@ -5,6 +5,7 @@
 #include "files/registry_settings.h"
 #include "gray_balance_fixture.h"
 #include "pages/graybalance/extra_point_adjust_page.h"
+#include "pages/tone/realign_setup_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "strings/string_ids.h"
 
@@ -157,7 +158,11 @@ TEST_F(ExtraPointPagesTest, FileIsLoadedAsTheFourPointPagesLoadItAndItsPointsSho
     EXPECT_EQ(control<QLabel>("percent0")->text(), QStringLiteral("95%"));
     EXPECT_EQ(control<QLabel>("percent1")->text(), QStringLiteral("5%"));
     EXPECT_FALSE(box(2)->isEnabled());
-    EXPECT_FALSE(control("realignButton")->isEnabled());
+    EXPECT_TRUE(shown.empty());
+
+    // Nothing is changed since the file was loaded, so "R&ealinear" goes on.
+    click("realignButton");
+    EXPECT_NE(dynamic_cast<RealignSetupPage*>(current()), nullptr);
     EXPECT_TRUE(shown.empty());
 }
 
