@@ -47,6 +47,24 @@ public:
         QCheckBox* testPictureCheck = nullptr; // only where a result chart is printed
     };
 
+    // The controls of a page's form, which names them alike on every page;
+    // the gray type labels and the test picture box where the form has them.
+    template <typename Form> static Controls controlsOf(const Form& form)
+    {
+        Controls controls;
+        controls.printerName = form.printerName;
+        controls.fileNameEdit = form.fileNameEdit;
+        controls.commentEdit = form.commentEdit;
+        controls.timeField = form.timeField;
+        if constexpr (requires { form.grayTypeLabel; }) {
+            controls.grayTypeLabel = form.grayTypeLabel;
+            controls.grayTypeValue = form.grayTypeValue;
+        }
+        if constexpr (requires { form.testPictureCheck; })
+            controls.testPictureCheck = form.testPictureCheck;
+        return controls;
+    }
+
     // What the panel's file name, comment and time fields hold, as they
     // travel between two pages that show the same file.
     struct Texts

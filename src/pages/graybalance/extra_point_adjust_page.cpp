@@ -22,15 +22,8 @@ ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSel
     m_ui->printButton->setIcon(GrayBalanceArtwork::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.grayTypeLabel = m_ui->grayTypeLabel;
-    controls.grayTypeValue = m_ui->grayTypeValue;
-    controls.testPictureCheck = m_ui->testPictureCheck;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), QString(), QString());
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), QString(), QString());
 
     m_boxes =
         new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Show, this);

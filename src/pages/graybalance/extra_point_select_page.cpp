@@ -41,15 +41,8 @@ ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& star
     // start page.
     const LoadedBalance loaded = LoadedBalance::start(m_session, startPage);
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.grayTypeLabel = m_ui->grayTypeLabel;
-    controls.grayTypeValue = m_ui->grayTypeValue;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), loaded.comment,
-                                    loaded.dateText);
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), loaded.comment, loaded.dateText);
 
     m_boxes =
         new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Choose, this);

@@ -20,15 +20,8 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& pri
     m_ui->printButton->setIcon(GrayBalanceArtwork::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.grayTypeLabel = m_ui->grayTypeLabel;
-    controls.grayTypeValue = m_ui->grayTypeValue;
-    controls.testPictureCheck = m_ui->testPictureCheck;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), comment, dateText);
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), comment, dateText);
 
     m_spins =
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},

@@ -70,13 +70,8 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, Wiz
     loadCurves(startPage, comment, dateText);
     m_canvas.create();
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.testPictureCheck = m_ui->testPictureCheck;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), comment, dateText);
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), comment, dateText);
 
     m_ui->graph->setStepLabels(kOffsetLabels);
     m_ui->graph->setGraph(m_scale, m_curves[0].graphRect());

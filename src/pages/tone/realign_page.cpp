@@ -23,15 +23,8 @@ RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.grayTypeLabel = m_ui->grayTypeLabel;
-    controls.grayTypeValue = m_ui->grayTypeValue;
-    controls.testPictureCheck = m_ui->testPictureCheck;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), QString(), QString());
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), QString(), QString());
 
     m_spins =
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},

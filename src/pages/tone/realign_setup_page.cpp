@@ -43,14 +43,8 @@ RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
     QString dateText;
     loadState(openingPage, comment, dateText);
 
-    BalanceEntryPanel::Controls controls;
-    controls.printerName = m_ui->printerName;
-    controls.fileNameEdit = m_ui->fileNameEdit;
-    controls.commentEdit = m_ui->commentEdit;
-    controls.timeField = m_ui->timeField;
-    controls.grayTypeLabel = m_ui->grayTypeLabel;
-    controls.grayTypeValue = m_ui->grayTypeValue;
-    m_panel = new BalanceEntryPanel(controls, *this, m_session, context(), comment, dateText);
+    m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
+                                    context(), comment, dateText);
 
     m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
     m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
