@@ -9,24 +9,27 @@
 
 #include <QDir>
 
-LoadedBalance LoadedBalance::start(WizardSession& session, QWidget& owner)
+LoadedBalance LoadedBalance::start(WizardSession& session, QWidget& owner, BalanceMode mode)
 {
     const WizardSelection& selection = session.selection();
+    GrayBalanceFile file;
+    bool read = false;
+    if (!selection.fileName.isEmpty()) {
+        read = file.Read(QDir(selection.folder).filePath(selection.fileName));
+        if (!read)
+            showMessage(&owner, Str::FileNotFound, selection.fileName);
+    }
+    // The state is replaced only now: while the message above was up, the
+    // page that is still shown could redraw its preview of the old state.
     BalanceState& state = session.startBalance();
     LoadedBalance loaded;
-    loaded.comment = selection.paperName;
-    if (selection.fileName.isEmpty()) {
-        state.Load(nullptr, nullptr, BalanceMode::Adjust);
-        return loaded;
-    }
-    GrayBalanceFile file;
-    if (!file.Read(QDir(selection.folder).filePath(selection.fileName))) {
-        showMessage(&owner, Str::FileNotFound, selection.fileName);
-        state.Load(nullptr, nullptr, BalanceMode::Adjust);
+    if (!read) {
+        loaded.comment = selection.paperName;
+        state.Load(nullptr, nullptr, mode);
         return loaded;
     }
     loaded.comment = file.comment();
     loaded.dateText = file.headerDateText();
-    BalanceFileContent::load(file, state, BalanceMode::Adjust);
+    BalanceFileContent::load(file, state, mode);
     return loaded;
 }

@@ -7,6 +7,8 @@
 // balance adjustment loads this way, so that a file means the same on each;
 // what the page then does with the state is its own.
 
+#include "engine/balance_state.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,9 +16,11 @@ class WizardSession;
 
 struct LoadedBalance
 {
-    // Starts the session's balance state on its paper. A file that cannot be
-    // read is told over `owner` and the paper's defaults are used instead.
-    static LoadedBalance start(WizardSession& session, QWidget& owner);
+    // Starts the session's balance state on its paper in `mode`. A file that
+    // cannot be read is told over `owner` and the paper's defaults are used
+    // instead.
+    static LoadedBalance start(WizardSession& session, QWidget& owner,
+                               BalanceMode mode = BalanceMode::Adjust);
 
     QString comment;  // the file's, or the paper name when no file was read
     QString dateText; // the file's creation time; empty when no file was read

@@ -1,9 +1,8 @@
 #include "pages/tone/realign_setup_page.h"
 
 #include "engine/balance_state.h"
-#include "files/balance_file_content.h"
-#include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
+#include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
@@ -17,7 +16,6 @@
 #include "strings/string_ids.h"
 #include "ui_realign_setup_page.h"
 
-#include <QDir>
 
 namespace {
 
@@ -39,12 +37,11 @@ RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
 
-    QString comment;
-    QString dateText;
-    loadState(openingPage, comment, dateText);
-
+    // Realignment centres every lattice on the colour the file's curves give
+    // the point, so the state starts anew from the file as saved.
+    const LoadedBalance loaded = LoadedBalance::start(m_session, openingPage, BalanceMode::Realign);
     m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
-                                    context(), comment, dateText);
+                                    context(), loaded.comment, loaded.dateText);
 
     m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
     m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
@@ -84,31 +81,6 @@ void RealignSetupPage::openFromEntryPage(PageRegistry& registry, WizardPage& ent
         setup = &registry.install(std::make_unique<RealignSetupPage>(registry, entryPage, session));
     }
     registry.forward(*setup);
-}
-
-void RealignSetupPage::loadState(QWidget& owner, QString& comment, QString& dateText)
-{
-    const WizardSelection& selection = m_session.selection();
-    GrayBalanceFile file;
-    bool read = false;
-    if (!selection.fileName.isEmpty()) {
-        read = file.Read(QDir(selection.folder).filePath(selection.fileName));
-        if (!read)
-            showMessage(&owner, Str::FileNotFound, selection.fileName);
-    }
-    // Realignment centres every lattice on the colour the file's curves give
-    // the point, so the state starts anew from the file as saved. It is
-    // replaced only now: while the message above was up, the entry page that
-    // opened this one could still redraw its preview of the old state.
-    BalanceState& state = m_session.startBalance();
-    if (!read) {
-        comment = selection.paperName;
-        state.Load(nullptr, nullptr, BalanceMode::Realign);
-        return;
-    }
-    comment = file.comment();
-    dateText = file.headerDateText();
-    BalanceFileContent::load(file, state, BalanceMode::Realign);
 }
 
 void RealignSetupPage::setGroupFromFile()

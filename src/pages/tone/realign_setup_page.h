@@ -54,7 +54,6 @@ public:
     void comeBack(const BalanceEntryPanel::Texts& texts, bool realigned);
 
 private:
-    void loadState(QWidget& owner, QString& comment, QString& dateText);
     void setGroupFromFile();
     void enableRadios();
     void showGroup();
