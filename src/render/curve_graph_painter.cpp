@@ -114,7 +114,10 @@ bool CurveGraphPainter::drawCurve(std::span<const std::int16_t> pixelTable, int 
     PainterState state(*m_painter);
     QPen pen(channelColour(channel), 3);
     pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    // Mitred joins: on a curve three pixels wide they cover what round ones
+    // do, give or take a corner pixel, without the trigonometry a round join
+    // costs at each of the many corners of a dragged curve.
+    pen.setJoinStyle(Qt::MiterJoin);
     m_painter->setPen(pen);
     // Every y, the first included, stays on the graph: a curve that leaves
     // the band is drawn along its edge instead of across the page.
@@ -122,8 +125,8 @@ bool CurveGraphPainter::drawCurve(std::span<const std::int16_t> pixelTable, int 
         return m_graph.top() + std::clamp<int>(pixelTable[x], m_geometry.margin, m_geometry.height);
     };
     // Only the corners go to the stroker: a point on the straight run between
-    // two corners changes nothing drawn but adds a round join, and the joins
-    // are most of what redrawing a curve costs while a point is dragged.
+    // two corners changes nothing drawn but adds a join, and the joins are
+    // most of what redrawing a curve costs while a point is dragged.
     QPolygon line;
     line.reserve(int(pixelTable.size()));
     for (std::size_t x = 0; x < pixelTable.size(); ++x) {
