@@ -21,6 +21,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QTest>
+#include <QStackedWidget>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -147,6 +150,28 @@ public:
         return true;
     }
     void click(const char* buttonName) { widget<QAbstractButton>(buttonName)->click(); }
+
+    // The page the window shows now (its own form on the main window), and
+    // a control of it.
+    QWidget* page() const { return m_window->findChild<QStackedWidget*>()->currentWidget(); }
+    template <class T = QWidget> T* on(const char* name) const
+    {
+        T* found = page()->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // A click on a control of the page through the window system, with the
+    // keys held at that moment; pages left behind die before it returns.
+    void press(const char* name, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* button = on(name);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << name;
+        const QPoint at = button->mapTo(m_window.get(), button->rect().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, keys, at);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // Files of the working folder.
     QString path(const QString& relative) const { return m_dir.filePath(relative); }

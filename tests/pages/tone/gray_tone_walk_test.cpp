@@ -27,27 +27,6 @@ protected:
         };
     }
 
-    QWidget* page() const { return m_window->findChild<QStackedWidget*>()->currentWidget(); }
-
-    template <class T = QWidget> T* on(const char* name) const
-    {
-        T* found = page()->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // A click through the window system.
-    void press(const char* name)
-    {
-        QWidget* button = on(name);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        const QPoint at = button->mapTo(m_window.get(), button->rect().center());
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // A gray balance file whose green and blue curves stay below the
     // amounts of a strong tone in the dark half, so that the merge must
     // hold them at 0.

@@ -42,26 +42,6 @@ protected:
         table.FindRecord(m_paperKey, m_paper);
     }
 
-    QWidget* page() const { return m_window->findChild<QStackedWidget*>()->currentWidget(); }
-
-    template <class T = QWidget> T* on(const char* name) const
-    {
-        T* found = page()->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    void press(const char* name)
-    {
-        QWidget* button = on(name);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        const QPoint at = button->mapTo(m_window.get(), button->rect().center());
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void typeInto(QWidget* field, const QString& text)
     {
         field->setFocus();
