@@ -198,13 +198,7 @@ void MainWindow::startGrayBalance()
         return;
     startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton),
                  m_choices->balanceName());
-    WizardSelection& s = m_balanceSession.selection();
-    s.stage = values.stage;
-    s.grayType = values.grayType;
-    s.curveMode = values.curveMode;
-    s.otherPrinter = values.otherPrinter;
-    s.paperKey = values.paperKey;
-    s.paperName = values.paperName;
+    m_balanceSession.selection().takeBalanceValues(values);
     openPage(m_factories.grayBalance(*m_pages, m_balanceSession));
 }
 

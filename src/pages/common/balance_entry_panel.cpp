@@ -99,13 +99,7 @@ QString BalanceEntryPanel::commentText() const
 bool BalanceEntryPanel::save(AdjustmentStage stage)
 {
     const WizardSelection& selection = m_session.selection();
-    GrayBalanceValues values;
-    values.stage = stage;
-    values.grayType = selection.grayType;
-    values.curveMode = selection.curveMode;
-    values.otherPrinter = selection.otherPrinter;
-    values.paperKey = selection.paperKey;
-    values.paperName = selection.paperName;
+    const GrayBalanceValues values = selection.balanceValues(stage);
     const auto content = [&](GrayBalanceFile& file, const QString& modelFolder,
                              const QString& comment) {
         BalanceFileContent::fill(file, m_session.balance(), modelFolder, values, comment);

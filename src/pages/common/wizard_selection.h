@@ -10,6 +10,8 @@
 
 #include <QString>
 
+struct GrayBalanceValues;
+
 struct WizardSelection
 {
     QString printerName;
@@ -34,4 +36,9 @@ struct WizardSelection
     // What the file field of the pages shows: the file without its
     // extension, or "no settings" for a new adjustment.
     QString fileText() const;
+
+    // The values a gray balance file carries, taken from one or given to one
+    // saved at `stage`.
+    void takeBalanceValues(const GrayBalanceValues& values);
+    GrayBalanceValues balanceValues(AdjustmentStage savedStage) const;
 };

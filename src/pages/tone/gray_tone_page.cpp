@@ -161,13 +161,7 @@ void GrayTonePage::readBalance()
         return;
     m_ui->balanceComment->setPlainText(file.comment());
     m_balanceDate = file.headerDateText();
-    const GrayBalanceValues values = file.values();
-    m_balance.stage = values.stage;
-    m_balance.grayType = values.grayType;
-    m_balance.curveMode = values.curveMode;
-    m_balance.otherPrinter = values.otherPrinter;
-    m_balance.paperKey = values.paperKey;
-    m_balance.paperName = values.paperName;
+    m_balance.takeBalanceValues(file.values());
 }
 
 void GrayTonePage::fillToneList()
