@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/running_copy.h"
+#include "app/start_refusal.h"
 #include "platform/file_instance_lock.h"
 #include "platform/host_system_info.h"
 #include "platform/message_box.h"
@@ -18,14 +20,18 @@ constexpr int kOldestSupportedKernel = 4;
 
 Application::Application(MainWindowRunner runMainWindow)
     : Application(std::move(runMainWindow), std::make_unique<FileInstanceLock>(),
-                  std::make_unique<HostSystemInfo>())
+                  std::make_unique<HostSystemInfo>(), [] {
+                      const QString address =
+                          FileInstanceLock().socketPath(tableText(Str::ProductTitle));
+                      return RunningCopy(address).knock();
+                  })
 {
 }
 
 Application::Application(MainWindowRunner runMainWindow, std::unique_ptr<SingleInstanceLock> lock,
-                         std::unique_ptr<SystemInfo> system)
+                         std::unique_ptr<SystemInfo> system, RunningCopyRaiser raiseRunningCopy)
     : m_runMainWindow(std::move(runMainWindow)), m_lock(std::move(lock)),
-      m_system(std::move(system))
+      m_system(std::move(system)), m_raiseRunningCopy(std::move(raiseRunningCopy))
 {
 }
 
@@ -36,12 +42,25 @@ bool Application::StartUp()
     // Only a lock that another copy holds stops the start. When the lock
     // cannot be checked at all (no runtime folder, say) the program still
     // runs: refusing to start would lock the user out for no good reason.
-    if (m_lock->acquire(tableText(Str::ProductTitle)) == SingleInstanceLock::Outcome::HeldElsewhere)
+    if (m_lock->acquire(tableText(Str::ProductTitle)) ==
+        SingleInstanceLock::Outcome::HeldElsewhere) {
+        // The running copy may be on another display: say where the window went.
+        if (m_raiseRunningCopy && m_raiseRunningCopy()) {
+            StartRefusal::report(QStringLiteral(
+                "already running; its window was brought to the front on its display"));
+        } else {
+            StartRefusal::report(
+                QStringLiteral("another copy is running for this user and does not answer"));
+            m_exitStatus = 1;
+        }
         return false;
+    }
 
     const int family = CheckPlatform();
-    if (family == NotSupported)
+    if (family == NotSupported) {
+        m_exitStatus = 1;
         return false;
+    }
     if (m_runMainWindow)
         m_runMainWindow(family);
     return false;
@@ -54,10 +73,16 @@ int Application::CheckPlatform()
     // administrator rights would send the user the wrong way.
     const std::optional<int> major = m_system->kernelMajorVersion();
     if (!major || *major < kOldestSupportedKernel) {
+        StartRefusal::report(QStringLiteral("the system is not supported: its kernel is older "
+                                            "than %1 or its version cannot be read")
+                                 .arg(kOldestSupportedKernel));
         showMessage(nullptr, Str::UnsupportedSystem);
         return NotSupported;
     }
     if (!IsAdministrator()) {
+        StartRefusal::report(
+            QStringLiteral("only root and the members of the group lpadmin may run the program "
+                           "(sudo adduser $USER lpadmin, then log in again)"));
         showMessage(nullptr, Str::NeedsAdministrator);
         return NotSupported;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The options the program answers on standard output without opening a
-// window, so that they work in a terminal with no display: --version and
-// --help (or -h). Every other argument is left to Qt, which takes its own
-// (such as -platform) and ignores the rest.
+// What the program says to its command line before Qt starts (Qt would need
+// a display, and ends in an abort on options it cannot use): --version and
+// --help (or -h) are answered on standard output, and anything else that is
+// not one of Qt's own options (such as -platform NAME) is refused with the
+// usage on standard error and status 2, as command-line programs do.
+// Running the program is left to main().
 
 #include <QString>
 #include <QStringList>
@@ -12,11 +14,19 @@
 class CommandLineAnswer
 {
 public:
-    // The text to print before ending, when the arguments (the program's
-    // name first, as in argv) ask for one; nothing when the program should run.
-    static std::optional<QString> forArguments(const QStringList& arguments);
+    // Status of a refused command line.
+    static constexpr int UsageStatus = 2;
+
+    QString text;           // what to print, ending in a line break
+    int status = 0;         // the exit status to end with
+    bool isRefusal = false; // printed on standard error rather than output
+
+    // The answer when the arguments (the program's name first, as in argv)
+    // ask for one or are refused; nothing when the program should run.
+    static std::optional<CommandLineAnswer> forArguments(const QStringList& arguments);
 
 private:
     static QString version();
+    static QString usage(const QString& programName);
     static QString help(const QString& programName);
 };

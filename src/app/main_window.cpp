@@ -2,14 +2,15 @@
 
 #include "app/about_dialog.h"
 #include "app/quit_notice_dialog.h"
+#include "app/start_refusal.h"
 #include "engine/paper_table_choice.h"
 #include "files/registry_settings.h"
-#include "render/button_icons.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
+#include "render/button_icons.h"
 #include "strings/string_ids.h"
 #include "ui_main_window.h"
 
@@ -73,17 +74,26 @@ MainWindow::~MainWindow()
 bool MainWindow::start()
 {
     if (!RegistrySettings(m_registry).WriteErrorTexts()) {
+        StartRefusal::report(QStringLiteral(
+            "the machine's settings cannot be written (see QUILLMERE_REGISTRY_DIR in --help)"));
         showMessage(this, Str::CannotWriteRegistry);
         return false;
     }
     if (!loadTestImage())
         return false;
     if (!m_printers.readSupportedDrivers()) {
+        StartRefusal::report(QStringLiteral("the list of supported printers qxqmpl.ini cannot be "
+                                            "read in the working folder %1")
+                                 .arg(QDir::currentPath()));
         showMessage(this, Str::NoSuchPrinter);
         return false;
     }
     ComboListControl printerControl(m_ui->printerList);
     if (const int failure = m_printers.fill(printerControl); failure != 0) {
+        StartRefusal::report(failure == Str::NoSuchPrinter
+                                 ? m_printers.whyNoPrinter()
+                                 : QStringLiteral("the default printer cannot be read back "
+                                                  "from the user's settings"));
         showMessage(this, failure);
         return false;
     }
@@ -169,6 +179,7 @@ bool MainWindow::loadTestImage()
     if (result != Picture::FailedQuietly) {
         const QString path =
             QDir::current().filePath(QString(kImageFolder) + u'/' + m_testImageName);
+        StartRefusal::report(QStringLiteral("the test picture %1 cannot be read").arg(path));
         showMessage(this, result, path);
     }
     return false;
@@ -196,8 +207,7 @@ void MainWindow::startGrayBalance()
     }
     if (!m_factories.grayBalance || !m_choices->checkCurrentNames())
         return;
-    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton),
-                 m_choices->balanceName());
+    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
     m_balanceSession.selection().takeBalanceValues(values);
     openPage(m_factories.grayBalance(*m_pages, m_balanceSession));
 }
@@ -206,8 +216,7 @@ void MainWindow::startGrayTone()
 {
     if (!m_factories.grayTone || !m_choices->checkCurrentNames())
         return;
-    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton),
-                 m_choices->balanceName());
+    startSession(m_balanceSession, adjustmentFolder(AdjustmentKind::Ton), m_choices->balanceName());
     // Gray tone files are saved into the model's own folder, wherever the
     // current one was found.
     startSession(m_toneSession, adjustmentFolder(AdjustmentKind::Gap), m_choices->toneName());

@@ -7,6 +7,8 @@
 #include "strings/string_ids.h"
 
 #include <QDir>
+#include <QStringList>
+#include <string>
 
 PrinterChoice::PrinterChoice(Spooler& spooler, RegistryStore& registry)
     : m_spooler(spooler), m_registry(registry)
@@ -44,6 +46,20 @@ int PrinterChoice::fill(ListControl& list)
     }
     list.setCurrentIndex(selected);
     return 0;
+}
+
+QString PrinterChoice::whyNoPrinter() const
+{
+    if (!m_spooler.isAnswering())
+        return QStringLiteral("no printing system answers: is the CUPS scheduler (cupsd) running?");
+    if (m_spooler.printers().empty())
+        return QStringLiteral("no printer queue is set up: add the printer to CUPS first");
+    QStringList models;
+    for (int i = 0; i < m_supported.DriverCount(); ++i)
+        models.append(QString::fromStdString(std::string(m_supported.driverName(i))));
+    return QStringLiteral("no printer queue is of a supported model (%1)")
+        .arg(models.isEmpty() ? QStringLiteral("the list of supported models is empty")
+                              : models.join(QStringLiteral(", ")));
 }
 
 QString PrinterChoice::modelName(const QString& printerName) const

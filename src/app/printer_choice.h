@@ -35,6 +35,11 @@ public:
     // read back from the registry.
     int fill(ListControl& list);
 
+    // Why fill() found no printer to offer, in one line for a terminal: no
+    // printing system answering, no queue at all, or no queue of a
+    // supported model (naming the supported models).
+    QString whyNoPrinter() const;
+
     // The driver name paired with a listed printer; empty for any other name.
     QString modelName(const QString& printerName) const;
 

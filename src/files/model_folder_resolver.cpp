@@ -1,9 +1,10 @@
 #include "files/model_folder_resolver.h"
 
 #include "files/adjustment_kind.h"
+#include "platform/shared_folder.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 namespace {
 
@@ -47,6 +48,6 @@ bool ModelFolderResolver::EnsureFolder(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    QDir().mkpath(path);
-    return QFileInfo(path).isDir();
+    // Model folders of the shared working folder stay its group's to write.
+    return SharedFolder::makePath(QFile::encodeName(path).toStdString());
 }

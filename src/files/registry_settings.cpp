@@ -4,6 +4,9 @@
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kRootKey = QStringLiteral("Software\\NALVO\\Printer\\KVR");
@@ -122,8 +125,6 @@ std::optional<QString> RegistrySettings::ReadFileChoice(const QString& modelFold
 bool RegistrySettings::WriteErrorTexts()
 {
     const QString key = errorCodeKeyPath();
-    if (!m_store.createKey(RegistryRoot::LocalMachine, key))
-        return false;
     const struct
     {
         const char* name;
@@ -135,11 +136,23 @@ bool RegistrySettings::WriteErrorTexts()
         {"E1002", Str::ErrorVersionMismatch},
     };
     const QString advice = tableText(Str::ErrorNoEffect);
+    const auto textOf = [&](int message) {
+        return tableText(message) + QLatin1Char('\n') + advice;
+    };
+    // Texts already stored as they are need no write: a member who may read
+    // but not write the machine's settings still starts the program.
+    const bool stored = std::all_of(std::begin(texts), std::end(texts), [&](const auto& text) {
+        return ReadErrorText(QLatin1String(text.name)) == textOf(text.message);
+    });
+    if (stored)
+        return true;
+    if (!m_store.createKey(RegistryRoot::LocalMachine, key))
+        return false;
     // The texts are only for the driver to show; one that cannot be stored is
     // not worth stopping the program for.
     for (const auto& text : texts)
         m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),
-                            tableText(text.message) + QLatin1Char('\n') + advice);
+                            textOf(text.message));
     return true;
 }
 
@@ -151,14 +164,15 @@ std::optional<QString> RegistrySettings::ReadErrorText(const QString& code) cons
 int RegistrySettings::ReadQuitAttentionFlag() const
 {
     const std::optional<quint32> flag =
-        m_store.readDword(RegistryRoot::LocalMachine, kRootKey, kQuitAttentionFlag);
+        m_store.readDword(RegistryRoot::CurrentUser, kRootKey, kQuitAttentionFlag);
     return flag ? int(*flag & 0xFFFF) : kQuitFlagMissing;
 }
 
 bool RegistrySettings::SetQuitAttentionFlag()
 {
-    return m_store.createKey(RegistryRoot::LocalMachine, kRootKey) &&
-           m_store.writeDword(RegistryRoot::LocalMachine, kRootKey, kQuitAttentionFlag, 1);
+    // The user's own choice: one person's "do not show again" is not another's.
+    return m_store.createKey(RegistryRoot::CurrentUser, kRootKey) &&
+           m_store.writeDword(RegistryRoot::CurrentUser, kRootKey, kQuitAttentionFlag, 1);
 }
 
 std::optional<QString> RegistrySettings::ReadDefaultPrinter() const

@@ -8,14 +8,18 @@
 #include "app/main_window.h"
 #include "app/printed_sheet_correction.h"
 #include "app/qt_translations.h"
+#include "app/running_copy.h"
 #include "app/settings_page.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "pages/tone/gray_tone_page.h"
+#include "platform/file_instance_lock.h"
 #include "platform/file_registry_store.h"
 #include "platform/spooler.h"
+#include "platform/table_text.h"
 #include "platform/virtual_spooler.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
+#include "strings/string_ids.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,8 +31,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const auto answer = CommandLineAnswer::forArguments(arguments)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
-        return 0;
+        std::fputs(answer->text.toLocal8Bit().constData(), answer->isRefusal ? stderr : stdout);
+        return answer->status;
     }
 
     QApplication app(argc, argv);
@@ -55,15 +59,26 @@ int main(int argc, char** argv)
 
     // Only the administered platform family exists here, and the main window
     // always reads the default printer the way that family does.
+    int windowStatus = 0;
     Application application([&](int /*platformFamily*/) {
         MainWindow window(Spooler::system(), registry, charts, pages);
-        if (!window.start())
+        if (!window.start()) {
+            windowStatus = 1; // the window has said why, on screen and on standard error
             return;
+        }
+        // A second start of the program brings this window to the front.
+        RunningCopy runningCopy(FileInstanceLock().socketPath(tableText(Str::ProductTitle)));
+        runningCopy.listen([&window] {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
         window.show();
         QApplication::exec();
     });
     application.StartUp();
     // The driver binding goes while the spooler it was made for is still there.
     charts.discard();
-    return 0;
+    return application.exitStatus() != 0 ? application.exitStatus() : windowStatus;
 }

@@ -50,6 +50,11 @@ CupsSpooler::CupsSpooler(const QString& server, const QString& serverRoot)
         m_serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
 }
 
+bool CupsSpooler::isAnswering() const
+{
+    return CupsDestination::connect(m_server) != nullptr;
+}
+
 std::vector<PrinterInfo> CupsSpooler::printers() const
 {
     std::vector<PrinterInfo> infos;

@@ -25,6 +25,8 @@ public:
     // /etc/cups.
     explicit CupsSpooler(const QString& server = {}, const QString& serverRoot = {});
 
+    // Whether the server (the scheduler) accepts a connection.
+    bool isAnswering() const override;
     std::vector<PrinterInfo> printers() const override;
     QString defaultPrinter() const override;
     int jobSettingsSize(const QString& printer) const override;

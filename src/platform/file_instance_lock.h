@@ -3,8 +3,8 @@
 // The single-instance lock the program runs with: an exclusive advisory lock
 // on a file in the user's runtime folder. The system drops the lock when the
 // holding process ends, however it ends, so a crashed copy never keeps the
-// next one from starting. The file itself is left in place; only the lock on
-// it counts.
+// next one from starting. The holder removes the file when it lets go; a
+// file left by a copy that died holds no lock and is simply taken over.
 
 #include "platform/single_instance_lock.h"
 
@@ -28,6 +28,9 @@ public:
     // The lock file of `name`: "<name>.lock" in the folder, or
     // "<name>-<uid>.lock" for the per-user lock in /tmp.
     QString lockPath(const QString& name) const;
+    // Where the holder of the lock `name` can be reached: the lock's path
+    // with ".socket" in place of ".lock" (see RunningCopy).
+    QString socketPath(const QString& name) const;
 
     Outcome acquire(const QString& name) override;
 
@@ -35,6 +38,7 @@ private:
     void release();
 
     QString m_folder;
-    QString m_owner; // appended to the lock's name: "-<uid>" in a shared folder
+    QByteArray m_path; // the file this object holds the lock of
+    QString m_owner;   // appended to the lock's name: "-<uid>" in a shared folder
     int m_descriptor = -1;
 };

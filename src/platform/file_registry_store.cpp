@@ -3,6 +3,7 @@
 #include "platform/file_replacer.h"
 #include "platform/reg_file_format.h"
 #include "platform/registry_hive.h"
+#include "platform/shared_folder.h"
 
 #include <QDebug>
 #include <QDir>
@@ -81,12 +82,37 @@ QString FileRegistryStore::folderFromEnvironment()
     return folder.isEmpty() ? QString::fromLatin1(kDefaultFolder) : folder;
 }
 
-FileRegistryStore::FileRegistryStore(const QString& folder) : m_folder(folder) {}
+QString FileRegistryStore::userFolderFromEnvironment()
+{
+    if (!qEnvironmentVariable(kFolderVariable).isEmpty())
+        return folderFromEnvironment();
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || QDir::isRelativePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/quillmere");
+}
+
+FileRegistryStore::FileRegistryStore()
+    : FileRegistryStore(folderFromEnvironment(), userFolderFromEnvironment())
+{
+}
+
+FileRegistryStore::FileRegistryStore(const QString& folder) : FileRegistryStore(folder, folder) {}
+
+FileRegistryStore::FileRegistryStore(const QString& machineFolder, const QString& userFolder)
+    : m_folder(machineFolder), m_userFolder(userFolder)
+{
+}
+
+QString FileRegistryStore::folderOf(RegistryRoot root) const
+{
+    return root == RegistryRoot::LocalMachine ? m_folder : m_userFolder;
+}
 
 QString FileRegistryStore::hivePath(RegistryRoot root) const
 {
     const char* name = root == RegistryRoot::LocalMachine ? "machine.reg" : "user.reg";
-    return QDir(m_folder).filePath(QString::fromLatin1(name));
+    return QDir(folderOf(root)).filePath(QString::fromLatin1(name));
 }
 
 bool FileRegistryStore::openKey(RegistryRoot root, const QString& keyPath) const
@@ -155,12 +181,16 @@ std::optional<RegistryHive> FileRegistryStore::load(RegistryRoot root) const
 
 bool FileRegistryStore::update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change)
 {
-    if (!QDir().mkpath(m_folder))
+    const std::string folder = QFile::encodeName(folderOf(root)).toStdString();
+    if (!SharedFolder::makePath(folder))
         return false;
     const QByteArray lockPath = QFile::encodeName(hivePath(root)) + ".lock";
     const Descriptor lock(::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644));
     if (!lock.isOpen() || !lockExclusively(lock.get()))
         return false;
+    // A lock file that another member made before the folder was shared, or
+    // without its group's write access, is mended by whoever owns it.
+    (void)SharedFolder::shareFile(lock.get(), folder);
     // Read again under the lock: another process may have changed the file.
     std::optional<RegistryHive> hive = load(root);
     if (!hive || !change(*hive))
@@ -172,7 +202,8 @@ bool FileRegistryStore::writeHive(RegistryRoot root, const QByteArray& bytes)
 {
     ReplaceOptions options;
     // A new hive is readable by everyone whatever the umask: the driver's
-    // process reads it, often as another user.
+    // process reads it, often as another user. In a shared folder its group
+    // may write it too (see SharedFolder).
     options.newFileMode = 0644;
     options.place = [this](const QString& temporaryPath, const QString& targetPath) {
         return replaceFile(temporaryPath, targetPath);

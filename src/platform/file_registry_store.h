@@ -6,7 +6,9 @@
 // of the file, made under an advisory lock on a lock file beside it, so that a
 // reader sees either the old or the new file and two writers never lose each
 // other's values. A file that cannot be read is reported as such by every
-// operation and never replaced. What the values mean is left to the callers.
+// operation and never replaced. The machine's file is shared by everyone who
+// calibrates (and read by the filter); each user's own file may lie in a
+// folder of that user's. What the values mean is left to the callers.
 
 #include "platform/registry_store.h"
 
@@ -21,9 +23,20 @@ public:
     // The folder named by the QUILLMERE_REGISTRY_DIR environment variable, or
     // the system-wide default folder when it is not set.
     static QString folderFromEnvironment();
+    // The folder of the user's own file: the same folder when the variable
+    // names a store of its own (the demo's, a test's), else "quillmere" in
+    // the user's configuration folder ($XDG_CONFIG_HOME, or ~/.config), so
+    // that one person's choices are not another's.
+    static QString userFolderFromEnvironment();
 
-    explicit FileRegistryStore(const QString& folder = folderFromEnvironment());
+    // The store of this process: the machine's file in folderFromEnvironment(),
+    // the user's in userFolderFromEnvironment().
+    FileRegistryStore();
+    // Both files in `folder`.
+    explicit FileRegistryStore(const QString& folder);
+    FileRegistryStore(const QString& machineFolder, const QString& userFolder);
 
+    // The folder of the machine's file.
     QString folder() const { return m_folder; }
     QString hivePath(RegistryRoot root) const;
 
@@ -50,5 +63,8 @@ private:
     bool update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change);
     bool writeHive(RegistryRoot root, const QByteArray& bytes);
 
+    QString folderOf(RegistryRoot root) const;
+
     QString m_folder;
+    QString m_userFolder;
 };

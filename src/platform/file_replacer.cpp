@@ -1,6 +1,7 @@
 #include "platform/file_replacer.h"
 
 #include "platform/replacement_temporary.h"
+#include "platform/shared_folder.h"
 
 #include <QFile>
 #include <cerrno>
@@ -32,22 +33,33 @@ std::string targetOf(const std::string& path)
 // Gives the temporary what the file it replaces has: owner and group where the
 // process may set them (root may; others may only pass the file to a group
 // of their own), then the mode - after the owner, which may clear set-id bits.
-// A new file gets `newFileMode`, or 0666 less the umask.
+// A new file gets `newFileMode`, or 0666 less the umask. In a shared folder
+// the file keeps the folder's group and its group may write it, whoever
+// replaces it (see SharedFolder).
 bool takeOverAttributes(int fd, const std::string& target, std::optional<unsigned> newFileMode)
 {
+    const std::string folder = SharedFolder::folderOf(target);
+    const std::optional<gid_t> sharedGroup = SharedFolder::groupOf(folder);
     struct stat st
     {
     };
     if (::stat(target.c_str(), &st) == 0) {
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), st.st_gid);
-        return ::fchmod(fd, st.st_mode & 07777) == 0;
+        const gid_t group = sharedGroup.value_or(st.st_gid);
+        if (::fchown(fd, st.st_uid, group) != 0)
+            (void)::fchown(fd, uid_t(-1), group);
+        return ::fchmod(fd, SharedFolder::fileMode(folder, st.st_mode & 07777)) == 0;
     }
-    if (newFileMode)
-        return ::fchmod(fd, mode_t(*newFileMode & 07777)) == 0;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::fchmod(fd, 0666 & ~mask) == 0;
+    mode_t mode = 0;
+    if (newFileMode) {
+        mode = mode_t(*newFileMode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (sharedGroup)
+        (void)::fchown(fd, uid_t(-1), *sharedGroup);
+    return ::fchmod(fd, SharedFolder::fileMode(folder, mode)) == 0;
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes)

@@ -10,7 +10,8 @@
 //
 // The new file is a new inode: it keeps the old one's mode, and its owner and
 // group where the process may set them, but a hard link to the old file keeps
-// the old content.
+// the old content. In a shared folder (see SharedFolder) the file is given
+// the folder's group and group write access besides.
 
 #include <QString>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "platform/job_settings_dialog.h"
 
+#include "platform/dialog_placement.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,6 +38,8 @@ JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& 
     : QDialog(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("Propiedades de %1").arg(printer));
+    // Wide enough that no window manager cuts the printer's name off the title.
+    setMinimumWidth(DialogPlacement::titleWidth(windowTitle()));
 
     m_orientation = new QComboBox(this);
     m_orientation->addItem(QStringLiteral("Vertical"), JobSettings::kPortrait);

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/dialog_placement.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
@@ -49,6 +50,14 @@ bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle s
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(isError ? QMessageBox::Ok : QMessageBox::Cancel);
+    DialogPlacement::fitTitle(box);
+    // The box takes its final size only when shown, so it is placed then;
+    // left to itself it would open over the corner of an owner not shown yet.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    DialogPlacement::centreOver(box, owner);
+    box.show();
+    DialogPlacement::centreOver(box, owner);
     return box.exec() == QMessageBox::Ok || isError;
 }
 

@@ -25,6 +25,10 @@ public:
 
     virtual std::vector<PrinterInfo> printers() const = 0;
 
+    // Whether the printing system answers at all; a spooler without a
+    // server to ask always does.
+    virtual bool isAnswering() const { return true; }
+
     // Name of the default printer; empty when there is none.
     virtual QString defaultPrinter() const = 0;
 

@@ -95,31 +95,43 @@ TEST(ApplicationStartUp, RunsTheMainWindowOnlyForTheFirstCopyOnASupportedSystem)
         bool administrator;
         std::vector<int> messages;
         std::vector<int> mainWindowRuns; // the platform family of each run
+        bool runningCopyAnswers;
+        int exitStatus;
     } cases[] = {
         // The second copy ends before any check, so not even an old kernel is reported.
-        {"second copy", Outcome::HeldElsewhere, 3, false, {}, {}},
-        {"unsupported system", Outcome::Acquired, 3, true, {Str::UnsupportedSystem}, {}},
-        {"no administrator", Outcome::Acquired, 6, false, {Str::NeedsAdministrator}, {}},
-        {"first copy", Outcome::Acquired, 6, true, {}, {Application::AdministeredSystem}},
+        {"second copy", Outcome::HeldElsewhere, 3, false, {}, {}, true, 0},
+        {"second copy, the first one silent", Outcome::HeldElsewhere, 6, true, {}, {}, false, 1},
+        {"unsupported system", Outcome::Acquired, 3, true, {Str::UnsupportedSystem}, {}, true, 1},
+        {"no administrator", Outcome::Acquired, 6, false, {Str::NeedsAdministrator}, {}, true, 1},
+        {"first copy", Outcome::Acquired, 6, true, {}, {Application::AdministeredSystem}, true, 0},
         {"lock cannot be checked",
          Outcome::Unavailable,
          6,
          true,
          {},
-         {Application::AdministeredSystem}},
+         {Application::AdministeredSystem},
+         false,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessageResponder responder;
         QString lockName;
         std::vector<int> runs;
+        int knocks = 0;
         Application application([&runs](int family) { runs.push_back(family); },
                                 std::make_unique<FakeLock>(c.lock, lockName),
-                                std::make_unique<FakeSystem>(c.kernel, c.administrator));
+                                std::make_unique<FakeSystem>(c.kernel, c.administrator),
+                                [&] {
+                                    ++knocks;
+                                    return c.runningCopyAnswers;
+                                });
         EXPECT_FALSE(application.StartUp());
         EXPECT_EQ(lockName, QStringLiteral("NALVO Quillmere"));
         EXPECT_EQ(responder.ids(), c.messages);
         EXPECT_EQ(runs, c.mainWindowRuns);
+        EXPECT_EQ(knocks, c.lock == Outcome::HeldElsewhere ? 1 : 0);
+        EXPECT_EQ(application.exitStatus(), c.exitStatus);
     }
 }
 
@@ -141,8 +153,8 @@ public:
             m_process.kill();
     }
 
-    // Waits for the probe's main window to open; its output up to then.
-    QByteArray waitForMainWindow()
+    // The probe's next line of output ("main window 2", "raised"), waiting for it.
+    QByteArray nextLine()
     {
         while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
         }
@@ -162,22 +174,44 @@ private:
 
 } // namespace
 
-TEST(ApplicationStartUp, SecondProcessEndsSilentlyWhileTheFirstRuns)
+TEST(ApplicationStartUp, ASecondStartRaisesTheRunningCopyAndEnds)
 {
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
 
     Probe first(runtime.path());
-    ASSERT_EQ(first.waitForMainWindow(), QByteArray("main window 2\n"));
+    ASSERT_EQ(first.nextLine(), QByteArray("main window 2\n"));
 
     Probe second(runtime.path());
-    ASSERT_TRUE(second.process().waitForFinished(5000));
+    ASSERT_TRUE(second.process().waitForFinished(10000));
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_EQ(second.process().readAllStandardOutput(), QByteArray()); // no window, no message
+    EXPECT_TRUE(second.process().readAllStandardError().startsWith("quillmere: already running"));
+    EXPECT_EQ(first.nextLine(), QByteArray("raised\n"));
 
     // Once the first copy has ended, the next one starts normally.
     first.quit();
     Probe third(runtime.path());
-    EXPECT_EQ(third.waitForMainWindow(), QByteArray("main window 2\n"));
+    EXPECT_EQ(third.nextLine(), QByteArray("main window 2\n"));
+}
+
+// A copy that was killed leaves its lock file and its socket behind; neither
+// keeps the next start from running.
+TEST(ApplicationStartUp, AKilledCopyNeverBlocksTheNextStart)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    {
+        Probe killed(runtime.path());
+        ASSERT_EQ(killed.nextLine(), QByteArray("main window 2\n"));
+        killed.process().kill();
+        ASSERT_TRUE(killed.process().waitForFinished(5000));
+    }
+    Probe next(runtime.path());
+    EXPECT_EQ(next.nextLine(), QByteArray("main window 2\n"));
+    Probe second(runtime.path());
+    ASSERT_TRUE(second.process().waitForFinished(10000));
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_EQ(next.nextLine(), QByteArray("raised\n"));
 }

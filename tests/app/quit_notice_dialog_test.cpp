@@ -179,16 +179,18 @@ TEST_F(QuitNoticeTest, OnlyOkQuitsAndOnlyOkWithTheBoxTickedSwitchesTheNoticeOff)
 TEST_F(QuitNoticeTest, AnyFlagValueButOneStillShowsTheNotice)
 {
     putGrayBalanceInForce();
+    ASSERT_TRUE(m_store.createKey(RegistryRoot::CurrentUser,
+                                  QStringLiteral("Software\\NALVO\\Printer\\KVR")));
     for (const quint32 value : {0u, 2u, 0x10000u}) {
         SCOPED_TRACE(value);
-        ASSERT_TRUE(m_store.writeDword(RegistryRoot::LocalMachine,
+        ASSERT_TRUE(m_store.writeDword(RegistryRoot::CurrentUser,
                                        QStringLiteral("Software\\NALVO\\Printer\\KVR"),
                                        QStringLiteral("QuitAttentionFlag"), value));
         EXPECT_FALSE(confirmQuit(Answer::Cancel));
         EXPECT_TRUE(m_noticeShown);
     }
     // Only the low 16 bits count.
-    ASSERT_TRUE(m_store.writeDword(RegistryRoot::LocalMachine,
+    ASSERT_TRUE(m_store.writeDword(RegistryRoot::CurrentUser,
                                    QStringLiteral("Software\\NALVO\\Printer\\KVR"),
                                    QStringLiteral("QuitAttentionFlag"), 0x20001u));
     EXPECT_TRUE(confirmQuit());

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr auto LM = RegistryRoot::LocalMachine;
+constexpr auto CU = RegistryRoot::CurrentUser;
 const QString kModel = QStringLiteral("Lumen 7000");
 // Written out in full on purpose: the driver looks for exactly this key.
 const QString kModelKey =
@@ -242,10 +243,26 @@ TEST_F(RegistrySettingsTest, ErrorTextsFailOnlyWhenTheirKeyCannotBeOpened)
     EXPECT_FALSE(m_settings.WriteErrorTexts());
 }
 
+// Texts stored as they are need no write: a store the user may read but not
+// write does not keep the program from starting.
+TEST_F(RegistrySettingsTest, StoredErrorTextsAreNotWrittenAgain)
+{
+    ASSERT_TRUE(m_settings.WriteErrorTexts());
+    m_store.failCreate = true;
+    m_store.failString = true;
+    EXPECT_TRUE(m_settings.WriteErrorTexts());
+    m_store.failCreate = false;
+    m_store.failString = false;
+    const QString key = kRootKey + QStringLiteral("\\ErrorCode");
+    ASSERT_TRUE(m_store.writeString(LM, key, QStringLiteral("E1002"), QStringLiteral("old")));
+    m_store.failCreate = true;
+    EXPECT_FALSE(m_settings.WriteErrorTexts());
+}
+
 TEST_F(RegistrySettingsTest, QuitAttentionFlagReadsItsLow16BitsOr65535)
 {
     EXPECT_EQ(m_settings.ReadQuitAttentionFlag(), 65535);
-    ASSERT_TRUE(m_store.createKey(LM, kRootKey));
+    ASSERT_TRUE(m_store.createKey(CU, kRootKey));
     EXPECT_EQ(m_settings.ReadQuitAttentionFlag(), 65535);
 
     const struct
@@ -256,7 +273,7 @@ TEST_F(RegistrySettingsTest, QuitAttentionFlagReadsItsLow16BitsOr65535)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(
-            m_store.writeDword(LM, kRootKey, QStringLiteral("QuitAttentionFlag"), c.stored));
+            m_store.writeDword(CU, kRootKey, QStringLiteral("QuitAttentionFlag"), c.stored));
         EXPECT_EQ(m_settings.ReadQuitAttentionFlag(), c.read);
     }
 }
@@ -267,7 +284,9 @@ TEST_F(RegistrySettingsTest, SetQuitAttentionFlagStoresOne)
     EXPECT_FALSE(m_settings.SetQuitAttentionFlag());
     m_store.failCreate = false;
     ASSERT_TRUE(m_settings.SetQuitAttentionFlag());
-    EXPECT_EQ(m_store.readDword(LM, kRootKey, QStringLiteral("QuitAttentionFlag")), 1u);
+    EXPECT_EQ(m_store.readDword(CU, kRootKey, QStringLiteral("QuitAttentionFlag")), 1u);
+    EXPECT_EQ(m_store.readDword(LM, kRootKey, QStringLiteral("QuitAttentionFlag")), std::nullopt)
+        << "one user's choice reached the machine's settings";
     EXPECT_EQ(m_settings.ReadQuitAttentionFlag(), 1);
 }
 
@@ -304,7 +323,7 @@ TEST(RegistrySettingsStore, TheProgramsStoreIsTheFolderNamedByTheEnvironment)
     FileRegistryStore programStore;
     EXPECT_TRUE(RegistrySettings(programStore).SetQuitAttentionFlag());
     EXPECT_EQ(
-        FileRegistryStore(dir.path()).readDword(LM, kRootKey, QStringLiteral("QuitAttentionFlag")),
+        FileRegistryStore(dir.path()).readDword(CU, kRootKey, QStringLiteral("QuitAttentionFlag")),
         1u);
     if (saved.isNull())
         qunsetenv("QUILLMERE_REGISTRY_DIR");

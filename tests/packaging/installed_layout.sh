@@ -58,6 +58,29 @@ check_installed_layout() {
         (($(identify -format '%k' "$root/$icon") > 8)) || fail "$icon is nearly blank"
     done
 
+    # The scalable icon, and what software centres read, valid.
+    expect_file "$root" usr/share/icons/hicolor/scalable/apps/quillmere.svg 644
+    local metainfo=usr/share/metainfo/invalid.nalvo.quillmere.metainfo.xml
+    expect_file "$root" "$metainfo" 644
+    appstreamcli validate --no-net "$root/$metainfo" >/dev/null || fail "appstreamcli refuses $metainfo"
+    grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "$metainfo names no release $version"
+
+    # The manual pages, the copyright in the machine-readable format and the
+    # changelog, compressed as Debian wants them.
+    local page
+    for page in man1/quillmere.1 man8/quillmere-correct-queue.8; do
+        expect_file "$root" "usr/share/man/$page.gz" 644
+        [[ -f "$root/usr/share/man/$page.gz" ]] || continue
+        zcat "$root/usr/share/man/$page.gz" | man -l - >/dev/null 2>&1 || fail "man cannot show $page"
+    done
+    expect_file "$root" usr/share/doc/quillmere/copyright 644
+    head -n 1 "$root/usr/share/doc/quillmere/copyright" |
+        grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    expect_file "$root" usr/share/doc/quillmere/changelog.gz 644
+    zcat "$root/usr/share/doc/quillmere/changelog.gz" | head -n 1 | grep -q "^quillmere ($version)" ||
+        fail "the changelog does not begin with version $version"
+
     # The menu entry: valid, and naming the installed command and icon.
     local entry=$root/usr/share/applications/quillmere.desktop
     desktop-file-validate "$entry" || fail "desktop-file-validate refuses the menu entry"
@@ -72,4 +95,13 @@ check_installed_layout() {
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quillmere" --help) ||
         fail "quillmere --help failed"
     [[ "$answer" == "Usage: quillmere "* ]] || fail "quillmere --help says \"${answer%%$'\n'*}\""
+
+    # An option it does not know is refused before Qt starts, with status 2.
+    local said
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$root/usr/libexec/quillmere/quillmere" --frobnicate 2>&1)
+    local refused=$?
+    ((refused == 2)) || fail "quillmere --frobnicate ended with status $refused, not 2"
+    [[ "$said" == *"unknown option --frobnicate"*"Usage: quillmere"* ]] ||
+        fail "quillmere --frobnicate says \"$said\""
 }

@@ -59,8 +59,28 @@ TEST(FileInstanceLock, OneHolderAtATimeUntilItGoesAway)
         EXPECT_EQ(second.acquire(kName), Outcome::HeldElsewhere);
     }
     first.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(kName + QStringLiteral(".lock"))))
+        << "the holder left its lock file behind";
     FileInstanceLock third(folder.path());
     EXPECT_EQ(third.acquire(kName), Outcome::Acquired);
+}
+
+// A lock file that a copy which died left behind (nobody holds its lock),
+// even one that another user made and this one may not write, never blocks.
+TEST(FileInstanceLock, ALeftoverLockFileDoesNotBlock)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(kName + QStringLiteral(".lock"));
+    {
+        QFile leftover(path);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    FileInstanceLock lock(folder.path());
+    EXPECT_EQ(lock.acquire(kName), Outcome::Acquired);
+    EXPECT_EQ(FileInstanceLock(folder.path()).acquire(kName), Outcome::HeldElsewhere);
+    EXPECT_EQ(lock.socketPath(kName), folder.filePath(kName + QStringLiteral(".socket")));
 }
 
 TEST(FileInstanceLock, AMissingFolderMakesTheLockUnavailable)

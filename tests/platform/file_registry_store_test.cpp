@@ -149,15 +149,29 @@ TEST_F(FileRegistryStoreTest, ReplacementKeepsTheFilesPermissions)
     EXPECT_EQ(mode(), groupOnly);
 }
 
+// The machine's file comes from the environment with a system-wide default;
+// the user's file lies beside it in a store of its own, else in the user's
+// configuration folder.
 TEST(FileRegistryStoreFolder, ComesFromTheEnvironmentWithASystemWideDefault)
 {
     const QByteArray saved = qgetenv("QUILLMERE_REGISTRY_DIR");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto userHive = [] { return FileRegistryStore().hivePath(RegistryRoot::CurrentUser); };
     qputenv("QUILLMERE_REGISTRY_DIR", "/tmp/some/registry");
+    qputenv("XDG_CONFIG_HOME", "/home/ana/.config");
     EXPECT_EQ(FileRegistryStore().folder(), QStringLiteral("/tmp/some/registry"));
+    EXPECT_EQ(userHive(), QStringLiteral("/tmp/some/registry/user.reg"));
     qunsetenv("QUILLMERE_REGISTRY_DIR");
     EXPECT_EQ(FileRegistryStore().folder(), QStringLiteral("/var/lib/quillmere/registry"));
+    EXPECT_EQ(FileRegistryStore().hivePath(LM),
+              QStringLiteral("/var/lib/quillmere/registry/machine.reg"));
+    EXPECT_EQ(userHive(), QStringLiteral("/home/ana/.config/quillmere/user.reg"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(userHive(), QDir::homePath() + QStringLiteral("/.config/quillmere/user.reg"));
     if (!saved.isNull())
         qputenv("QUILLMERE_REGISTRY_DIR", saved);
+    if (!savedConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 // Two processes writing different values at the same time: the lock makes

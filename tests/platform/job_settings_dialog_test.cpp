@@ -1,3 +1,4 @@
+#include "platform/dialog_placement.h"
 #include "platform/job_settings_dialog.h"
 #include "platform/virtual_spooler.h"
 #include "support/virtual_printers.h"
@@ -55,6 +56,14 @@ TEST(JobSettingsDialog, ShowsTheSettingsAndGivesBackTheChoices)
     EXPECT_EQ(s.resolution(), 720);
     EXPECT_EQ(s.media(), 3);
     EXPECT_EQ(s.size(), VirtualSpooler::kJobSettingsSize);
+}
+
+TEST(JobSettingsDialog, IsWideEnoughForItsTitle)
+{
+    JobSettingsDialog dialog(QStringLiteral("Lumen 7000 Estudio"), a4At360(), {360});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Propiedades de Lumen 7000 Estudio"));
+    EXPECT_GE(dialog.sizeHint().expandedTo(dialog.minimumSize()).width(),
+              DialogPlacement::titleWidth(dialog.windowTitle()));
 }
 
 TEST(JobSettingsDialog, OffersAPaperOrResolutionItsListLacks)

@@ -1,3 +1,4 @@
+#include "platform/dialog_placement.h"
 #include "platform/message_box.h"
 #include "platform/message_responder.h"
 #include "strings/string_ids.h"
@@ -5,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -127,5 +129,43 @@ TEST(MessageBox, ShowsTheProgramsBoxAndMapsTheAnswer)
         EXPECT_EQ(seen.icon, c.icon);
         EXPECT_EQ(seen.buttons, c.buttons);
         EXPECT_EQ(seen.format, Qt::PlainText);
+    }
+}
+
+// The box opens centred over its owner's window, or over the screen when it
+// has none or the owner is not shown yet (the main window's start-up
+// messages), and is wide enough for its whole title.
+TEST(MessageBox, OpensCentredOverItsOwnerWithItsWholeTitle)
+{
+    QWidget shown;
+    shown.setGeometry(200, 150, 600, 400);
+    shown.show();
+    QWidget hidden;
+    hidden.setGeometry(0, 0, 300, 200);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const struct
+    {
+        const char* name;
+        QWidget* owner;
+        QPoint centre;
+    } cases[] = {
+        {"shown owner", &shown, shown.frameGeometry().center()},
+        {"owner not shown yet", &hidden, screenCentre},
+        {"no owner", nullptr, screenCentre},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = box->frameGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessage(c.owner, Str::OutOfMemory);
+        EXPECT_LE((seen.center() - c.centre).manhattanLength(), 2)
+            << seen.center().x() << "," << seen.center().y();
+        EXPECT_GE(seen.width(), DialogPlacement::titleWidth(QStringLiteral("NALVO Quillmere")));
     }
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+// The word between the copy of the program that runs and a second start of
+// it, over a local socket beside the single-instance lock: the running copy
+// listens, and a second start knocks, which makes the running copy raise
+// and activate its window before the second one ends. What "raise" means is
+// left to whoever listens; who may listen is decided by the lock.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+class RunningCopy : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `address`: the socket's path, one per user (see FileInstanceLock).
+    explicit RunningCopy(QString address, QObject* parent = nullptr);
+    ~RunningCopy() override;
+
+    // For the copy that holds the lock: answers every knock by calling
+    // `raise`. A socket left by a copy that died is replaced, as only the
+    // lock's holder listens. False when the socket cannot be made.
+    bool listen(std::function<void()> raise);
+
+    // For a second start: asks the running copy to raise its window; true
+    // once it said it did, false when nobody answered in `timeoutMs`.
+    bool knock(int timeoutMs = 5000) const;
+
+private:
+    void answer();
+
+    QString m_address;
+    std::unique_ptr<QLocalServer> m_server;
+    std::function<void()> m_raise;
+};
