@@ -45,8 +45,9 @@ bool takeOverAttributes(int fd, const std::string& target, std::optional<unsigne
     };
     if (::stat(target.c_str(), &st) == 0) {
         const gid_t group = sharedGroup.value_or(st.st_gid);
-        if (::fchown(fd, st.st_uid, group) != 0)
-            (void)::fchown(fd, uid_t(-1), group);
+        if (::fchown(fd, st.st_uid, group) != 0 && ::fchown(fd, uid_t(-1), group) != 0) {
+            // Neither is ours to give: the file keeps the owner and group it was made with.
+        }
         return ::fchmod(fd, SharedFolder::fileMode(folder, st.st_mode & 07777)) == 0;
     }
     mode_t mode = 0;
@@ -57,8 +58,9 @@ bool takeOverAttributes(int fd, const std::string& target, std::optional<unsigne
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (sharedGroup)
-        (void)::fchown(fd, uid_t(-1), *sharedGroup);
+    if (sharedGroup && ::fchown(fd, uid_t(-1), *sharedGroup) != 0) {
+        // The folder's setgid bit has given the file its group already.
+    }
     return ::fchmod(fd, SharedFolder::fileMode(folder, mode)) == 0;
 }
 

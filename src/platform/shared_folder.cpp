@@ -31,7 +31,8 @@ bool makeFolder(const std::string& path, const std::string& parent)
         return true;
     // A member may give the folder only a group of their own; the setgid
     // parent has already given it that group in any case.
-    (void)::chown(path.c_str(), uid_t(-1), *group);
+    if (::chown(path.c_str(), uid_t(-1), *group) != 0 && errno != EPERM)
+        return false;
     return ::chmod(path.c_str(), st.st_mode & 07777) == 0;
 }
 
