@@ -75,8 +75,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 check_installed_layout "$root" "$build" "$version"
 for program in usr/libexec/quillmere/quillmere usr/lib/cups/filter/quillmere-correct; do
-    readelf -d "$root/$program" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "$program is not linked with bindnow"
-    readelf --dyn-syms "$root/$program" | grep -q '__[a-z_]*_chk' || fail "$program uses no fortified function"
+    [[ $(readelf -d "$root/$program") =~ BIND_NOW|FLAGS.*NOW ]] || fail "$program is not linked with bindnow"
+    [[ $(readelf -W --dyn-syms "$root/$program") == *_chk@* ]] || fail "$program uses no fortified function"
 done
 
 if [[ $(id -u) -ne 0 ]]; then
