@@ -1229,7 +1229,7 @@ File:</translation>
     </message>
     <message>
         <source>&amp;Ajustes Combinados</source>
-        <translation>&amp;Combined Setting</translation>
+        <translation>Setting &amp;Name</translation>
     </message>
     <message>
         <source>C&amp;omentario</source>
@@ -1288,7 +1288,7 @@ File:</translation>
     </message>
     <message>
         <source>***Sin Ajustes***</source>
-        <translation>***No Settings***</translation>
+        <translation>***None***</translation>
     </message>
     <message>
         <source>Nombre de archivo no especificado.</source>
