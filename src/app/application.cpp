@@ -22,7 +22,7 @@ Application::Application(MainWindowRunner runMainWindow)
     : Application(std::move(runMainWindow), std::make_unique<FileInstanceLock>(),
                   std::make_unique<HostSystemInfo>(), [] {
                       const QString address =
-                          FileInstanceLock().socketPath(tableText(Str::ProductTitle));
+                          FileInstanceLock().socketPath(storedText(Str::ProductTitle));
                       return RunningCopy(address).knock();
                   })
 {
@@ -42,7 +42,7 @@ bool Application::StartUp()
     // Only a lock that another copy holds stops the start. When the lock
     // cannot be checked at all (no runtime folder, say) the program still
     // runs: refusing to start would lock the user out for no good reason.
-    if (m_lock->acquire(tableText(Str::ProductTitle)) ==
+    if (m_lock->acquire(storedText(Str::ProductTitle)) ==
         SingleInstanceLock::Outcome::HeldElsewhere) {
         // The running copy may be on another display: say where the window went.
         if (m_raiseRunningCopy && m_raiseRunningCopy()) {

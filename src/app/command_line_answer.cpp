@@ -1,5 +1,6 @@
 #include "app/command_line_answer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -29,13 +30,6 @@ bool isOneOf(const QString& argument, const std::array<QLatin1String, N>& option
     return std::find(options.begin(), options.end(), argument) != options.end();
 }
 
-CommandLineAnswer refusal(const QString& usage, const QString& problem)
-{
-    return {QStringLiteral("quillmere: %1\n").arg(problem) + usage +
-                QStringLiteral("Try --help for more.\n"),
-            CommandLineAnswer::UsageStatus, true};
-}
-
 } // namespace
 
 std::optional<CommandLineAnswer> CommandLineAnswer::forArguments(const QStringList& arguments)
@@ -54,14 +48,19 @@ std::optional<CommandLineAnswer> CommandLineAnswer::forArguments(const QStringLi
             continue;
         if (isOneOf(argument, kQtOptionsWithValue)) {
             if (++i == arguments.size())
-                return refusal(usage(programName),
-                               QStringLiteral("the option %1 needs a value").arg(argument));
+                return refusal(programName,
+                               QCoreApplication::translate("CommandLineAnswer",
+                                                           "la opción %1 necesita un valor")
+                                   .arg(argument));
             continue;
         }
-        return refusal(usage(programName),
-                       argument.startsWith(u'-')
-                           ? QStringLiteral("unknown option %1").arg(argument)
-                           : QStringLiteral("unexpected argument %1").arg(argument));
+        return refusal(
+            programName,
+            argument.startsWith(u'-')
+                ? QCoreApplication::translate("CommandLineAnswer", "opción desconocida %1")
+                      .arg(argument)
+                : QCoreApplication::translate("CommandLineAnswer", "argumento inesperado %1")
+                      .arg(argument));
     }
     return std::nullopt;
 }
@@ -73,38 +72,53 @@ QString CommandLineAnswer::version()
 
 QString CommandLineAnswer::usage(const QString& programName)
 {
-    return QStringLiteral("Usage: %1 [--help | --version]\n").arg(programName);
+    return QCoreApplication::translate("CommandLineAnswer", "Uso: %1 [--help | --version]\n")
+        .arg(programName);
+}
+
+CommandLineAnswer CommandLineAnswer::refusal(const QString& programName, const QString& problem)
+{
+    return {QStringLiteral("quillmere: %1\n").arg(problem) + usage(programName) +
+                QCoreApplication::translate("CommandLineAnswer", "Pruebe --help para saber más.\n"),
+            UsageStatus, true};
 }
 
 QString CommandLineAnswer::help(const QString& programName)
 {
+    // In the language of the user's locale, as the program's window would be.
     return usage(programName) +
-           QStringLiteral(
-               "Gray balance and gray tone calibration for photo inkjet printers.\n"
+           QCoreApplication::translate(
+               "CommandLineAnswer",
+               "Balance y tono de grises para impresoras fotográficas de inyección de tinta.\n"
                "\n"
-               "The program reads its data from the folder it is started in and saves the\n"
-               "adjustment files below it; the installed command starts it in the shared\n"
-               "working folder " QUILL_SHARED_FOLDER "/workdir. It runs only for root and\n"
-               "the members of the group lpadmin, one copy per user at a time: a second\n"
-               "start brings the running copy's window to the front.\n"
+               "El programa lee sus datos de la carpeta en la que se inicia y guarda en ella\n"
+               "los archivos de ajuste; la orden instalada lo inicia en la carpeta de trabajo\n"
+               "compartida %1/workdir. Solo se ejecuta para root y los miembros del\n"
+               "grupo lpadmin, una copia por usuario: un segundo inicio trae al frente la\n"
+               "ventana de la copia que ya se ejecuta.\n"
                "\n"
-               "Environment:\n"
-               "  QUILLMERE_REGISTRY_DIR    the settings folder (default " QUILL_SHARED_FOLDER
-               "/registry);\n"
-               "                            when set, the user's own settings lie there too\n"
-               "  XDG_CONFIG_HOME           the user's own settings lie in its folder\n"
-               "                            quillmere (default ~/.config/quillmere)\n"
-               "  QUILLMERE_SPOOLER         cups (the default) or virtual:<printers file>\n"
-               "  QUILLMERE_SPOOLER_OUTPUT  where the virtual spooler writes its jobs\n"
-               "                            (default: output beside the printers file)\n"
-               "  CUPS_SERVER               the CUPS server to ask (default: the system's)\n"
-               "  CUPS_SERVERROOT           the server's folder of queue PPD files\n"
-               "                            (default /etc/cups)\n"
-               "  XDG_RUNTIME_DIR           where the lock of the running copy lies\n"
-               "                            (default /tmp)\n"
+               "Entorno:\n"
+               "  QUILLMERE_REGISTRY_DIR    la carpeta de los ajustes (por omisión\n"
+               "                            %1/registry); si se da, guarda también\n"
+               "                            los ajustes propios del usuario\n"
+               "  XDG_CONFIG_HOME           los ajustes propios del usuario están en su\n"
+               "                            carpeta quillmere (por omisión ~/.config/quillmere)\n"
+               "  QUILLMERE_SPOOLER         cups (por omisión) o virtual:<archivo de impresoras>\n"
+               "  QUILLMERE_SPOOLER_OUTPUT  donde la cola virtual escribe sus trabajos\n"
+               "                            (por omisión output, junto al archivo de impresoras)\n"
+               "  CUPS_SERVER               el servidor CUPS al que se pregunta\n"
+               "                            (por omisión el del sistema)\n"
+               "  CUPS_SERVERROOT           la carpeta de los PPD de las colas del servidor\n"
+               "                            (por omisión /etc/cups)\n"
+               "  XDG_RUNTIME_DIR           donde está el bloqueo de la copia que se ejecuta\n"
+               "                            (por omisión /tmp)\n"
+               "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+               "                            el idioma: inglés para una configuración regional\n"
+               "                            inglesa, español para cualquier otra\n"
                "\n"
-               "Options:\n"
-               "  -h, --help                show this text and end\n"
-               "  --version                 show the version and end\n"
-               "and the options of the Qt toolkit, such as -platform NAME or -style NAME.\n");
+               "Opciones:\n"
+               "  -h, --help                muestra este texto y termina\n"
+               "  --version                 muestra la versión y termina\n"
+               "y las opciones de Qt, como -platform NOMBRE o -style NOMBRE.\n")
+               .arg(QStringLiteral(QUILL_SHARED_FOLDER));
 }

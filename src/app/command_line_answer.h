@@ -1,11 +1,13 @@
 #pragma once
 
-// What the program says to its command line before Qt starts (Qt would need
-// a display, and ends in an abort on options it cannot use): --version and
-// --help (or -h) are answered on standard output, and anything else that is
-// not one of Qt's own options (such as -platform NAME) is refused with the
-// usage on standard error and status 2, as command-line programs do.
-// Running the program is left to main().
+// What the program says to its command line before the window system starts
+// (it would need a display, and ends in an abort on options it cannot use):
+// --version and --help (or -h) are answered on standard output, and anything
+// else that is not one of Qt's own options (such as -platform NAME) is
+// refused with the usage on standard error and status 2, as command-line
+// programs do. The texts speak the language of the translations installed on
+// the running application, Spanish without any. Running the program is left
+// to main().
 
 #include <QString>
 #include <QStringList>
@@ -29,4 +31,5 @@ private:
     static QString version();
     static QString usage(const QString& programName);
     static QString help(const QString& programName);
+    static CommandLineAnswer refusal(const QString& programName, const QString& problem);
 };

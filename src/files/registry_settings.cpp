@@ -135,9 +135,9 @@ bool RegistrySettings::WriteErrorTexts()
         {"E1001", Str::ErrorInvalidFile},
         {"E1002", Str::ErrorVersionMismatch},
     };
-    const QString advice = tableText(Str::ErrorNoEffect);
+    const QString advice = storedText(Str::ErrorNoEffect);
     const auto textOf = [&](int message) {
-        return tableText(message) + QLatin1Char('\n') + advice;
+        return storedText(message) + QLatin1Char('\n') + advice;
     };
     // Texts already stored as they are need no write: a member who may read
     // but not write the machine's settings still starts the program.
@@ -148,7 +148,8 @@ bool RegistrySettings::WriteErrorTexts()
         return true;
     if (!m_store.createKey(RegistryRoot::LocalMachine, key))
         return false;
-    // The texts are only for the driver to show; one that cannot be stored is
+    // The texts are only for the driver to show, in Spanish whatever the
+    // language of the program that stored them; one that cannot be stored is
     // not worth stopping the program for.
     for (const auto& text : texts)
         m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),

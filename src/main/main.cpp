@@ -23,20 +23,37 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
-int main(int argc, char** argv)
+namespace {
+
+// Prints the answer to --help or --version, or refuses a command line the
+// program does not understand; the status to end with when it did either.
+// It comes before the window system starts, which would need a display (and
+// aborts on what it cannot use); Qt's core alone gives it the user's language.
+std::optional<int> answeredCommandLine(int& argc, char** argv)
 {
-    // Answered before Qt starts, which would need a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto answer = CommandLineAnswer::forArguments(arguments)) {
-        std::fputs(answer->text.toLocal8Bit().constData(), answer->isRefusal ? stderr : stdout);
-        return answer->status;
-    }
+    if (!CommandLineAnswer::forArguments(arguments))
+        return std::nullopt;
+    const QCoreApplication core(argc, argv);
+    installTranslations();
+    const CommandLineAnswer answer = *CommandLineAnswer::forArguments(arguments);
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.isRefusal ? stderr : stdout);
+    return answer.status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (const std::optional<int> status = answeredCommandLine(argc, argv))
+        return *status;
 
     QApplication app(argc, argv);
-    installQtTranslations();
+    installTranslations();
     FileRegistryStore registry;
     // The virtual spooler's pictures show the sheets as the printer prints
     // them; a CUPS queue gets the same correction from its quillmere-correct filter.
@@ -67,7 +84,7 @@ int main(int argc, char** argv)
             return;
         }
         // A second start of the program brings this window to the front.
-        RunningCopy runningCopy(FileInstanceLock().socketPath(tableText(Str::ProductTitle)));
+        RunningCopy runningCopy(FileInstanceLock().socketPath(storedText(Str::ProductTitle)));
         runningCopy.listen([&window] {
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
             window.show();

@@ -13,6 +13,8 @@ struct AnswerCase
     bool isRefusal;
 };
 
+// No translations are installed here: the texts are the Spanish originals
+// (their English is tested with the language tests).
 const AnswerCase kCases[] = {
     {"no arguments", {"quillmere"}, nullptr, 0, false},
     {"Qt's own options pass",
@@ -21,33 +23,32 @@ const AnswerCase kCases[] = {
      0,
      false},
     {"version", {"quillmere", "--version"}, "quillmere " QUILL_VERSION "\n", 0, false},
-    {"help", {"/usr/libexec/quillmere/quillmere", "--help"}, "Usage: quillmere [--help", 0, false},
-    {"short help", {"quillmere", "-h"}, "Usage: quillmere", 0, false},
+    {"help", {"/usr/libexec/quillmere/quillmere", "--help"}, "Uso: quillmere [--help", 0, false},
+    {"short help", {"quillmere", "-h"}, "Uso: quillmere", 0, false},
     {"first answering option wins",
      {"quillmere", "-style", "fusion", "--help", "--version"},
-     "Usage: ",
+     "Uso: ",
      0,
      false},
     {"unknown option",
      {"quillmere", "--versions"},
-     "quillmere: unknown option --versions\n"
-     "Usage: quillmere [--help | --version]\n",
+     "quillmere: opción desconocida --versions\nUso: quillmere [--help | --version]\n",
      2,
      true},
     {"refused before a later help",
      {"quillmere", "-help", "--help"},
-     "quillmere: unknown option -help\n",
+     "quillmere: opción desconocida -help\n",
      2,
      true},
     {"a Qt option's value is taken", {"quillmere", "-style", "--fusion"}, nullptr, 0, false},
     {"a Qt option without its value",
      {"quillmere", "-platform"},
-     "quillmere: the option -platform needs a value\n",
+     "quillmere: la opción -platform necesita un valor\n",
      2,
      true},
     {"no file arguments",
      {"quillmere", "Mine.ton"},
-     "quillmere: unexpected argument Mine.ton\n",
+     "quillmere: argumento inesperado Mine.ton\n",
      2,
      true},
 };
