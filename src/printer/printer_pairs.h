@@ -26,5 +26,6 @@ QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
 // none for a printer without a pair.
 std::optional<QString> driverNameOf(const QList<PrinterPair>& pairs, const QString& printerName);
 
-// The driver name without the maker word and the blank after it.
+// The driver name without the maker word and the blank after it; for a
+// printer of another maker ("Estudio P900"), without its first word ("P900").
 QString ModelPart(const QString& driverName);
