@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -188,7 +189,10 @@ void expectCorrected(const RasterPage& corrected, const RasterPage& plain,
 class MakersRasterQueue : public CupsPipelineTest
 {
 protected:
-    void SetUp() override
+    void SetUp() override { startWith({}); }
+
+    // Starts the server with these lines added to its cups-files.conf.
+    void startWith(const QString& filesConf)
     {
         CupsPipelineTest::SetUp();
         if (IsSkipped())
@@ -200,11 +204,76 @@ protected:
             ppd, QString::fromLatin1(templ.readAll())
                      .replace(QStringLiteral("@RASTER_DRIVER@"),
                               QStringLiteral(QUILL_TEST_FIXTURES "/cups/raster-device"))));
-        const QString problem = m_cups.start(ppd, storeForFilters());
+        const QString problem = m_cups.start(ppd, storeForFilters() + filesConf);
         if (!problem.isEmpty())
             GTEST_SKIP() << problem.toStdString();
     }
+
+    // Runs the queue script as the user "nobody", who may not read the
+    // server's PPD files; skips where the test cannot change its user.
+    ScriptRun correctQueueAsNobody(const QStringList& arguments)
+    {
+        ScriptRun run;
+        if (::getuid() != 0 || PrivateCups::run(QStringLiteral("id"), {QStringLiteral("nobody")}).isEmpty())
+            return run;
+        QProcess script;
+        script.start(QStringLiteral("runuser"),
+                     QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("env"), QStringLiteral("CUPS_SERVER=") + m_cups.socket(),
+                                 QStringLiteral("CUPS_SERVERROOT=") + m_cups.root(),
+                                 QStringLiteral("QUILLMERE_WORKDIR=" QUILL_WORKDIR),
+                                 QStringLiteral(CORRECT_QUEUE_SCRIPT)} +
+                         arguments);
+        run.ok = script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit &&
+                 script.exitCode() == 0;
+        run.log = QString::fromLocal8Bit(script.readAllStandardError());
+        return run;
+    }
+    bool mayChangeUser() const { return ::getuid() == 0; }
 };
+
+// A member of the server's administrators' group, here "nobody" by way of
+// its group, who cannot read the PPD files.
+class MakersRasterQueueOfAnotherAdministrator : public MakersRasterQueue
+{
+protected:
+    void SetUp() override
+    {
+        startWith(QStringLiteral("SystemGroup root %1\n")
+                      .arg(PrivateCups::run(QStringLiteral("id"),
+                                            {QStringLiteral("-gn"), QStringLiteral("nobody")})));
+    }
+};
+
+TEST_F(MakersRasterQueueOfAnotherAdministrator, SetsTheQueueUpWithThePpdTheServerHandsOut)
+{
+    if (!mayChangeUser())
+        GTEST_SKIP() << "only root may run the script as another user";
+    const QByteArray before = ppdOf();
+    const QStringList add{QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral("--model"),
+                          QStringLiteral("NALVO Lumen 7000"), QStringLiteral(QUILLMERE_CORRECT)};
+    const ScriptRun added = correctQueueAsNobody(add);
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+    EXPECT_TRUE(prefilterInPpd());
+    EXPECT_TRUE(ppdOf().contains("*QuillmereModel: \"NALVO Lumen 7000\""));
+    const ScriptRun removed = correctQueueAsNobody({QStringLiteral("remove"), PrivateCups::kQueue});
+    ASSERT_TRUE(removed.ok) << removed.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+}
+
+// Someone outside the administrators is told so, and the queue stays as it was.
+TEST_F(MakersRasterQueue, SaysSoWhenTheUserMayNotAdministerTheServer)
+{
+    if (!mayChangeUser())
+        GTEST_SKIP() << "only root may run the script as another user";
+    const QByteArray before = ppdOf();
+    const ScriptRun refused = correctQueueAsNobody(
+        {QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral(QUILLMERE_CORRECT)});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.log.contains(QStringLiteral("you may not change the queue")))
+        << refused.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+}
 
 TEST_F(MakersRasterQueue, APrintComesOutThroughTheTablesOfTheBalanceInForce)
 {
