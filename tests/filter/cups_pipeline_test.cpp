@@ -12,7 +12,9 @@
 #include "correction/correction_tables.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
+#include "platform/cups_spooler.h"
 #include "platform/file_registry_store.h"
+#include "platform/job_settings.h"
 #include "support/balance_in_force.h"
 #include "support/driverless_printer.h"
 #include "support/private_cups.h"
@@ -320,6 +322,41 @@ TEST_F(MakersRasterQueue, APrintComesOutThroughTheTablesOfTheBalanceInForce)
     const std::optional<RasterPage> withoutFilter = printOnRasterQueue();
     ASSERT_TRUE(withoutFilter) << m_cups.log().toStdString();
     EXPECT_TRUE(withoutFilter->pixels == plain->pixels);
+}
+
+// The program's own jobs through the CUPS spooler: one sent with the gray
+// balance off (as reference charts are) comes out uncorrected, whatever the
+// store says when it prints.
+TEST_F(MakersRasterQueue, TheProgramsJobWithTheGrayBalanceOffComesOutUncorrected)
+{
+    const ChannelTables tables = distinctTables();
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("Lumen 7000"),
+                                   m_dir.filePath(QStringLiteral("Estudio.ton")), tables));
+    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
+                              QStringLiteral(QUILLMERE_CORRECT)})
+                    .ok);
+    CupsSpooler spooler(m_cups.socket(), m_cups.root());
+    JobSettings settings(spooler.jobSettingsSize(PrivateCups::kQueue));
+    ASSERT_TRUE(spooler.readJobSettings(PrivateCups::kQueue, settings));
+    const auto printed = [&](PrintDocument::GrayBalance grayBalance) -> std::optional<RasterPage> {
+        QFile::remove(m_cups.output());
+        const std::unique_ptr<PrintDocument> document =
+            spooler.createDocument(PrivateCups::kQueue, settings);
+        if (!document || !document->begin(QStringLiteral("Carta"), grayBalance) ||
+            !document->printPage([](QPainter& painter) {
+                for (int level = 0; level < 256; ++level)
+                    painter.fillRect(level * 4, 0, 4, 200, QColor(level, level, level));
+            }) ||
+            !m_cups.waitForJobs())
+            return std::nullopt;
+        const auto pages = readRaster(m_cups.output());
+        return pages && pages->size() == 1 ? std::optional(pages->front()) : std::nullopt;
+    };
+    const std::optional<RasterPage> corrected = printed(PrintDocument::GrayBalance::InForce);
+    const std::optional<RasterPage> plain = printed(PrintDocument::GrayBalance::Off);
+    ASSERT_TRUE(corrected && plain) << m_cups.log().toStdString();
+    expectManyGrays(*plain);
+    expectCorrected(*corrected, *plain, tables);
 }
 
 // Adding twice keeps one setup; a queue of a model the list does not hold is
