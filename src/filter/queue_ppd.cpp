@@ -1,5 +1,6 @@
 #include "filter/queue_ppd.h"
 
+#include "platform/ppd_binding.h"
 #include "printer/supported_driver_list.h"
 
 #include <QFile>
@@ -32,12 +33,9 @@ QueuePpd QueuePpd::read(const QString& path)
 QueuePpd QueuePpd::parse(const QByteArray& bytes)
 {
     QueuePpd ppd;
+    ppd.m_binding = PpdBinding(bytes).model();
     for (const QByteArray& line : bytes.split('\n')) {
-        if (!line.startsWith('*') || line.startsWith("*%"))
-            continue;
-        if (const QString binding = valueOf(line, kBindingKeyword); !binding.isEmpty())
-            ppd.m_binding = binding;
-        else if (const QString nickName = valueOf(line, "NickName"); !nickName.isEmpty())
+        if (const QString nickName = valueOf(line, "NickName"); !nickName.isEmpty())
             ppd.m_nickName = nickName;
         else if (const QString choice = valueOf(line, QByteArray("Default") + kSwitchKeyword);
                  !choice.isEmpty())

@@ -1,8 +1,7 @@
 #pragma once
 
 // What the filter needs from its queue's PPD: the printer model the queue is
-// bound to ("*QuillmereModel", written by the queue script when it sets the
-// queue up), the "*NickName" the printing system names the printer by, and the
+// bound to (see PpdBinding), the "*NickName" the printing system names the printer by, and the
 // queue's default of the per-job switch "QuillmereGrayBalance". Only those
 // lines are read; the rest of the PPD is the printing system's business.
 
@@ -11,8 +10,7 @@
 class QueuePpd
 {
 public:
-    // The main keywords of the lines this class reads.
-    static constexpr const char* kBindingKeyword = "QuillmereModel";
+    // The option of the per-job switch, choices On and Off.
     static constexpr const char* kSwitchKeyword = "QuillmereGrayBalance";
 
     // Reads the PPD at `path`; an unreadable file reads as one naming nothing.

@@ -28,7 +28,7 @@ QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
 {
     QList<PrinterPair> pairs;
     for (const PrinterPair& printer : installed) {
-        if (isSupported(printer.driverName, supported))
+        if (printer.enrolled || isSupported(printer.driverName, supported))
             pairs.append(printer);
     }
     return pairs;

@@ -15,10 +15,12 @@ struct PrinterPair
 {
     QString printerName;
     QString driverName; // the model name, beginning with the maker word
+    bool enrolled = false; // an administrator bound the printer to that model
 };
 
 // The installed printers, in the spooler's order, whose driver name equals a
-// supported name exactly (case-sensitive).
+// supported name exactly (case-sensitive), and those an administrator
+// enrolled under a model of their own.
 QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
                                           const SupportedDriverList& supported);
 
