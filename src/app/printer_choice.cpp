@@ -57,7 +57,8 @@ QString PrinterChoice::whyNoPrinter() const
     QStringList models;
     for (int i = 0; i < m_supported.DriverCount(); ++i)
         models.append(QString::fromStdString(std::string(m_supported.driverName(i))));
-    return QStringLiteral("no printer queue is of a supported model (%1)")
+    return QStringLiteral("no printer queue is of a supported model (%1) or bound to a model "
+                          "(quillmere-correct-queue add QUEUE --model MODEL)")
         .arg(models.isEmpty() ? QStringLiteral("the list of supported models is empty")
                               : models.join(QStringLiteral(", ")));
 }
