@@ -46,9 +46,12 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 check_installed_layout "$root" "$build" "$version"
 
+# Without root the checks so far still count; the rest is reported as
+# skipped (77, the test's SKIP_RETURN_CODE) rather than passed.
 if [[ $(id -u) -ne 0 ]]; then
     echo "The maintainer scripts need root to give the folders to the group lpadmin; not run." >&2
-    exit $status
+    [[ $status -ne 0 ]] && exit $status
+    exit 77
 fi
 
 export DPKG_ROOT=$root
