@@ -36,7 +36,7 @@ FileOutcome FileNameCheck::Check(const QString& name) const
     if (hasRefusedCharacter(name))
         return FileOutcome::nameRefused(Str::InvalidFileNameChars);
     if (m_kind == AdjustmentKind::Ton &&
-        name.compare(tableText(Str::OriginalName), Qt::CaseInsensitive) == 0)
+        name.compare(storedText(Str::OriginalName), Qt::CaseInsensitive) == 0)
         return FileOutcome::failed(Str::CannotOverwriteOriginal);
     return FileOutcome::done();
 }
