@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ struct PictureCase
 };
 
 const QStringList kPlasma = {"-size", "96x64", "-seed", "7", "plasma:fractal"};
+const QStringList kPlasma8 = kPlasma + QStringList{"-depth", "8"};
 const QStringList kRamp = {"-size", "64x300", "gradient:white-black", "-rotate", "90"};
 const QStringList kSrgb = {"-profile", "/usr/share/color/argyll/ref/sRGB.icm"};
 const QStringList kDpi = {"-density", "300", "-units", "PixelsPerInch"};
@@ -151,6 +153,231 @@ TEST_F(ApplyCommandTest, CorrectsEveryKindOfPictureAndKeepsItsMetadata)
             EXPECT_EQ(iccProfileOf(out), profile);
         }
     }
+}
+
+class BadInputTest;
+
+struct BadCase
+{
+    const char* name;
+    // Makes what the case needs in the test's folder and gives the command
+    // line; "IN" and "OUT" stand for in.tif and out.tif there.
+    std::function<QStringList(BadInputTest&)> given;
+    int exitCode;
+    QString said; // part of the one line on the error stream
+};
+
+bool cut(const QString& path, qint64 size)
+{
+    return QFile::resize(path, size);
+}
+
+class BadInputTest : public ApplyCommandTest, public ::testing::WithParamInterface<BadCase>
+{
+public:
+    using ApplyCommandTest::path;
+    using ApplyCommandTest::m_balance;
+    using ApplyCommandTest::m_store;
+    using ApplyCommandTest::m_tables;
+    bool makeTiff(const QStringList& extra = {})
+    {
+        return magick(kPlasma + extra + QStringList{QStringLiteral("TIFF:") + path(QStringLiteral("in.tif"))});
+    }
+};
+
+const QStringList kInOut = {QStringLiteral("IN"), QStringLiteral("OUT")};
+QStringList withFile(BadInputTest& t, const QStringList& rest)
+{
+    return QStringList{QStringLiteral("--file"), t.m_balance} + rest;
+}
+
+// A bad picture, gray balance or command line: a non-zero exit and one line
+// saying what is wrong with which file; the result file keeps what it held
+// and the picture is untouched.
+TEST_P(BadInputTest, SaysWhatIsWrongInOneLineAndWritesNothing)
+{
+    const BadCase& c = GetParam();
+    QStringList arguments = c.given(*this);
+    const QString in = path(QStringLiteral("in.tif"));
+    const QString out = path(QStringLiteral("out.tif"));
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^IN$")), in);
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), out);
+    if (!QFile::exists(out)) {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old result") == 10);
+    }
+    const QByteArray inBefore = contentOf(in);
+    const QByteArray outBefore = contentOf(out);
+
+    const ProgramRun run = apply(arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    const QString said = QString::fromUtf8(run.err);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("quillmere-apply: "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
+    if (c.exitCode == 1) {
+        EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+    }
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(contentOf(in), inBefore);
+    EXPECT_EQ(contentOf(out), outBefore);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".out.")),
+              QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    ::testing::Values(
+        BadCase{"NotAPicture",
+                [](BadInputTest& t) {
+                    QFile f(t.path(QStringLiteral("in.tif")));
+                    f.open(QIODevice::WriteOnly);
+                    f.write("II*\0 only a few bytes pretending");
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("in.tif: is not a readable TIFF picture")},
+        BadCase{"TextFile",
+                [](BadInputTest& t) {
+                    QFile f(t.path(QStringLiteral("in.tif")));
+                    f.open(QIODevice::WriteOnly);
+                    f.write("Just a note.\n");
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("in.tif: is not a PNG, TIFF or JPEG picture")},
+        BadCase{"TruncatedTiff",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    cut(t.path(QStringLiteral("in.tif")), 9000);
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("in.tif: ")},
+        BadCase{"TruncatedPng",
+                [](BadInputTest& t) {
+                    magick(kPlasma + QStringList{QStringLiteral("PNG24:") + t.path(QStringLiteral("in.png"))});
+                    cut(t.path(QStringLiteral("in.png")), 5000);
+                    return withFile(t, {t.path(QStringLiteral("in.png")), t.path(QStringLiteral("out.png"))});
+                },
+                1, QStringLiteral("in.png: is not a readable PNG picture")},
+        BadCase{"TruncatedJpeg",
+                [](BadInputTest& t) {
+                    magick(kPlasma + QStringList{QStringLiteral("JPEG:") + t.path(QStringLiteral("in.jpg"))});
+                    cut(t.path(QStringLiteral("in.jpg")), 1500);
+                    return withFile(t, {t.path(QStringLiteral("in.jpg")), t.path(QStringLiteral("out.jpg"))});
+                },
+                1, QStringLiteral("in.jpg: is not a readable JPEG picture")},
+        BadCase{"CmykJpeg",
+                [](BadInputTest& t) {
+                    magick(kPlasma + QStringList{QStringLiteral("-colorspace"), QStringLiteral("CMYK"),
+                                                 QStringLiteral("JPEG:") + t.path(QStringLiteral("in.jpg"))});
+                    return withFile(t, {t.path(QStringLiteral("in.jpg")), t.path(QStringLiteral("out.jpg"))});
+                },
+                1, QStringLiteral("in.jpg: is a CMYK picture")},
+        BadCase{"CmykTiff",
+                [](BadInputTest& t) {
+                    t.makeTiff({QStringLiteral("-colorspace"), QStringLiteral("CMYK")});
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("in.tif: is a CMYK picture")},
+        BadCase{"MissingPicture", [](BadInputTest& t) { return withFile(t, kInOut); }, 1,
+                QStringLiteral("in.tif: cannot be opened")},
+        BadCase{"ResultOverThePicture",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    return withFile(t, {QStringLiteral("IN"), t.path(QStringLiteral("./in.tif"))});
+                },
+                1, QStringLiteral("in.tif: would be written over")},
+        BadCase{"ResultWithAnotherFormatsEnding",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    return withFile(t, {QStringLiteral("IN"), t.path(QStringLiteral("out.png"))});
+                },
+                1, QStringLiteral("out.png: must have the ending of a TIFF file")},
+        BadCase{"SeveralPicturesIntoAFile",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    return withFile(t, {QStringLiteral("IN"), QStringLiteral("IN"), QStringLiteral("OUT")});
+                },
+                1, QStringLiteral("out.tif: is not a folder")},
+        BadCase{"ShortBalanceFile",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    cut(t.m_balance, 4000);
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("Estudio.ton: is not a gray balance file")},
+        BadCase{"MissingBalanceFile",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    QFile::remove(t.m_balance);
+                    return withFile(t, kInOut);
+                },
+                1, QStringLiteral("Estudio.ton: cannot be opened (E0001)")},
+        BadCase{"ModelWithoutAFileInForce",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    return QStringList{QStringLiteral("--model"), kModel} + kInOut;
+                },
+                1, QStringLiteral("quillmere-apply: No gray balance is in force for Lumen 7000.\n")},
+        BadCase{"ModelWhoseFileIsMissing",
+                [](BadInputTest& t) {
+                    t.makeTiff();
+                    saveBalanceInForce(t.m_store, kModel, t.path(QStringLiteral("Borrado.ton")), t.m_tables);
+                    QFile::remove(t.path(QStringLiteral("Borrado.ton")));
+                    return QStringList{QStringLiteral("--model"), kModel} + kInOut;
+                },
+                1, tableText(Str::ErrorInvalidFile).trimmed()},
+        BadCase{"NoGrayBalanceNamed", [](BadInputTest&) { return kInOut; }, 2,
+                QStringLiteral("--model MODEL or --file FILE.ton")},
+        BadCase{"CubeSizeOutOfRange",
+                [](BadInputTest& t) {
+                    return withFile(t, {QStringLiteral("--export-cube"), QStringLiteral("OUT"),
+                                        QStringLiteral("--size=1")});
+                },
+                2, QStringLiteral("--size takes a whole number from 2 to 129")},
+        BadCase{"UnknownOption",
+                [](BadInputTest& t) { return withFile(t, QStringList{QStringLiteral("--quality=9")} + kInOut); },
+                2, QStringLiteral("unknown option --quality=9")}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+// The gray balance in force for a model is the one the filter would apply;
+// the model may be named with or without its maker word.
+TEST_F(ApplyCommandTest, TakesTheGrayBalanceInForceForAModel)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, m_balance, m_tables));
+    const QString in = path(QStringLiteral("in.tif"));
+    ASSERT_TRUE(magick(kPlasma8 + QStringList{QStringLiteral("TIFF:") + in}));
+    for (const QString& model : {kModel, QStringLiteral("NALVO Lumen 7000")}) {
+        SCOPED_TRACE(model.toStdString());
+        const QString out = path(QStringLiteral("out.tif"));
+        QFile::remove(out);
+        const ProgramRun run = apply({QStringLiteral("--model"), model, in, out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(samplesOf(out, 8), expected(in, 8));
+    }
+}
+
+// Several pictures go into a folder under their own names; one that fails
+// is said and the others are still done.
+TEST_F(ApplyCommandTest, CorrectsSeveralPicturesIntoAFolder)
+{
+    const QStringList names = {QStringLiteral("a.png"), QStringLiteral("b.tif"), QStringLiteral("c.jpg"),
+                               QStringLiteral("d.tif")};
+    for (const QString& name : names.mid(0, 3))
+        ASSERT_TRUE(magick(kPlasma8 + QStringList{path(name)}));
+    QFile text(path(QStringLiteral("d.tif")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("corrected"))));
+    QStringList arguments;
+    for (const QString& name : names)
+        arguments << path(name);
+    const ProgramRun run = applyFile(arguments << path(QStringLiteral("corrected")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err).count(u'\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("d.tif: is not a PNG, TIFF or JPEG picture"));
+    for (const QString& name : names.mid(0, 2))
+        EXPECT_EQ(samplesOf(path(QStringLiteral("corrected/") + name), 8), expected(path(name), 8)) << name.toStdString();
+    EXPECT_LE(largestDifference(samplesOf(path(QStringLiteral("corrected/c.jpg")), 8), expected(path(QStringLiteral("c.jpg")), 8)), 12);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("corrected/d.tif"))));
 }
 
 } // namespace
