@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -137,7 +138,8 @@ int ApplyCommand::run()
         done = done && corrected;
         if (m_progress)
             m_out << '[' << i + 1 << '/' << files.size() << "] " << files[i].first
-                  << (corrected ? " -> " + files[i].second : std::string(": not corrected")) << std::endl;
+                  << (corrected ? " -> " + files[i].second : std::string(": not corrected"))
+                  << std::endl;
     }
     return done ? kDone : kFailed;
 }
@@ -157,15 +159,16 @@ std::optional<CorrectionTables> ApplyCommand::tables()
     const CorrectionInForce found = lookup.forModel(model);
     m_source = QFile::encodeName(found.path).toStdString();
     if (found.problem == CorrectionProblem::NotInForce) {
-        m_err << kProgram << ": " << oneLine(QStringLiteral("No gray balance is in force for %1.").arg(model))
-              << '\n';
+        m_err << kProgram << ": "
+              << oneLine(QStringLiteral("No gray balance is in force for %1.").arg(model)) << '\n';
     } else if (!found.tables) {
         // The text the program stored for the printer driver, as the filter
         // reports it.
         const QString text = found.errorText.isEmpty()
                                  ? QStringLiteral("The gray balance file cannot be used.")
                                  : found.errorText;
-        m_err << kProgram << ": " << oneLine(QStringLiteral("%1 (%2: %3)").arg(text, found.errorCode, found.path))
+        m_err << kProgram << ": "
+              << oneLine(QStringLiteral("%1 (%2: %3)").arg(text, found.errorCode, found.path))
               << '\n';
     }
     return found.tables;
@@ -173,7 +176,8 @@ std::optional<CorrectionTables> ApplyCommand::tables()
 
 bool ApplyCommand::writeFile(const std::string& path, const std::string& text)
 {
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
     if (FileReplacer::replace(pathText(path), bytes))
         return true;
     fail(path, std::string("cannot be written (") + std::strerror(errno) + ")");
@@ -185,10 +189,14 @@ bool ApplyCommand::exportFiles(const ChannelTables& tables)
     const std::string name = fs::path(m_source).filename().string();
     bool done = true;
     if (!m_options.calPath.empty())
-        done = writeFile(m_options.calPath, CorrectionExport::calText(tables, "Gray balance " + name)) && done;
+        done = writeFile(m_options.calPath,
+                         CorrectionExport::calText(tables, "Gray balance " + name)) &&
+               done;
     if (!m_options.cubePath.empty()) {
-        const int size = m_options.cubeSize ? m_options.cubeSize : CorrectionExport::kDefaultCubeSize;
-        done = writeFile(m_options.cubePath, CorrectionExport::cubeText(tables, size, "Gray balance " + name)) &&
+        const int size =
+            m_options.cubeSize ? m_options.cubeSize : CorrectionExport::kDefaultCubeSize;
+        done = writeFile(m_options.cubePath,
+                         CorrectionExport::cubeText(tables, size, "Gray balance " + name)) &&
                done;
     }
     return done;
@@ -212,7 +220,8 @@ bool ApplyCommand::pairs(std::vector<std::pair<std::string, std::string>>& out)
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
         const std::string result = (fs::path(last) / fs::path(names[i]).filename()).string();
         if (!taken.insert(result).second) {
-            fail(names[i], "has the name of another picture given; both would be written to " + result);
+            fail(names[i],
+                 "has the name of another picture given; both would be written to " + result);
             return false;
         }
         out.emplace_back(names[i], result);
@@ -220,7 +229,8 @@ bool ApplyCommand::pairs(std::vector<std::pair<std::string, std::string>>& out)
     return true;
 }
 
-bool ApplyCommand::correct(const std::string& in, const std::string& out, const PictureCorrection& correction)
+bool ApplyCommand::correct(const std::string& in, const std::string& out,
+                           const PictureCorrection& correction)
 {
     bool opened = false;
     const auto start = startOf(in, opened);
@@ -242,19 +252,25 @@ bool ApplyCommand::correct(const std::string& in, const std::string& out, const 
                       " file: the corrected picture keeps the format of " + in);
         return false;
     }
-    const std::unique_ptr<PictureFile> picture = PictureFile::forFormat(format);
-    std::string reason = picture->read(in);
-    if (!reason.empty()) {
-        fail(in, reason);
-        return false;
-    }
-    correction.apply(picture->pixels());
     std::vector<std::uint8_t> bytes;
-    reason = picture->encode(bytes);
-    for (const std::string& warning : picture->warnings())
-        m_err << kProgram << ": " << in << ": " << warning << '\n';
-    if (!reason.empty()) {
-        fail(out, reason);
+    try {
+        const std::unique_ptr<PictureFile> picture = PictureFile::forFormat(format);
+        std::string reason = picture->read(in);
+        if (!reason.empty()) {
+            fail(in, reason);
+            return false;
+        }
+        correction.apply(picture->pixels());
+        reason = picture->encode(bytes);
+        for (const std::string& warning : picture->warnings())
+            m_err << kProgram << ": " << in << ": " << warning << '\n';
+        if (!reason.empty()) {
+            fail(out, reason);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        // The corrected copy and the file's bytes need memory of their own.
+        fail(in, Pixels::kTooLarge);
         return false;
     }
     if (!FileReplacer::replace(pathText(out), bytes)) {

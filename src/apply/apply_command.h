@@ -42,7 +42,8 @@ private:
     // The (input, output) pairs the picture arguments name; false, with the
     // fault said, when they name none.
     bool pairs(std::vector<std::pair<std::string, std::string>>& out);
-    bool correct(const std::string& in, const std::string& out, const class PictureCorrection& correction);
+    bool correct(const std::string& in, const std::string& out,
+                 const class PictureCorrection& correction);
     void fail(const std::string& file, const std::string& reason);
 
     std::vector<std::string> m_arguments;

@@ -76,7 +76,8 @@ bool ApplyOptions::parse(const std::vector<std::string>& arguments, ApplyOptions
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        const std::string joinedText = equals == std::string::npos ? std::string() : argument.substr(equals + 1);
+        const std::string joinedText =
+            equals == std::string::npos ? std::string() : argument.substr(equals + 1);
         const std::string* joined = equals == std::string::npos ? nullptr : &joinedText;
         std::string* target = name == "--model"         ? &options.model
                               : name == "--file"        ? &options.balanceFile
@@ -95,8 +96,9 @@ bool ApplyOptions::parse(const std::vector<std::string>& arguments, ApplyOptions
             if (!takeValue(arguments, i, name, joined, value, error))
                 return false;
             if (!parseSize(value, options.cubeSize)) {
-                error = "--size takes a whole number from " + std::to_string(CorrectionExport::kSmallestCube) +
-                        " to " + std::to_string(CorrectionExport::kLargestCube) + ", not " + value;
+                error = "--size takes a whole number from " +
+                        std::to_string(CorrectionExport::kSmallestCube) + " to " +
+                        std::to_string(CorrectionExport::kLargestCube) + ", not " + value;
                 return false;
             }
         } else if ((name == "--help" || name == "-h") && !joined) {

@@ -17,7 +17,7 @@ struct ApplyOptions
     std::string balanceFile;
     std::string calPath;
     std::string cubePath;
-    int cubeSize = 0; // 0: the default size
+    int cubeSize = 0;                  // 0: the default size
     std::vector<std::string> pictures; // the inputs, then the output or its folder
 
     // The options of `arguments` (without the program's name); false with

@@ -59,7 +59,8 @@ std::string CorrectionExport::calText(const ChannelTables& tables, const std::st
     return text;
 }
 
-std::string CorrectionExport::cubeText(const ChannelTables& tables, int size, const std::string& title)
+std::string CorrectionExport::cubeText(const ChannelTables& tables, int size,
+                                       const std::string& title)
 {
     std::string text = "TITLE " + quoted(title) + "\n";
     text += "LUT_3D_SIZE " + std::to_string(size) + "\n";
@@ -69,7 +70,8 @@ std::string CorrectionExport::cubeText(const ChannelTables& tables, int size, co
     char number[32];
     for (int c = 0; c < kChannelCount; ++c) {
         for (int i = 0; i < size; ++i) {
-            std::snprintf(number, sizeof number, "%.6f", curveAt(tables[c], 255.0 * i / (size - 1)));
+            std::snprintf(number, sizeof number, "%.6f",
+                          curveAt(tables[c], 255.0 * i / (size - 1)));
             values[c].emplace_back(number);
         }
     }

@@ -76,8 +76,8 @@ void keepCoding(const jpeg_decompress_struct& decoder, JpegPicture::Coding& codi
     }
     for (int c = 0; c < decoder.num_components; ++c) {
         const jpeg_component_info& component = decoder.comp_info[c];
-        coding.components.push_back({component.h_samp_factor, component.v_samp_factor,
-                                     component.quant_tbl_no});
+        coding.components.push_back(
+            {component.h_samp_factor, component.v_samp_factor, component.quant_tbl_no});
     }
     coding.density = decoder.saw_JFIF_marker != 0;
     coding.densityUnit = decoder.density_unit;
@@ -85,12 +85,14 @@ void keepCoding(const jpeg_decompress_struct& decoder, JpegPicture::Coding& codi
     coding.yDensity = decoder.Y_density;
     for (jpeg_saved_marker_ptr m = decoder.marker_list; m; m = m->next) {
         if (!writtenByTheLibrary(*m))
-            coding.markers.push_back({m->marker, std::vector<std::uint8_t>(m->data, m->data + m->data_length)});
+            coding.markers.push_back(
+                {m->marker, std::vector<std::uint8_t>(m->data, m->data + m->data_length)});
     }
 }
 
-bool decode(jpeg_decompress_struct& decoder, ErrorTrap& trap, const std::vector<std::uint8_t>& bytes,
-            Pixels& pixels, JpegPicture::Coding& coding, std::string& refusal)
+bool decode(jpeg_decompress_struct& decoder, ErrorTrap& trap,
+            const std::vector<std::uint8_t>& bytes, Pixels& pixels, JpegPicture::Coding& coding,
+            std::string& refusal)
 {
     if (setjmp(trap.back))
         return false;
@@ -115,7 +117,10 @@ bool decode(jpeg_decompress_struct& decoder, ErrorTrap& trap, const std::vector<
     pixels.colorChannels = decoder.output_components;
     pixels.extraChannels = 0;
     pixels.bitDepth = 8;
-    pixels.allocate();
+    if (!pixels.allocate()) {
+        refusal = Pixels::kTooLarge;
+        return true;
+    }
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = pixels.row(int(decoder.output_scanline));
         jpeg_read_scanlines(&decoder, &row, 1);

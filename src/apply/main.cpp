@@ -23,5 +23,6 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(toStandardError);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return ApplyCommand(std::move(arguments), std::cout, std::cerr, standardOutputIsTerminal()).run();
+    return ApplyCommand(std::move(arguments), std::cout, std::cerr, standardOutputIsTerminal())
+        .run();
 }

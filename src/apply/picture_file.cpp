@@ -21,7 +21,8 @@ constexpr std::size_t kProfileColorSpace = 16;
 
 PictureFormat PictureFile::formatOf(std::span<const std::uint8_t> start)
 {
-    static constexpr std::array<std::uint8_t, 8> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr std::array<std::uint8_t, 8> png = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
     static constexpr std::array<std::uint8_t, 4> tiffLittle = {'I', 'I', 42, 0};
     static constexpr std::array<std::uint8_t, 4> tiffBig = {'M', 'M', 0, 42};
     static constexpr std::array<std::uint8_t, 4> bigTiffLittle = {'I', 'I', 43, 0};
@@ -73,7 +74,8 @@ bool PictureFile::profileFits(std::span<const std::uint8_t> profile)
     const bool grayProfile = profile.size() > kProfileColorSpace + gray.size() &&
                              startsWith(profile.subspan(kProfileColorSpace), gray);
     if (grayProfile && m_pixels.colorChannels == 3) {
-        m_warnings.emplace_back("its gray ICC profile does not describe the RGB result and was left out");
+        m_warnings.emplace_back(
+            "its gray ICC profile does not describe the RGB result and was left out");
         return false;
     }
     return true;

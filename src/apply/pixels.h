@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 struct Pixels
@@ -20,9 +21,28 @@ struct Pixels
 
     int channels() const { return colorChannels + extraChannels; }
     std::size_t bytesPerSample() const { return bitDepth == 16 ? 2 : 1; }
-    std::size_t rowBytes() const { return std::size_t(width) * std::size_t(channels()) * bytesPerSample(); }
+    std::size_t rowBytes() const
+    {
+        return std::size_t(width) * std::size_t(channels()) * bytesPerSample();
+    }
     std::uint8_t* row(int y) { return bytes.data() + rowBytes() * std::size_t(y); }
     const std::uint8_t* row(int y) const { return bytes.data() + rowBytes() * std::size_t(y); }
-    // Sizes `bytes` for the dimensions and layout already set.
-    void allocate() { bytes.assign(rowBytes() * std::size_t(height), 0); }
+    // Sizes `bytes` for the dimensions and layout already set; false when
+    // that does not fit in memory, as a hostile header may claim.
+    bool allocate()
+    {
+        std::size_t size = 0;
+        if (width < 0 || height < 0 || channels() < 0 ||
+            __builtin_mul_overflow(std::size_t(width), std::size_t(channels()) * bytesPerSample(),
+                                   &size) ||
+            __builtin_mul_overflow(size, std::size_t(height), &size) || size > bytes.max_size())
+            return false;
+        try {
+            bytes.assign(size, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    static constexpr const char* kTooLarge = "is too large to correct in the memory there is";
 };

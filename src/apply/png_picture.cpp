@@ -173,8 +173,11 @@ std::string PngPicture::read(const std::string& path)
             ok = false;
         }
     }
+    if (ok && !m_pixels.allocate()) {
+        png_destroy_read_struct(&png, &info, &end);
+        return Pixels::kTooLarge;
+    }
     if (ok) {
-        m_pixels.allocate();
         rows.resize(height);
         for (png_uint_32 y = 0; y < height; ++y)
             rows[y] = m_pixels.row(int(y));

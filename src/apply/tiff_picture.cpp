@@ -96,7 +96,8 @@ void readTags(TIFF* tiff, TiffPicture::Tags& tags)
     std::uint32_t length = 0;
     void* data = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &length, &data) && data)
-        tags.profile.assign(static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + length);
+        tags.profile.assign(static_cast<std::uint8_t*>(data),
+                            static_cast<std::uint8_t*>(data) + length);
     for (const std::uint32_t tag : kBlobTags) {
         if (TIFFGetField(tiff, tag, &length, &data) && data)
             tags.blobs[tag].assign(static_cast<std::uint8_t*>(data),
@@ -120,7 +121,8 @@ struct MemoryFile
 tmsize_t memoryRead(thandle_t handle, void* buffer, tmsize_t size)
 {
     auto* file = static_cast<MemoryFile*>(handle);
-    const toff_t available = file->position < file->bytes->size() ? file->bytes->size() - file->position : 0;
+    const toff_t available =
+        file->position < file->bytes->size() ? file->bytes->size() - file->position : 0;
     const toff_t n = std::min<toff_t>(toff_t(size), available);
     std::memcpy(buffer, file->bytes->data() + file->position, n);
     file->position += n;
@@ -149,9 +151,18 @@ toff_t memorySeek(thandle_t handle, toff_t offset, int whence)
     return offset;
 }
 
-int memoryClose(thandle_t) { return 0; }
-toff_t memorySize(thandle_t handle) { return static_cast<MemoryFile*>(handle)->bytes->size(); }
-int memoryMap(thandle_t, void**, toff_t*) { return 0; }
+int memoryClose(thandle_t)
+{
+    return 0;
+}
+toff_t memorySize(thandle_t handle)
+{
+    return static_cast<MemoryFile*>(handle)->bytes->size();
+}
+int memoryMap(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
 void memoryUnmap(thandle_t, void*, toff_t) {}
 
 void writeTags(TIFF* tiff, const TiffPicture::Tags& tags, bool withProfile)
@@ -165,7 +176,8 @@ void writeTags(TIFF* tiff, const TiffPicture::Tags& tags, bool withProfile)
     if (tags.resolutionUnit)
         TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, *tags.resolutionUnit);
     if (withProfile && !tags.profile.empty())
-        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, std::uint32_t(tags.profile.size()), tags.profile.data());
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, std::uint32_t(tags.profile.size()),
+                     tags.profile.data());
     for (const auto& [tag, blob] : tags.blobs)
         TIFFSetField(tiff, tag, std::uint32_t(blob.size()), blob.data());
     for (const auto& [tag, text] : tags.texts)
@@ -235,11 +247,12 @@ std::string TiffPicture::readSamples(void* handle, std::uint16_t planar)
     TIFF* tiff = static_cast<TIFF*>(handle);
     const std::size_t lineBytes = std::size_t(TIFFScanlineSize64(tiff));
     const bool planes = planar == PLANARCONFIG_SEPARATE && m_pixels.channels() > 1;
-    const std::size_t expected = planes ? m_pixels.rowBytes() / std::size_t(m_pixels.channels())
-                                        : m_pixels.rowBytes();
+    const std::size_t expected =
+        planes ? m_pixels.rowBytes() / std::size_t(m_pixels.channels()) : m_pixels.rowBytes();
     if (lineBytes != expected)
         return "has an unexpected row layout";
-    m_pixels.allocate();
+    if (!m_pixels.allocate())
+        return Pixels::kTooLarge;
     if (!planes) {
         for (int y = 0; y < m_pixels.height; ++y) {
             if (TIFFReadScanline(tiff, m_pixels.row(y), std::uint32_t(y), 0) < 0)
@@ -269,20 +282,23 @@ std::string TiffPicture::encode(std::vector<std::uint8_t>& out)
     g_lastError.clear();
     out.clear();
     MemoryFile file{&out};
-    const std::string mode = std::string("w") + (m_tags.bigEndian ? "b" : "l") + (m_tags.bigTiff ? "8" : "");
-    TiffHandle tiff(TIFFClientOpen("picture", mode.c_str(), &file, memoryRead, memoryWrite, memorySeek,
-                                   memoryClose, memorySize, memoryMap, memoryUnmap));
+    const std::string mode =
+        std::string("w") + (m_tags.bigEndian ? "b" : "l") + (m_tags.bigTiff ? "8" : "");
+    TiffHandle tiff(TIFFClientOpen("picture", mode.c_str(), &file, memoryRead, memoryWrite,
+                                   memorySeek, memoryClose, memorySize, memoryMap, memoryUnmap));
     if (!tiff)
         return withLibraryReason("cannot be written as TIFF");
     TIFF* t = tiff.get();
-    const std::uint16_t compression =
-        keepsCompression(m_tags.compression) ? m_tags.compression : std::uint16_t(COMPRESSION_ADOBE_DEFLATE);
+    const std::uint16_t compression = keepsCompression(m_tags.compression)
+                                          ? m_tags.compression
+                                          : std::uint16_t(COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(m_pixels.width));
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(m_pixels.height));
     TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(m_pixels.bitDepth));
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(m_pixels.channels()));
     TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, m_pixels.colorChannels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC,
+                 m_pixels.colorChannels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(t, TIFFTAG_COMPRESSION, compression);
     if (takesPredictor(compression) && m_tags.predictor != 1)

@@ -20,8 +20,9 @@ struct ProgramRun
     QByteArray err;
 };
 
-inline ProgramRun runProgram(const QString& program, const QStringList& arguments,
-                             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+inline ProgramRun
+runProgram(const QString& program, const QStringList& arguments,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -44,10 +45,10 @@ inline bool magick(const QStringList& arguments)
 // level three times), 8 or 16 bits, the 16-bit ones high byte first.
 inline std::vector<int> samplesOf(const QString& path, int depth)
 {
-    const ProgramRun run = runProgram(QStringLiteral("convert"),
-                                      {path, QStringLiteral("-depth"), QString::number(depth),
-                                       QStringLiteral("-endian"), QStringLiteral("MSB"),
-                                       QStringLiteral("rgb:-")});
+    const ProgramRun run =
+        runProgram(QStringLiteral("convert"),
+                   {path, QStringLiteral("-depth"), QString::number(depth),
+                    QStringLiteral("-endian"), QStringLiteral("MSB"), QStringLiteral("rgb:-")});
     std::vector<int> samples;
     if (run.exitCode != 0)
         return samples;
@@ -64,15 +65,18 @@ inline std::vector<int> samplesOf(const QString& path, int depth)
 // One tag of the file as exiftool reads it, as a number where it is one.
 inline QString exifTag(const QString& path, const QString& tag)
 {
-    return QString::fromUtf8(runProgram(QStringLiteral("exiftool"),
-                                        {QStringLiteral("-s3"), QStringLiteral("-n"), u'-' + tag, path})
-                                 .out)
+    return QString::fromUtf8(
+               runProgram(QStringLiteral("exiftool"),
+                          {QStringLiteral("-s3"), QStringLiteral("-n"), u'-' + tag, path})
+                   .out)
         .trimmed();
 }
 
 inline QByteArray iccProfileOf(const QString& path)
 {
-    return runProgram(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), path}).out;
+    return runProgram(QStringLiteral("exiftool"),
+                      {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), path})
+        .out;
 }
 
 // Tables shaped like a real gray balance: smooth, rising, each channel bent
@@ -84,7 +88,8 @@ inline ChannelTables smoothTables()
     const double lifts[kChannelCount] = {3, 0, -2};
     for (int c = 0; c < kChannelCount; ++c) {
         for (int x = 0; x < 256; ++x) {
-            const double curve = 255 * std::pow(x / 255.0, gammas[c]) + lifts[c] * std::sin(x / 255.0 * M_PI);
+            const double curve =
+                255 * std::pow(x / 255.0, gammas[c]) + lifts[c] * std::sin(x / 255.0 * M_PI);
             tables[c][x] = std::uint8_t(std::clamp(std::lround(curve), 0L, 255L));
         }
     }

@@ -31,7 +31,8 @@ TEST(PictureCorrectionTest, SixteenBitLevelsFollowTheLineBetweenNeighbouringEntr
                     << "channel " << c << " level " << level;
                 // A level on an entry takes the entry itself, widened.
                 if (level % 257 == 0) {
-                    ASSERT_EQ(correction.wide(c, std::uint16_t(level)), tables[c][level / 257] * 257);
+                    ASSERT_EQ(correction.wide(c, std::uint16_t(level)),
+                              tables[c][level / 257] * 257);
                 }
             }
         }
@@ -64,7 +65,7 @@ TEST_P(PictureLayoutTest, ComesOutRgbThroughEachChannelsTable)
     pixels.colorChannels = layout.colorChannels;
     pixels.extraChannels = layout.extraChannels;
     pixels.bitDepth = layout.bitDepth;
-    pixels.allocate();
+    ASSERT_TRUE(pixels.allocate());
     const int samples = pixels.width * pixels.height * pixels.channels();
     const auto sampleAt = [&](int i) { return (i * 7919) % (layout.bitDepth == 16 ? 65536 : 256); };
     const auto read = [&](const Pixels& p, int i) {
@@ -94,16 +95,20 @@ TEST_P(PictureLayoutTest, ComesOutRgbThroughEachChannelsTable)
     for (int p = 0; p < pixels.width * pixels.height; ++p) {
         for (int c = 0; c < 3; ++c) {
             const int level = read(before, p * in + (layout.colorChannels == 3 ? c : 0));
-            const int expected = layout.bitDepth == 8 ? tables[c][level] : correction.wide(c, std::uint16_t(level));
-            ASSERT_EQ(read(pixels, p * pixels.channels() + c), expected) << "pixel " << p << " channel " << c;
+            const int expected =
+                layout.bitDepth == 8 ? tables[c][level] : correction.wide(c, std::uint16_t(level));
+            ASSERT_EQ(read(pixels, p * pixels.channels() + c), expected)
+                << "pixel " << p << " channel " << c;
         }
         for (int e = 0; e < layout.extraChannels; ++e)
-            ASSERT_EQ(read(pixels, p * pixels.channels() + 3 + e), read(before, p * in + layout.colorChannels + e));
+            ASSERT_EQ(read(pixels, p * pixels.channels() + 3 + e),
+                      read(before, p * in + layout.colorChannels + e));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PictureLayoutTest,
-                         ::testing::Values(Layout{3, 0, 8}, Layout{1, 0, 8}, Layout{3, 1, 8}, Layout{1, 1, 8},
-                                           Layout{3, 0, 16}, Layout{1, 0, 16}, Layout{3, 1, 16}));
+                         ::testing::Values(Layout{3, 0, 8}, Layout{1, 0, 8}, Layout{3, 1, 8},
+                                           Layout{1, 1, 8}, Layout{3, 0, 16}, Layout{1, 0, 16},
+                                           Layout{3, 1, 16}));
 
 } // namespace

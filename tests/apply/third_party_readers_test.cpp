@@ -25,7 +25,8 @@ protected:
 
     ProgramRun apply(const QStringList& arguments) const
     {
-        return runProgram(QStringLiteral(QUILLMERE_APPLY), QStringList{QStringLiteral("--file"), m_balance} + arguments);
+        return runProgram(QStringLiteral(QUILLMERE_APPLY),
+                          QStringList{QStringLiteral("--file"), m_balance} + arguments);
     }
 
     QTemporaryDir m_dir;
@@ -40,19 +41,23 @@ TEST_F(ThirdPartyReadersTest, ArgyllAppliesTheExportedCalibrationAsTheCommandDoe
     ASSERT_EQ(apply({QStringLiteral("--export-cal"), path("balance.cal")}).exitCode, 0);
     for (const int depth : {8, 16}) {
         SCOPED_TRACE(depth);
-        ASSERT_TRUE(magick({"-size", "160x120", "-seed", "11", "plasma:fractal", "-depth", QString::number(depth),
-                            "-type", "TrueColor", QStringLiteral("TIFF:") + path("in.tif")}));
+        ASSERT_TRUE(magick({"-size", "160x120", "-seed", "11", "plasma:fractal", "-depth",
+                            QString::number(depth), "-type", "TrueColor",
+                            QStringLiteral("TIFF:") + path("in.tif")}));
         const ProgramRun ours = apply({path("in.tif"), path("ours.tif")});
         ASSERT_EQ(ours.exitCode, 0) << ours.err.toStdString();
-        const ProgramRun argyll =
-            runProgram(QStringLiteral("cctiff"), {path("balance.cal"), path("in.tif"), path("argyll.tif")});
+        const ProgramRun argyll = runProgram(
+            QStringLiteral("cctiff"), {path("balance.cal"), path("in.tif"), path("argyll.tif")});
         ASSERT_EQ(argyll.exitCode, 0) << argyll.out.toStdString() << argyll.err.toStdString();
 
         const int level = depth == 16 ? 257 : 1;
-        EXPECT_LE(largestDifference(samplesOf(path("argyll.tif"), depth), samplesOf(path("ours.tif"), depth)),
+        EXPECT_LE(largestDifference(samplesOf(path("argyll.tif"), depth),
+                                    samplesOf(path("ours.tif"), depth)),
                   2 * level);
         // The curves did move the picture, so the agreement means something.
-        EXPECT_GE(largestDifference(samplesOf(path("in.tif"), depth), samplesOf(path("ours.tif"), depth)), 6 * level);
+        EXPECT_GE(
+            largestDifference(samplesOf(path("in.tif"), depth), samplesOf(path("ours.tif"), depth)),
+            6 * level);
     }
 }
 
@@ -61,11 +66,12 @@ TEST_F(ThirdPartyReadersTest, ArgyllAppliesTheExportedCalibrationAsTheCommandDoe
 TEST_F(ThirdPartyReadersTest, ACubeReaderCorrectsAGrayRampAsTheCommandDoes)
 {
     ASSERT_EQ(apply({QStringLiteral("--export-cube"), path("balance.cube")}).exitCode, 0);
-    ASSERT_TRUE(magick({"-size", "8x256", "gradient:white-black", "-rotate", "90", "-depth", "8", "-type",
-                        "TrueColor", QStringLiteral("TIFF:") + path("ramp.tif")}));
+    ASSERT_TRUE(magick({"-size", "8x256", "gradient:white-black", "-rotate", "90", "-depth", "8",
+                        "-type", "TrueColor", QStringLiteral("TIFF:") + path("ramp.tif")}));
     ASSERT_EQ(apply({path("ramp.tif"), path("ours.tif")}).exitCode, 0);
-    const ProgramRun ocio = runProgram(QStringLiteral("ocioconvert"),
-                                       {QStringLiteral("--lut"), path("balance.cube"), path("ramp.tif"), path("ocio.tif")});
+    const ProgramRun ocio =
+        runProgram(QStringLiteral("ocioconvert"), {QStringLiteral("--lut"), path("balance.cube"),
+                                                   path("ramp.tif"), path("ocio.tif")});
     ASSERT_EQ(ocio.exitCode, 0) << ocio.out.toStdString() << ocio.err.toStdString();
 
     const std::vector<int> ramp = samplesOf(path("ramp.tif"), 8);
