@@ -9,9 +9,9 @@
 #include "files/gray_balance_file.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -60,10 +60,9 @@ struct Workspace
                 row[3 * x + 2] = std::uint8_t((x + y + (x * y) % 7) / 40);
             }
         }
-        std::vector<std::uint8_t> bytes;
-        tiff.encode(bytes);
-        std::ofstream(picture, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::FILE* file = std::fopen(picture.c_str(), "w+b");
+        if (!file || !tiff.encode(file).empty() || std::fclose(file) != 0)
+            std::abort();
     }
 
     static void run(const std::string& command)

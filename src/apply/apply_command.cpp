@@ -252,7 +252,6 @@ bool ApplyCommand::correct(const std::string& in, const std::string& out,
                       " file: the corrected picture keeps the format of " + in);
         return false;
     }
-    std::vector<std::uint8_t> bytes;
     try {
         const std::unique_ptr<PictureFile> picture = PictureFile::forFormat(format);
         std::string reason = picture->read(in);
@@ -261,20 +260,23 @@ bool ApplyCommand::correct(const std::string& in, const std::string& out,
             return false;
         }
         correction.apply(picture->pixels());
-        reason = picture->encode(bytes);
+        // The picture goes straight into the hidden file that then takes
+        // OUT's place: a large one is not held in memory twice.
+        const bool written = FileReplacer::replace(pathText(out), [&](std::FILE* stream) {
+            reason = picture->encode(stream);
+            return reason.empty();
+        });
         for (const std::string& warning : picture->warnings())
             m_err << kProgram << ": " << in << ": " << warning << '\n';
-        if (!reason.empty()) {
-            fail(out, reason);
+        if (!reason.empty() || !written) {
+            fail(out, reason.empty()
+                          ? std::string("cannot be written (") + std::strerror(errno) + ")"
+                          : reason);
             return false;
         }
     } catch (const std::bad_alloc&) {
-        // The corrected copy and the file's bytes need memory of their own.
+        // The corrected copy of a gray or 16-bit picture needs memory of its own.
         fail(in, Pixels::kTooLarge);
-        return false;
-    }
-    if (!FileReplacer::replace(pathText(out), bytes)) {
-        fail(out, std::string("cannot be written (") + std::strerror(errno) + ")");
         return false;
     }
     return true;

@@ -155,13 +155,12 @@ void setCoding(jpeg_compress_struct& encoder, const JpegPicture::Coding& coding)
 }
 
 bool compress(jpeg_compress_struct& encoder, ErrorTrap& trap, Pixels& pixels,
-              const JpegPicture::Coding& coding, bool withProfile, unsigned char*& buffer,
-              unsigned long& size)
+              const JpegPicture::Coding& coding, bool withProfile, std::FILE* out)
 {
     if (setjmp(trap.back))
         return false;
     jpeg_create_compress(&encoder);
-    jpeg_mem_dest(&encoder, &buffer, &size);
+    jpeg_stdio_dest(&encoder, out);
     encoder.image_width = JDIMENSION(pixels.width);
     encoder.image_height = JDIMENSION(pixels.height);
     encoder.input_components = 3;
@@ -215,19 +214,14 @@ std::string JpegPicture::read(const std::string& path)
     return refusal;
 }
 
-std::string JpegPicture::encode(std::vector<std::uint8_t>& out)
+std::string JpegPicture::encode(std::FILE* out)
 {
     jpeg_compress_struct encoder{};
     ErrorTrap trap{};
     installTrap(reinterpret_cast<j_common_ptr>(&encoder), trap);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
     const bool withProfile = profileFits(profileOf(m_coding.markers));
-    const bool ok = compress(encoder, trap, m_pixels, m_coding, withProfile, buffer, size);
+    const bool ok = compress(encoder, trap, m_pixels, m_coding, withProfile, out);
     jpeg_destroy_compress(&encoder);
-    if (ok)
-        out.assign(buffer, buffer + size);
-    std::free(buffer);
     if (!ok)
         return std::string("cannot be written as JPEG (") + trap.message + ")";
     return {};

@@ -17,7 +17,7 @@ class JpegPicture : public PictureFile
 {
 public:
     std::string read(const std::string& path) override;
-    std::string encode(std::vector<std::uint8_t>& out) override;
+    std::string encode(std::FILE* out) override;
 
     struct Marker
     {

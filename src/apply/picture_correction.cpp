@@ -51,7 +51,7 @@ void PictureCorrection::applyEight(Pixels& pixels) const
     const int in = pixels.channels();
     const int out = 3 + pixels.extraChannels;
     const std::size_t count = std::size_t(pixels.width) * std::size_t(pixels.height);
-    std::vector<std::uint8_t> result(count * std::size_t(out));
+    Pixels::Bytes result(count * std::size_t(out));
     const std::uint8_t* s = pixels.bytes.data();
     std::uint8_t* d = result.data();
     const int green = pixels.colorChannels == 3 ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "apply/pixels.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,10 +38,10 @@ public:
 
     // Reads the whole picture; empty on success, otherwise the reason.
     virtual std::string read(const std::string& path) = 0;
-    // The file's bytes with the pixels as they are now; empty on success,
-    // otherwise the reason. Notes about what could not be kept go to
-    // warnings().
-    virtual std::string encode(std::vector<std::uint8_t>& out) = 0;
+    // Writes the file with the pixels as they are now to `out`, a stream at
+    // the start of an empty file; empty on success, otherwise the reason.
+    // Notes about what could not be kept go to warnings().
+    virtual std::string encode(std::FILE* out) = 0;
 
     Pixels& pixels() { return m_pixels; }
     const std::vector<std::string>& warnings() const { return m_warnings; }

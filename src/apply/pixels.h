@@ -7,17 +7,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
+
+// Leaves new bytes as they come: every byte of a picture's samples is
+// written by its reader before it is read, and filling tens of megabytes
+// with zeros first is time the command spends for nothing.
+template <typename T> struct UninitializedAllocator : std::allocator<T>
+{
+    template <typename U> struct rebind
+    {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) {}
+    template <typename U> void construct(U* place) { ::new (static_cast<void*>(place)) U; }
+    template <typename U, typename... Args> void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
 
 struct Pixels
 {
+    using Bytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
     int width = 0;
     int height = 0;
     int colorChannels = 0; // 1 (gray) or 3 (RGB)
     int extraChannels = 0; // carried through unchanged, e.g. alpha
     int bitDepth = 8;      // 8 or 16
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
 
     int channels() const { return colorChannels + extraChannels; }
     std::size_t bytesPerSample() const { return bitDepth == 16 ? 2 : 1; }
@@ -38,7 +60,7 @@ struct Pixels
             __builtin_mul_overflow(size, std::size_t(height), &size) || size > bytes.max_size())
             return false;
         try {
-            bytes.assign(size, 0);
+            bytes.resize(size);
         } catch (const std::bad_alloc&) {
             return false;
         }

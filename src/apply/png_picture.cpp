@@ -32,14 +32,6 @@ struct FileCloser
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-
-void flushNothing(png_structp) {}
-
 void readChunks(png_structp png, png_infop info, PngPicture::Chunks& chunks)
 {
     png_charp name = nullptr;
@@ -202,9 +194,8 @@ std::string PngPicture::read(const std::string& path)
     return {};
 }
 
-std::string PngPicture::encode(std::vector<std::uint8_t>& out)
+std::string PngPicture::encode(std::FILE* out)
 {
-    out.clear();
     std::string reason;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -220,7 +211,7 @@ std::string PngPicture::encode(std::vector<std::uint8_t>& out)
     const int colorType = (m_pixels.colorChannels == 3 ? PNG_COLOR_MASK_COLOR : 0) |
                           (m_pixels.extraChannels > 0 ? PNG_COLOR_MASK_ALPHA : 0);
     const bool ok = guarded(png, [&] {
-        png_set_write_fn(png, &out, appendBytes, flushNothing);
+        png_init_io(png, out);
         png_set_IHDR(png, info, png_uint_32(m_pixels.width), png_uint_32(m_pixels.height),
                      m_pixels.bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                      PNG_FILTER_TYPE_BASE);

@@ -110,60 +110,46 @@ void readTags(TIFF* tiff, TiffPicture::Tags& tags)
     }
 }
 
-// The output file held in memory while libtiff writes it, so that it reaches
-// the disk in one replacement.
-struct MemoryFile
+// libtiff writes the result through the stream it is given; it seeks back
+// to fill in where the directory lies.
+tmsize_t streamRead(thandle_t handle, void* buffer, tmsize_t size)
 {
-    std::vector<std::uint8_t>* bytes;
-    toff_t position = 0;
-};
-
-tmsize_t memoryRead(thandle_t handle, void* buffer, tmsize_t size)
-{
-    auto* file = static_cast<MemoryFile*>(handle);
-    const toff_t available =
-        file->position < file->bytes->size() ? file->bytes->size() - file->position : 0;
-    const toff_t n = std::min<toff_t>(toff_t(size), available);
-    std::memcpy(buffer, file->bytes->data() + file->position, n);
-    file->position += n;
-    return tmsize_t(n);
+    return tmsize_t(std::fread(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
 }
 
-tmsize_t memoryWrite(thandle_t handle, void* buffer, tmsize_t size)
+tmsize_t streamWrite(thandle_t handle, void* buffer, tmsize_t size)
 {
-    auto* file = static_cast<MemoryFile*>(handle);
-    const toff_t end = file->position + toff_t(size);
-    if (end > file->bytes->size())
-        file->bytes->resize(end);
-    std::memcpy(file->bytes->data() + file->position, buffer, std::size_t(size));
-    file->position = end;
-    return size;
+    return tmsize_t(std::fwrite(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
 }
 
-toff_t memorySeek(thandle_t handle, toff_t offset, int whence)
+toff_t streamSeek(thandle_t handle, toff_t offset, int whence)
 {
-    auto* file = static_cast<MemoryFile*>(handle);
-    if (whence == SEEK_CUR)
-        offset += file->position;
-    else if (whence == SEEK_END)
-        offset += file->bytes->size();
-    file->position = offset;
-    return offset;
+    auto* stream = static_cast<std::FILE*>(handle);
+    if (std::fseek(stream, long(offset), whence) != 0)
+        return toff_t(-1);
+    return toff_t(std::ftell(stream));
 }
 
-int memoryClose(thandle_t)
+int streamClose(thandle_t)
 {
     return 0;
 }
-toff_t memorySize(thandle_t handle)
+
+toff_t streamSize(thandle_t handle)
 {
-    return static_cast<MemoryFile*>(handle)->bytes->size();
+    auto* stream = static_cast<std::FILE*>(handle);
+    const long here = std::ftell(stream);
+    std::fseek(stream, 0, SEEK_END);
+    const long size = std::ftell(stream);
+    std::fseek(stream, here, SEEK_SET);
+    return toff_t(size);
 }
-int memoryMap(thandle_t, void**, toff_t*)
+
+int noMap(thandle_t, void**, toff_t*)
 {
     return 0;
 }
-void memoryUnmap(thandle_t, void*, toff_t) {}
+void noUnmap(thandle_t, void*, toff_t) {}
 
 void writeTags(TIFF* tiff, const TiffPicture::Tags& tags, bool withProfile)
 {
@@ -190,8 +176,7 @@ std::string TiffPicture::read(const std::string& path)
 {
     installHandlers();
     g_lastError.clear();
-    // "m": read, not map, so that a file cut short fails cleanly on read.
-    TiffHandle tiff(TIFFOpen(path.c_str(), "rm"));
+    TiffHandle tiff(TIFFOpen(path.c_str(), "r"));
     if (!tiff)
         return withLibraryReason("is not a readable TIFF picture");
     if (TIFFNumberOfDirectories(tiff.get()) > 1)
@@ -276,16 +261,14 @@ std::string TiffPicture::readSamples(void* handle, std::uint16_t planar)
     return {};
 }
 
-std::string TiffPicture::encode(std::vector<std::uint8_t>& out)
+std::string TiffPicture::encode(std::FILE* out)
 {
     installHandlers();
     g_lastError.clear();
-    out.clear();
-    MemoryFile file{&out};
     const std::string mode =
         std::string("w") + (m_tags.bigEndian ? "b" : "l") + (m_tags.bigTiff ? "8" : "");
-    TiffHandle tiff(TIFFClientOpen("picture", mode.c_str(), &file, memoryRead, memoryWrite,
-                                   memorySeek, memoryClose, memorySize, memoryMap, memoryUnmap));
+    TiffHandle tiff(TIFFClientOpen("picture", mode.c_str(), out, streamRead, streamWrite,
+                                   streamSeek, streamClose, streamSize, noMap, noUnmap));
     if (!tiff)
         return withLibraryReason("cannot be written as TIFF");
     TIFF* t = tiff.get();
@@ -314,7 +297,7 @@ std::string TiffPicture::encode(std::vector<std::uint8_t>& out)
         if (TIFFWriteScanline(t, m_pixels.row(y), std::uint32_t(y), 0) < 0)
             return withLibraryReason("cannot be written as TIFF");
     }
-    if (!TIFFWriteDirectory(t))
+    if (!TIFFWriteDirectory(t) || TIFFFlush(t) != 1)
         return withLibraryReason("cannot be written as TIFF");
     return {};
 }
