@@ -38,15 +38,12 @@ std::string oneLine(QString text)
     return text.simplified().toStdString();
 }
 
-// The model folder name; the printer's full model name, maker word first,
-// is taken too.
-QString modelFolder(const std::string& model)
+// The maker word of the supported models, and the blank after it.
+QString makerWord()
 {
-    const QString name = QString::fromStdString(model).trimmed();
-    const QString maker = QString::fromUtf8(SupportedDriverList::MakerWord.data(),
-                                            qsizetype(SupportedDriverList::MakerWord.size())) +
-                          QLatin1Char(' ');
-    return name.startsWith(maker) ? ModelPart(name) : name;
+    return QString::fromLatin1(SupportedDriverList::MakerWord.data(),
+                               qsizetype(SupportedDriverList::MakerWord.size())) +
+           QLatin1Char(' ');
 }
 
 // Why a given gray balance file cannot be used, in words for the command.
@@ -155,8 +152,18 @@ std::optional<CorrectionTables> ApplyCommand::tables()
         m_source = m_options.balanceFile;
         return found.tables;
     }
-    const QString model = modelFolder(m_options.model);
-    const CorrectionInForce found = lookup.forModel(model);
+    // The model as its folder is named ("Lumen 7000"), or as the program
+    // lists it, maker word first ("NALVO Lumen 7000", "Estudio P900").
+    const QString name = QString::fromStdString(m_options.model).trimmed();
+    QString model = name;
+    CorrectionInForce found = lookup.forModel(model);
+    if (found.problem == CorrectionProblem::NotInForce && !ModelPart(name).isEmpty()) {
+        CorrectionInForce listed = lookup.forModel(ModelPart(name));
+        if (listed.problem != CorrectionProblem::NotInForce || name.startsWith(makerWord())) {
+            model = ModelPart(name);
+            found = std::move(listed);
+        }
+    }
     m_source = QFile::encodeName(found.path).toStdString();
     if (found.problem == CorrectionProblem::NotInForce) {
         m_err << kProgram << ": "
@@ -297,9 +304,10 @@ std::string ApplyCommand::helpText()
 Applies the final correction tables of a gray balance to pictures, as the
 printer's filter applies them to every print, or writes them for other tools.
 
-  --model MODEL           the gray balance in force for the printer model MODEL
-                          ("Lumen 7000" or "NALVO Lumen 7000"), found in the
-                          settings as the filter quillmere-correct finds it
+  --model MODEL           the gray balance in force for the printer model MODEL,
+                          named as its folder ("Lumen 7000") or as the program
+                          lists it ("NALVO Lumen 7000"), found in the settings
+                          as the filter quillmere-correct finds it
   --file FILE.ton         the gray balance file FILE.ton, in force or not
   --export-cal OUT.cal    writes the three tables as an ArgyllCMS calibration
                           file (for cctiff, applycal)

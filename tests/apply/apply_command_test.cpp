@@ -426,13 +426,16 @@ TEST_F(ApplyCommandTest, LeavesAGrayProfileOutOfTheRgbResult)
 }
 
 // The gray balance in force for a model is the one the filter would apply;
-// the model may be named with or without its maker word.
+// the model may be named as its folder or as the program lists it, maker
+// word first (an enrolled printer of another maker's too).
 TEST_F(ApplyCommandTest, TakesTheGrayBalanceInForceForAModel)
 {
     ASSERT_TRUE(saveBalanceInForce(m_store, kModel, m_balance, m_tables));
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("P900"), m_balance, m_tables));
     const QString in = path(QStringLiteral("in.tif"));
     ASSERT_TRUE(magick(kPlasma8 + QStringList{QStringLiteral("TIFF:") + in}));
-    for (const QString& model : {kModel, QStringLiteral("NALVO Lumen 7000")}) {
+    for (const QString& model :
+         {kModel, QStringLiteral("NALVO Lumen 7000"), QStringLiteral("Estudio P900")}) {
         SCOPED_TRACE(model.toStdString());
         const QString out = path(QStringLiteral("out.tif"));
         QFile::remove(out);
