@@ -550,9 +550,10 @@ TEST_F(ThirdPartyDriverQueue, RasterAndPdfJobsReachTheDriverCorrected)
     EXPECT_TRUE(withFilter == withoutFilter);
 }
 
-// A driverless colour printer (IPP Everywhere, PWG raster), its queue made
-// with lpadmin -m everywhere and bound to a model of another maker.
-class DriverlessQueue : public CupsPipelineTest
+// A driverless colour printer (IPP Everywhere) taking PWG or Apple raster,
+// its queue made with lpadmin -m everywhere and bound to a model of another
+// maker.
+class DriverlessQueue : public CupsPipelineTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
     static inline const QString kQueue = QStringLiteral("P900");
@@ -562,7 +563,7 @@ protected:
         CupsPipelineTest::SetUp();
         if (IsSkipped())
             return;
-        QString problem = m_printer.start(QStringLiteral("image/pwg-raster"));
+        QString problem = m_printer.start(QString::fromLatin1(GetParam()));
         if (problem.isEmpty())
             problem = m_cups.startServer(storeForFilters());
         if (!problem.isEmpty())
@@ -594,14 +595,14 @@ protected:
     DriverlessPrinter m_printer;
 };
 
-TEST_F(DriverlessQueue, EveryDocumentArrivesAsCorrectedPwgRaster)
+TEST_P(DriverlessQueue, EveryDocumentArrivesCorrectedInThePrintersRaster)
 {
     const QString model = QStringLiteral("P900");
     const ChannelTables tables = balanceFromTheEngine();
     ASSERT_TRUE(saveBalanceInForce(m_store, model, m_dir.filePath(QStringLiteral("Estudio.ton")),
                                    tables));
     const QByteArray before = ppdOf(kQueue);
-    ASSERT_TRUE(before.contains("*cupsFilter2: \"image/pwg-raster"));
+    ASSERT_TRUE(before.contains(QByteArray("*cupsFilter2: \"") + GetParam()));
     const ScriptRun added = correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
                                           QStringLiteral("Estudio P900"),
                                           QStringLiteral(QUILLMERE_CORRECT)});
@@ -639,5 +640,11 @@ TEST_F(DriverlessQueue, EveryDocumentArrivesAsCorrectedPwgRaster)
     ASSERT_TRUE(correctQueue({QStringLiteral("remove"), kQueue}).ok);
     EXPECT_EQ(ppdOf(kQueue), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, DriverlessQueue,
+                         ::testing::Values("image/pwg-raster", "image/urf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[6] == 'p' ? "PwgRaster" : "AppleRaster");
+                         });
 
 } // namespace

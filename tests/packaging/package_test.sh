@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libjpeg62-turbo libc6 adduser; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libjpeg62-turbo libpng16-16 libtiff6 libc6 adduser; do
     [[ "$depends" =~ (^|, )$library( |,|$) ]] || fail "Depends lacks $library: $depends"
 done
 
