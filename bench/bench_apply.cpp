@@ -37,7 +37,8 @@ struct Workspace
         file.writeHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Bench"));
         file.setCurrentCurves(curves);
         file.setFinalTables(curves);
-        file.Write(QString::fromStdString(balance), false);
+        if (!file.Write(QString::fromStdString(balance), false))
+            std::abort();
         writePicture();
         run("\"" QUILLMERE_APPLY "\" --file '" + balance + "' --export-cal '" + calibration + "'");
     }

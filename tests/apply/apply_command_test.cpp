@@ -37,7 +37,7 @@ protected:
         file.writeHeader(kModel, QStringLiteral("Prueba"));
         file.setCurrentCurves(curveTablesOf(m_tables));
         file.setFinalTables(curveTablesOf(m_tables));
-        file.Write(m_balance, false);
+        EXPECT_TRUE(file.Write(m_balance, false));
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }

@@ -18,7 +18,7 @@ protected:
         file.writeHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Prueba"));
         file.setCurrentCurves(curveTablesOf(m_tables));
         file.setFinalTables(curveTablesOf(m_tables));
-        file.Write(m_balance, false);
+        EXPECT_TRUE(file.Write(m_balance, false));
     }
 
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
