@@ -5,6 +5,7 @@
 #include "platform/system_info.h"
 #include "strings/string_ids.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -137,6 +138,11 @@ TEST(ApplicationStartUp, RunsTheMainWindowOnlyForTheFirstCopyOnASupportedSystem)
 
 namespace {
 
+// How long a copy of the program may take to start, open its window or end:
+// on a loaded two-core machine starting Qt takes seconds, not milliseconds,
+// so the limit only catches a copy that hangs.
+constexpr int kProcessLimitMs = 60000;
+
 // One copy of the program started as its own process.
 class Probe
 {
@@ -149,14 +155,15 @@ public:
     ~Probe()
     {
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
+        if (!m_process.waitForFinished(kProcessLimitMs))
             m_process.kill();
     }
 
     // The probe's next line of output ("main window 2", "raised"), waiting for it.
     QByteArray nextLine()
     {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+        const QDeadlineTimer deadline(kProcessLimitMs);
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(deadline.remainingTime())) {
         }
         return m_process.readLine();
     }
@@ -164,7 +171,7 @@ public:
     void quit()
     {
         m_process.closeWriteChannel();
-        EXPECT_TRUE(m_process.waitForFinished(5000));
+        EXPECT_TRUE(m_process.waitForFinished(kProcessLimitMs));
     }
     QProcess& process() { return m_process; }
 
@@ -183,7 +190,7 @@ TEST(ApplicationStartUp, ASecondStartRaisesTheRunningCopyAndEnds)
     ASSERT_EQ(first.nextLine(), QByteArray("main window 2\n"));
 
     Probe second(runtime.path());
-    ASSERT_TRUE(second.process().waitForFinished(10000));
+    ASSERT_TRUE(second.process().waitForFinished(kProcessLimitMs));
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_EQ(second.process().readAllStandardOutput(), QByteArray()); // no window, no message
@@ -206,12 +213,12 @@ TEST(ApplicationStartUp, AKilledCopyNeverBlocksTheNextStart)
         Probe killed(runtime.path());
         ASSERT_EQ(killed.nextLine(), QByteArray("main window 2\n"));
         killed.process().kill();
-        ASSERT_TRUE(killed.process().waitForFinished(5000));
+        ASSERT_TRUE(killed.process().waitForFinished(kProcessLimitMs));
     }
     Probe next(runtime.path());
     EXPECT_EQ(next.nextLine(), QByteArray("main window 2\n"));
     Probe second(runtime.path());
-    ASSERT_TRUE(second.process().waitForFinished(10000));
+    ASSERT_TRUE(second.process().waitForFinished(kProcessLimitMs));
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_EQ(next.nextLine(), QByteArray("raised\n"));
 }

@@ -26,7 +26,7 @@ check_installed_layout() {
 
     # The programs, the command on the PATH and the CUPS filter in CUPS's folder.
     local program
-    for program in usr/bin/quillmere usr/libexec/quillmere/quillmere \
+    for program in usr/bin/quillmere usr/bin/quillmere-apply usr/libexec/quillmere/quillmere \
         usr/libexec/quillmere/prepare-shared-folder usr/lib/cups/filter/quillmere-correct \
         usr/sbin/quillmere-correct-queue; do
         expect_file "$root" "$program" 755
@@ -68,7 +68,7 @@ check_installed_layout() {
     # The manual pages, the copyright in the machine-readable format and the
     # changelog, compressed as Debian wants them.
     local page
-    for page in man1/quillmere.1 man8/quillmere-correct-queue.8; do
+    for page in man1/quillmere.1 man1/quillmere-apply.1 man8/quillmere-correct-queue.8; do
         expect_file "$root" "usr/share/man/$page.gz" 644
         [[ -f "$root/usr/share/man/$page.gz" ]] || continue
         zcat "$root/usr/share/man/$page.gz" | man -l - >/dev/null 2>&1 || fail "man cannot show $page"
@@ -111,4 +111,6 @@ check_installed_layout() {
     ((refused == 2)) || fail "quillmere --frobnicate ended with status $refused, not 2"
     [[ "$said" == *"unknown option --frobnicate"*"Usage: quillmere"* ]] ||
         fail "quillmere --frobnicate says \"$said\""
+    answer=$("$root/usr/bin/quillmere-apply" --version) || fail "quillmere-apply --version failed"
+    [[ "$answer" == "quillmere-apply $version" ]] || fail "quillmere-apply --version says \"$answer\""
 }
