@@ -88,6 +88,21 @@ constexpr Entry kEntries[] = {
     {192, "MS Sans Serif"},
     {193, "OtherPrinter"},
     {194, "SamplePic.jpg"},
+    // What a screen reader says of controls that show no caption of their own.
+    {400, "Sin puntos"},
+    {401, "Punto %1 de %2: X %3, Y %4"},
+    {402, "Vista previa"},
+    {403, "Tiras de grises con el balance de grises aplicado; las marcas señalan los puntos de "
+          "gris en uso."},
+    {404, "Tiras de grises corregidas con las tres curvas."},
+    {405, "Tiras de grises del balance de grises con el tono de grises aplicado, sobre las del "
+          "balance solo."},
+    {406, "Imagen de prueba"},
+    {407, "La hoja de prueba con la imagen de prueba, como se imprime."},
+    {408, "La imagen de prueba ajustada al ancho; la barra de su derecha la desplaza."},
+    {409, "Emblema del producto"},
+    {410, "Punto de gris %1 %"},
+    {411, "Punto de gris sin usar"},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

@@ -4,6 +4,7 @@
 #include "app/quit_notice_dialog.h"
 #include "engine/paper_table_choice.h"
 #include "files/registry_settings.h"
+#include "pages/common/caption_fit.h"
 #include "render/button_icons.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
@@ -16,6 +17,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -35,12 +38,18 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     // are stacked with it and shown in its place.
     m_form = new QWidget;
     m_ui->setupUi(m_form);
+    CaptionFit::apply(*m_form);
     m_form->setFixedSize(m_form->size());
-    m_host = new QStackedWidget(this);
+    // The pages keep their size; a window the screen has no room for shows
+    // them scrolled.
+    m_host = new QStackedWidget;
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_host);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_host);
+    layout->addWidget(scroller);
     m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
     m_host->setCurrentWidget(m_form);
 
@@ -92,6 +101,25 @@ bool MainWindow::start()
     return true;
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToScreen();
+    }
+}
+
+void MainWindow::fitToScreen()
+{
+    // The page's own size where the screen has room, less where it has not.
+    const QWidget* bar = layout()->menuBar();
+    const QSize wanted = m_host->sizeHint() + QSize(0, bar != nullptr ? bar->sizeHint().height() : 0);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen()->availableGeometry().size() - frame;
+    resize(wanted.boundedTo(room));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A page is left only through its own buttons: quitting from under it
@@ -116,7 +144,9 @@ void MainWindow::addWindowMenu()
     if (about.isEmpty())
         return;
     auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(windowIcon(), QString());
+    // The menu shows only the window's icon; its title is what a screen
+    // reader says of it.
+    QMenu* menu = bar->addMenu(windowIcon(), tableText(Str::ProductTitle));
     menu->addAction(about, this, [this] { AboutDialog::ShowAbout(this); });
     layout()->setMenuBar(bar);
 }

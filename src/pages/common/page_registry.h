@@ -74,6 +74,7 @@ signals:
 
 private:
     void show(QWidget& widget);
+    static void giveFocus(QWidget& widget);
     bool isInstalled(const WizardPage& page) const;
     void destroyFollowersOfStart();
 
