@@ -114,7 +114,9 @@ void MainWindow::fitToScreen()
 {
     // The page's own size where the screen has room, less where it has not.
     const QWidget* bar = layout()->menuBar();
-    const QSize wanted = m_host->sizeHint() + QSize(0, bar != nullptr ? bar->sizeHint().height() : 0);
+    // Pages have no layout: their fixed or least size is their size.
+    const QSize page = m_host->sizeHint().expandedTo(m_host->minimumSizeHint());
+    const QSize wanted = page + QSize(0, bar != nullptr ? bar->sizeHint().height() : 0);
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = screen()->availableGeometry().size() - frame;
     resize(wanted.boundedTo(room));

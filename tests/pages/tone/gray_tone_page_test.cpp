@@ -295,6 +295,7 @@ TEST_F(GrayTonePageTest, WithNoColourTickedADragMovesNothing)
 {
     tone.fileName = QStringLiteral("Sepia.gap");
     openTone();
+    graph()->setFocus(); // as the press gives it, with its frame
     const QImage before = graph()->grab().toImage();
     const QImage preview = control<TonePreview>("preview")->grab().toImage();
     drag({kMiddleX, 61}, {kMiddleX, kTopY}); // Sepia's magenta: 3 at 75 %

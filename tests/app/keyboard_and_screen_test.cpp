@@ -1,0 +1,148 @@
+// The main window and the settings page as a listener and a keyboard user
+// meet them: every control named (read through QAccessible), Tab in the
+// reading order and never trapped, a control focused when a page opens, and
+// the captions whole with a large font.
+
+#include "app/settings_page.h"
+#include "main_window_fixture.h"
+#include "support/accessible_audit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+namespace {
+
+class KeyboardAndScreenTest : public ::testing::Test, public MainWindowSetup
+{
+protected:
+    void openWindow()
+    {
+        MainWindow::PageFactories factories;
+        factories.settings = [](PageRegistry& registry, WizardSession& session) {
+            return std::make_unique<SettingsPage>(registry, session);
+        };
+        ASSERT_TRUE(open(factories));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    QString focused() const
+    {
+        QWidget* widget = QApplication::focusWidget();
+        return widget != nullptr ? widget->objectName() : QString();
+    }
+
+    // The controls Tab reaches from the one focused, `count` of them.
+    QStringList tabWalk(int count)
+    {
+        QStringList walk{focused()};
+        for (int i = 1; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << focused();
+        }
+        return walk;
+    }
+};
+
+TEST_F(KeyboardAndScreenTest, EveryControlOfTheMainWindowAndTheSettingsPageHasItsOwnName)
+{
+    openWindow();
+    const struct
+    {
+        const char* control;
+        const char* name;
+    } named[] = {
+        {"printerList", "Impresora :"},
+        {"deleteSetting", "Ajustes: Borrar"},
+        {"deleteBalance", "Balance de Grises: Borrar"},
+        {"deleteTone", "Tono de Grises: Borrar"},
+        {"startBalance", "Balance de Grises: Iniciar"},
+        {"startTone", "Tono de Grises: Iniciar"},
+        {"balanceComment", "Comentario :"},
+    };
+    for (const auto& n : named)
+        EXPECT_EQ(accessibleText(widget(n.control), QAccessible::Name), n.name) << n.control;
+    const AccessibleAudit form = auditAccessible(*page());
+    EXPECT_EQ(form.unnamed, QStringList());
+    EXPECT_EQ(form.shared, QStringList());
+    EXPECT_EQ(form.undescribed, QStringList());
+    // The menu under the window's icon.
+    const QList<QAction*> menus = window().findChild<QMenuBar*>()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_FALSE(menus[0]->text().isEmpty());
+
+    click("openSettings");
+    const AccessibleAudit settings = auditAccessible(*page());
+    EXPECT_EQ(settings.unnamed, QStringList());
+    EXPECT_EQ(settings.shared, QStringList());
+    EXPECT_EQ(settings.undescribed, QStringList());
+}
+
+TEST_F(KeyboardAndScreenTest, TabFollowsTheReadingOrderAndPagesOpenFocused)
+{
+    openWindow();
+    widget("printerList")->setFocus();
+    EXPECT_EQ(tabWalk(15), (QStringList{"printerList", "settingList", "settingComment",
+                                        "deleteSetting", "openSettings", "balanceList",
+                                        "balanceComment", "deleteBalance", "startBalance",
+                                        "toneList", "toneComment", "deleteTone", "startTone",
+                                        "printTestImage", "quitButton"}));
+
+    click("openSettings");
+    EXPECT_EQ(tabWalk(8), (QStringList{"balanceList", "toneList", "nameEdit", "commentEdit",
+                                       "saveButton", "imageList", "imageScrollBar",
+                                       "backButton"}))
+        << "the page opens on its first control";
+}
+
+TEST_F(KeyboardAndScreenTest, TheSettingsCommentLetsTabThrough)
+{
+    openWindow();
+    click("openSettings");
+    auto* comment = on<QPlainTextEdit>("commentEdit");
+    comment->setFocus();
+    QTest::keyClicks(comment, QStringLiteral("mate"));
+    QTest::keyClick(comment, Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("saveButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(focused(), QStringLiteral("commentEdit"));
+    EXPECT_EQ(comment->toPlainText(), QStringLiteral("mate")) << "no tab typed";
+}
+
+TEST_F(KeyboardAndScreenTest, KeepsTheDesignedSizeAndGrowsWithALargeFontUntilEveryCaptionFits)
+{
+    openWindow();
+    EXPECT_EQ(page()->size(), QSize(750, 530)) << "the size the form was drawn at";
+    m_window.reset();
+
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    openWindow();
+    QWidget* form = page();
+    EXPECT_GT(form->width(), 750);
+    QStringList cut;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->wordWrap() && label->pixmap().isNull() &&
+            label->sizeHint().width() > label->width())
+            cut << label->objectName();
+    }
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        QString text = button->text().remove(u'&');
+        if (QFontMetrics(button->font()).horizontalAdvance(text) > button->width())
+            cut << button->objectName();
+    }
+    QApplication::setFont(normal);
+    EXPECT_EQ(cut, QStringList());
+    // The window holds the larger form in its scrolled area.
+    auto* scroller = window().findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GE(scroller->widget()->minimumSizeHint().width(), form->width());
+}
+
+} // namespace

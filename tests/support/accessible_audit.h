@@ -1,0 +1,62 @@
+#pragma once
+
+// What a screen reader meets on a window, read through QAccessible as it
+// reads it: the controls Tab reaches without a name or under a name another
+// of them has too, and the drawn pictures (custom-painted widgets, labels
+// that hold a picture) without a name or a description.
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+
+struct AccessibleAudit
+{
+    QStringList unnamed;     // object names of nameless controls
+    QStringList shared;      // "name: control, control"
+    QStringList undescribed; // drawn pictures lacking a name or a description
+};
+
+inline QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(text) : QString();
+}
+
+inline AccessibleAudit auditAccessible(const QWidget& window)
+{
+    AccessibleAudit audit;
+    std::map<QString, QStringList> byName;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window))
+            continue;
+        // The edit inside a spin or combo box is part of it, not a control.
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent))
+            continue;
+        const bool control = (w->focusPolicy() & Qt::TabFocus) != 0;
+        // The program's own painted widgets, and labels showing a picture.
+        const auto* label = qobject_cast<QLabel*>(w);
+        const QByteArray type = w->metaObject()->className();
+        const bool painted = !type.startsWith('Q') &&
+                             QByteArray(w->metaObject()->superClass()->className()) == "QWidget";
+        const bool drawn = label != nullptr ? !label->pixmap().isNull() : painted;
+        const QString name = accessibleText(w, QAccessible::Name);
+        if (control) {
+            if (name.isEmpty())
+                audit.unnamed << w->objectName();
+            else
+                byName[name] << w->objectName();
+        }
+        if (drawn && (name.isEmpty() || accessibleText(w, QAccessible::Description).isEmpty()))
+            audit.undescribed << w->objectName();
+    }
+    for (const auto& [name, controls] : byName) {
+        if (controls.size() > 1)
+            audit.shared << name + QStringLiteral(": ") + controls.join(QStringLiteral(", "));
+    }
+    return audit;
+}
