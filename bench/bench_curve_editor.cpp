@@ -1,7 +1,7 @@
 #include "pages/common/curve_graph_widget.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
-#include "pages/tone/curve_editor_page.h"
+#include "pages/graybalance/curve_editor_page.h"
 #include "platform/file_registry_store.h"
 #include "print/shared_chart_printer.h"
 

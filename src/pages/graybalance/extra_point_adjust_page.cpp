@@ -7,7 +7,7 @@
 #include "pages/graybalance/extra_point_boxes.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"

@@ -6,7 +6,7 @@
 #include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "ui_four_point_adjust_page.h"
 
 FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& printPage,

@@ -5,7 +5,7 @@
 #include "files/registry_settings.h"
 #include "gray_balance_fixture.h"
 #include "pages/graybalance/extra_point_adjust_page.h"
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "strings/string_ids.h"
 

@@ -1,7 +1,7 @@
 #include "files/registry_settings.h"
 #include "pages/graybalance/four_point_adjust_page.h"
-#include "pages/tone/realign_page.h"
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "realign_fixture.h"
 #include "strings/string_ids.h"
 

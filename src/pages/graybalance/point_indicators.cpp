@@ -1,4 +1,4 @@
-#include "pages/tone/point_indicators.h"
+#include "pages/graybalance/point_indicators.h"
 
 PointIndicators::PointIndicators(const Boxes& boxes) : m_boxes(boxes)
 {

@@ -9,8 +9,8 @@
 #include "engine/paper_table.h"
 #include "files/balance_file_content.h"
 #include "pages/graybalance/gray_balance_start_page.h"
-#include "pages/tone/realign_page.h"
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "strings/string_ids.h"
 
 #include <QLineEdit>

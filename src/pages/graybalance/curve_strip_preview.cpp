@@ -1,4 +1,4 @@
-#include "pages/tone/curve_strip_preview.h"
+#include "pages/graybalance/curve_strip_preview.h"
 
 #include <QPainter>
 

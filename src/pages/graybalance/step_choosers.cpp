@@ -1,4 +1,4 @@
-#include "pages/tone/step_choosers.h"
+#include "pages/graybalance/step_choosers.h"
 
 #include "platform/table_text.h"
 #include "strings/string_ids.h"

@@ -1,4 +1,4 @@
-#include "pages/tone/curve_editor_page.h"
+#include "pages/graybalance/curve_editor_page.h"
 
 #include "files/curve_file_content.h"
 #include "files/gray_balance_file.h"

@@ -1,7 +1,7 @@
 #include "files/gray_balance_file.h"
 #include "pages/common/curve_graph_widget.h"
 #include "pages/graybalance/gray_balance_fixture.h"
-#include "pages/tone/curve_editor_page.h"
+#include "pages/graybalance/curve_editor_page.h"
 #include "strings/string_ids.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "pages/tone/realign_setup_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 
 #include "engine/balance_state.h"
 #include "files/registry_settings.h"
@@ -6,9 +6,9 @@
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
-#include "pages/tone/point_indicators.h"
-#include "pages/tone/realign_page.h"
-#include "pages/tone/step_choosers.h"
+#include "pages/graybalance/point_indicators.h"
+#include "pages/graybalance/realign_page.h"
+#include "pages/graybalance/step_choosers.h"
 #include "platform/message_box.h"
 #include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
