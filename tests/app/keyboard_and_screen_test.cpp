@@ -62,10 +62,10 @@ TEST_F(KeyboardAndScreenTest, EveryControlOfTheMainWindowAndTheSettingsPageHasIt
         {"deleteTone", "Tono de Grises: Borrar"},
         {"startBalance", "Balance de Grises: Iniciar"},
         {"startTone", "Tono de Grises: Iniciar"},
-        {"balanceComment", "Comentario :"},
+        {"balanceComment", "Balance de Grises: Comentario"},
     };
     for (const auto& n : named)
-        EXPECT_EQ(accessibleText(widget(n.control), QAccessible::Name), n.name) << n.control;
+        EXPECT_EQ(heardName(widget(n.control)), n.name) << n.control;
     const AccessibleAudit form = auditAccessible(*page());
     EXPECT_EQ(form.unnamed, QStringList());
     EXPECT_EQ(form.shared, QStringList());

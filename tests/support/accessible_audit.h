@@ -1,9 +1,9 @@
 #pragma once
 
 // What a screen reader meets on a window, read through QAccessible as it
-// reads it: the controls Tab reaches without a name or under a name another
-// of them has too, and the drawn pictures (custom-painted widgets, labels
-// that hold a picture) without a name or a description.
+// reads it: the controls without a name, those Tab reaches now under a name
+// another of them has too, and the drawn pictures (custom-painted widgets,
+// labels that hold a picture) without a name or a description.
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -26,6 +26,21 @@ inline QString accessibleText(QWidget* widget, QAccessible::Text text)
     return face != nullptr ? face->text(text) : QString();
 }
 
+// What a listener hears a control called. A drop-down list's own name is
+// its current entry on this platform; it is called by its label (a buddy
+// label, or the title of the group it sits in), which the bus passes on.
+inline QString heardName(QWidget* widget)
+{
+    if (qobject_cast<QComboBox*>(widget) == nullptr)
+        return accessibleText(widget, QAccessible::Name);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+        if (const QString name = label->text(QAccessible::Name); !name.isEmpty())
+            return name;
+    }
+    return QString();
+}
+
 inline AccessibleAudit auditAccessible(const QWidget& window)
 {
     AccessibleAudit audit;
@@ -44,13 +59,11 @@ inline AccessibleAudit auditAccessible(const QWidget& window)
         const bool painted = !type.startsWith('Q') &&
                              QByteArray(w->metaObject()->superClass()->className()) == "QWidget";
         const bool drawn = label != nullptr ? !label->pixmap().isNull() : painted;
-        const QString name = accessibleText(w, QAccessible::Name);
-        if (control) {
-            if (name.isEmpty())
-                audit.unnamed << w->objectName();
-            else
-                byName[name] << w->objectName();
-        }
+        const QString name = heardName(w);
+        if (control && name.isEmpty())
+            audit.unnamed << w->objectName();
+        else if (control && w->isEnabled())
+            byName[name] << w->objectName();
         if (drawn && (name.isEmpty() || accessibleText(w, QAccessible::Description).isEmpty()))
             audit.undescribed << w->objectName();
     }
