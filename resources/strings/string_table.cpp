@@ -1,89 +1,108 @@
 #include "strings/string_table.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     int id;
     std::string_view text;
 };
 
 // Sorted by number. Texts are the program's own Spanish texts, byte for byte:
-// trailing blanks and odd spellings are part of them.
+// trailing blanks and odd spellings are part of them. The texts a user reads
+// are marked for the translation catalogues (resources/translations, filled by
+// lupdate from these marks); names of files, fonts and locales are not, so they
+// read the same in every language.
 constexpr Entry kEntries[] = {
-    {101, "&Acerca de NALVO Quillmere"},
+    {101, QT_TRANSLATE_NOOP("StringTable", "&Acerca de NALVO Quillmere")},
     {102, "qxqmpl.ini"},
-    {112, "Archivo seleccionado no válido para el ajuste de color."},
-    {113, "Archivo de la tabla de ajustes RGB no válido. "},
-    {114, "No coincide la versión del archivo."},
-    {115, "No hay ningún efecto para esta impresión. ¿Quiere ejecutar NALVO Corvanta y confirmar "
-          "el archivo ? "},
-    {116, "No se puede abrir el archivo."},
-    {117, "No se puede cargar el cursor."},
-    {118, "***Sin Ajustes***"},
-    {120, "Nombre de archivo no especificado."},
+    {112,
+     QT_TRANSLATE_NOOP("StringTable", "Archivo seleccionado no válido para el ajuste de color.")},
+    {113, QT_TRANSLATE_NOOP("StringTable", "Archivo de la tabla de ajustes RGB no válido. ")},
+    {114, QT_TRANSLATE_NOOP("StringTable", "No coincide la versión del archivo.")},
+    {115,
+     QT_TRANSLATE_NOOP(
+         "StringTable",
+         "No hay ningún efecto para esta impresión. ¿Quiere ejecutar NALVO Corvanta y confirmar "
+         "el archivo ? ")},
+    {116, QT_TRANSLATE_NOOP("StringTable", "No se puede abrir el archivo.")},
+    {117, QT_TRANSLATE_NOOP("StringTable", "No se puede cargar el cursor.")},
+    {118, QT_TRANSLATE_NOOP("StringTable", "***Sin Ajustes***")},
+    {120, QT_TRANSLATE_NOOP("StringTable", "Nombre de archivo no especificado.")},
     // The second line lists the characters the name check refuses, under the first line's text.
-    {121, "Hay caracteres no válidos en el nombre de archivo.\n"
-          "                               / \\ : * ? \" < > | ."},
-    {124, "No existe la impresora."},
-    {125, "Memoria insuficiente."},
-    {126, "No se ha encontrado la tabla de parches."},
-    {127, "No se puede crear el archivo."},
-    {128, "¿Guardar el archivo en el disco?"},
-    {129, "¿Está seguro que quiere borrar este archivo?"},
-    {130, "Este archivo se utiliza en el archivo de ajustes, ¿quiere borrarlo?"},
-    {131, "Este archivo ya existe. ¿Está seguro que quiere reemplazar el archivo existente por "
-          "este otro archivo?"},
+    {121, QT_TRANSLATE_NOOP("StringTable", "Hay caracteres no válidos en el nombre de archivo.\n"
+                                           "                               / \\ : * ? \" < > | .")},
+    {124, QT_TRANSLATE_NOOP("StringTable", "No existe la impresora.")},
+    {125, QT_TRANSLATE_NOOP("StringTable", "Memoria insuficiente.")},
+    {126, QT_TRANSLATE_NOOP("StringTable", "No se ha encontrado la tabla de parches.")},
+    {127, QT_TRANSLATE_NOOP("StringTable", "No se puede crear el archivo.")},
+    {128, QT_TRANSLATE_NOOP("StringTable", "¿Guardar el archivo en el disco?")},
+    {129, QT_TRANSLATE_NOOP("StringTable", "¿Está seguro que quiere borrar este archivo?")},
+    {130, QT_TRANSLATE_NOOP("StringTable",
+                            "Este archivo se utiliza en el archivo de ajustes, ¿quiere borrarlo?")},
+    {131, QT_TRANSLATE_NOOP(
+              "StringTable",
+              "Este archivo ya existe. ¿Está seguro que quiere reemplazar el archivo existente por "
+              "este otro archivo?")},
     {133, "NALVO Quillmere"},
-    {134, "Guarde el archivo."},
-    {135, "Este programa se ejecuta con permisos de administrador."},
-    {136, "No se soporta este sistema operativo."},
-    {137, "No se puede leer el archivo."},
-    {138, "No bitmap file."},
-    {140, "Debe seleccionar cpmo mínimo un punto de ajuste."},
-    {141, "No se puede entrar el registro."},
-    {142, "No se puede hacer un balance de grises ni un ajuste de tono mientras se imprime."},
-    {143, "No se puede crear la carpeta."},
-    {144, "Archivo no encontrado."},
-    {146, "No se puede borrar este archivo."},
-    {147, "No se puede guardar en el disco."},
-    {148, "No se puede iniciar el trabajo de impresión."},
-    {149, "No se puede crear la ventana."},
-    {150, "No se puede abrir la impresora."},
-    {158, "No se puede leer el registro."},
-    {159, "No se puede leer el archivo de imágenes."},
-    {160, "No se puede sobreescribir el archivo original."},
-    {161, "Seleccione el filtro de Tono de Grises inferior para aplicar al archivo original sin "
-          "ningún Ajuste de Balance de Grises."},
-    {162, "QXDI API error."},
-    {166, "No se puede imprimir."},
+    {134, QT_TRANSLATE_NOOP("StringTable", "Guarde el archivo.")},
+    {135,
+     QT_TRANSLATE_NOOP("StringTable", "Este programa se ejecuta con permisos de administrador.")},
+    {136, QT_TRANSLATE_NOOP("StringTable", "No se soporta este sistema operativo.")},
+    {137, QT_TRANSLATE_NOOP("StringTable", "No se puede leer el archivo.")},
+    {138, QT_TRANSLATE_NOOP("StringTable", "No bitmap file.")},
+    {140, QT_TRANSLATE_NOOP("StringTable", "Debe seleccionar cpmo mínimo un punto de ajuste.")},
+    {141, QT_TRANSLATE_NOOP("StringTable", "No se puede entrar el registro.")},
+    {142, QT_TRANSLATE_NOOP(
+              "StringTable",
+              "No se puede hacer un balance de grises ni un ajuste de tono mientras se imprime.")},
+    {143, QT_TRANSLATE_NOOP("StringTable", "No se puede crear la carpeta.")},
+    {144, QT_TRANSLATE_NOOP("StringTable", "Archivo no encontrado.")},
+    {146, QT_TRANSLATE_NOOP("StringTable", "No se puede borrar este archivo.")},
+    {147, QT_TRANSLATE_NOOP("StringTable", "No se puede guardar en el disco.")},
+    {148, QT_TRANSLATE_NOOP("StringTable", "No se puede iniciar el trabajo de impresión.")},
+    {149, QT_TRANSLATE_NOOP("StringTable", "No se puede crear la ventana.")},
+    {150, QT_TRANSLATE_NOOP("StringTable", "No se puede abrir la impresora.")},
+    {158, QT_TRANSLATE_NOOP("StringTable", "No se puede leer el registro.")},
+    {159, QT_TRANSLATE_NOOP("StringTable", "No se puede leer el archivo de imágenes.")},
+    {160, QT_TRANSLATE_NOOP("StringTable", "No se puede sobreescribir el archivo original.")},
+    {161,
+     QT_TRANSLATE_NOOP(
+         "StringTable",
+         "Seleccione el filtro de Tono de Grises inferior para aplicar al archivo original sin "
+         "ningún Ajuste de Balance de Grises.")},
+    {162, QT_TRANSLATE_NOOP("StringTable", "QXDI API error.")},
+    {166, QT_TRANSLATE_NOOP("StringTable", "No se puede imprimir.")},
     {167, "Original"},
     {168, "Neutro"},
-    {169, "Ro&jo"},
-    {170, "Ver&de"},
-    {171, "A&zul"},
-    {172, "Ciá&n"},
-    {173, "Magen&ta"},
-    {174, "Amari&llo"},
-    {175, "Nota: Limpie y alinee su impresora antes de usar esta utilidad."},
-    {176, "Impresora :"},
-    {177, "Papel :"},
-    {178, "Nombre Archivo :"},
-    {179, "Comentario :"},
-    {180, "Tipo de Grises :"},
-    {181, "Mostrar Grises"},
-    {182, "Fecha Creación Archivo :"},
-    {183, "Imprimir fecha :"},
-    {184, "Balance de Grises :"},
-    {185, "Tono de Grises :"},
-    {186, "Realineación"},
+    {169, QT_TRANSLATE_NOOP("StringTable", "Ro&jo")},
+    {170, QT_TRANSLATE_NOOP("StringTable", "Ver&de")},
+    {171, QT_TRANSLATE_NOOP("StringTable", "A&zul")},
+    {172, QT_TRANSLATE_NOOP("StringTable", "Ciá&n")},
+    {173, QT_TRANSLATE_NOOP("StringTable", "Magen&ta")},
+    {174, QT_TRANSLATE_NOOP("StringTable", "Amari&llo")},
+    {175, QT_TRANSLATE_NOOP("StringTable",
+                            "Nota: Limpie y alinee su impresora antes de usar esta utilidad.")},
+    {176, QT_TRANSLATE_NOOP("StringTable", "Impresora :")},
+    {177, QT_TRANSLATE_NOOP("StringTable", "Papel :")},
+    {178, QT_TRANSLATE_NOOP("StringTable", "Nombre Archivo :")},
+    {179, QT_TRANSLATE_NOOP("StringTable", "Comentario :")},
+    {180, QT_TRANSLATE_NOOP("StringTable", "Tipo de Grises :")},
+    {181, QT_TRANSLATE_NOOP("StringTable", "Mostrar Grises")},
+    {182, QT_TRANSLATE_NOOP("StringTable", "Fecha Creación Archivo :")},
+    {183, QT_TRANSLATE_NOOP("StringTable", "Imprimir fecha :")},
+    {184, QT_TRANSLATE_NOOP("StringTable", "Balance de Grises :")},
+    {185, QT_TRANSLATE_NOOP("StringTable", "Tono de Grises :")},
+    {186, QT_TRANSLATE_NOOP("StringTable", "Realineación")},
     {187, "General"},
     {188, "Arial"},
-    {189, "Estándar"},
-    {190, "Detalles"},
+    {189, QT_TRANSLATE_NOOP("StringTable", "Estándar")},
+    {190, QT_TRANSLATE_NOOP("StringTable", "Detalles")},
     {191, "1034"},
     {192, "MS Sans Serif"},
     {193, "OtherPrinter"},

@@ -1,5 +1,6 @@
 #include "app/command_line_answer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::optional<QString> CommandLineAnswer::forArguments(const QStringList& arguments)
@@ -22,21 +23,25 @@ QString CommandLineAnswer::version()
 
 QString CommandLineAnswer::help(const QString& programName)
 {
-    return QStringLiteral(
-               "Usage: %1 [--help | --version]\n"
-               "Gray balance and gray tone calibration for photo inkjet printers.\n"
+    // In the language of the user's locale, as the program's window would be.
+    return QCoreApplication::translate(
+               "CommandLineAnswer",
+               "Uso: %1 [--help | --version]\n"
+               "Balance y tono de grises para impresoras fotográficas de inyección de tinta.\n"
                "\n"
-               "The program reads its data from the folder it is started in and saves the\n"
-               "adjustment files below it; the installed command starts it in the shared\n"
-               "working folder " QUILL_SHARED_FOLDER "/workdir. It runs only for root and\n"
-               "the members of the group lpadmin.\n"
+               "El programa lee sus datos de la carpeta en la que se inicia y guarda en ella\n"
+               "los archivos de ajuste; la orden instalada lo inicia en la carpeta de trabajo\n"
+               "compartida %2/workdir. Solo se ejecuta para root y los miembros del\n"
+               "grupo lpadmin.\n"
                "\n"
-               "Environment:\n"
-               "  QUILLMERE_REGISTRY_DIR   the settings folder (default " QUILL_SHARED_FOLDER
-               "/registry)\n"
-               "  QUILLMERE_SPOOLER        cups (the default) or virtual:<printers file>\n"
+               "Entorno:\n"
+               "  QUILLMERE_REGISTRY_DIR   la carpeta de los ajustes (por omisión %2/registry)\n"
+               "  QUILLMERE_SPOOLER        cups (por omisión) o virtual:<archivo de impresoras>\n"
+               "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+               "                           el idioma: inglés para una configuración regional\n"
+               "                           inglesa, español para cualquier otra\n"
                "\n"
-               "  -h, --help               show this text and end\n"
-               "  --version                show the version and end\n")
-        .arg(programName);
+               "  -h, --help               muestra este texto y termina\n"
+               "  --version                muestra la versión y termina\n")
+        .arg(programName, QStringLiteral(QUILL_SHARED_FOLDER));
 }

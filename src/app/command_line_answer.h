@@ -3,7 +3,8 @@
 // The options the program answers on standard output without opening a
 // window, so that they work in a terminal with no display: --version and
 // --help (or -h). Every other argument is left to Qt, which takes its own
-// (such as -platform) and ignores the rest.
+// (such as -platform) and ignores the rest. The help speaks the language of
+// the translations installed on the running application, Spanish without any.
 
 #include <QString>
 #include <QStringList>

@@ -21,7 +21,7 @@ bool sameName(const QString& a, const QString& b)
 // "Neutro.gap": the gray tone that changes nothing, the fallback of the list.
 QString neutralToneName()
 {
-    return tableText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
 }
 
 QString shownText(const ListControl& control)
@@ -267,8 +267,8 @@ void FileChoices::refreshAfterGrayTone(const QString& fileName)
 
 bool FileChoices::grayBalanceMayStart() const
 {
-    return sameName(shownText(m_toneControl), tableText(Str::NeutralName)) &&
-           !sameName(shownText(m_balanceControl), tableText(Str::OriginalName));
+    return sameName(shownText(m_toneControl), storedText(Str::NeutralName)) &&
+           !sameName(shownText(m_balanceControl), storedText(Str::OriginalName));
 }
 
 bool FileChoices::settingSelected() const

@@ -32,7 +32,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
                        PageFactories factories, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MainWindowForm>()), m_registry(registry),
       m_charts(charts), m_factories(std::move(factories)), m_printers(spooler, registry),
-      m_testImageName(tableText(Str::SamplePicture))
+      m_testImageName(storedText(Str::SamplePicture))
 {
     // The form is the first of the pages the window holds; the wizard pages
     // are stacked with it and shown in its place.
@@ -284,7 +284,7 @@ void MainWindow::printTestImage()
     }
 
     ChartRequest request(ChartType::TestImage, m_printerName, paperKey,
-                         otherPrinter == 1 ? tableText(Str::OtherPrinterTable) : modelFolderName(),
+                         otherPrinter == 1 ? storedText(Str::OtherPrinterTable) : modelFolderName(),
                          values.paperName);
     request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
                            m_choices->balanceDateText(), values.grayType);

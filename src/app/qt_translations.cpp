@@ -2,32 +2,61 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <QtDebug>
 #include <memory>
 
 namespace {
 
+// The program's catalogues, built into it: an English one, and a Spanish one
+// without a single message, which makes Spanish a language the program
+// speaks, so that "LANGUAGE=es:en" gets Spanish rather than the English next
+// in the list.
+constexpr char kProgramCatalogue[] = "quillmere";
+constexpr char kProgramFolder[] = ":/translations";
 // The catalogue of the Qt modules the program uses (core, gui, widgets,
 // print support).
-constexpr char kCatalogue[] = "qtbase";
+constexpr char kQtCatalogue[] = "qtbase";
+
+void install(std::unique_ptr<QTranslator> translator)
+{
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
+}
+
+QLocale::Language installProgramTranslations()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale::system(), QString::fromLatin1(kProgramCatalogue),
+                          QStringLiteral("_"), QString::fromLatin1(kProgramFolder)))
+        return QLocale::Spanish;
+    const QLocale::Language language = QLocale(translator->language()).language();
+    install(std::move(translator));
+    return language;
+}
+
+void installQtTranslations(QLocale::Language language)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(language), QString::fromLatin1(kQtCatalogue),
+                          QStringLiteral("_"), folder)) {
+        // Qt speaks English by itself.
+        if (language != QLocale::English)
+            qWarning().noquote() << "Qt's" << QLocale::languageToString(language)
+                                 << "translations not found in" << folder;
+        return;
+    }
+    install(std::move(translator));
+}
 
 } // namespace
 
-QTranslator* installQtTranslations()
+QLocale::Language installTranslations()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return nullptr;
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto translator = std::make_unique<QTranslator>();
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    if (!translator->load(spanish, QString::fromLatin1(kCatalogue), QStringLiteral("_"), folder)) {
-        qWarning().noquote() << "Qt's Spanish translations not found in" << folder;
-        return nullptr;
-    }
-    translator->setParent(application);
-    QCoreApplication::installTranslator(translator.get());
-    return translator.release();
+    if (!QCoreApplication::instance())
+        return QLocale::Spanish;
+    const QLocale::Language language = installProgramTranslations();
+    installQtTranslations(language);
+    return language;
 }

@@ -7,7 +7,7 @@
 
 QString DefaultBalanceFile::fileName()
 {
-    return tableText(Str::OriginalName) + adjustmentExtension(AdjustmentKind::Ton);
+    return storedText(Str::OriginalName) + adjustmentExtension(AdjustmentKind::Ton);
 }
 
 NeutralCurves DefaultBalanceFile::neutralCurves()
@@ -31,7 +31,7 @@ NeutralCurves DefaultBalanceFile::neutralCurves()
 void DefaultBalanceFile::fill(GrayBalanceFile& file, QStringView modelFolderName,
                               const NeutralCurves& curves)
 {
-    file.writeHeader(modelFolderName, tableText(Str::ToneOnOriginalHint));
+    file.writeHeader(modelFolderName, storedText(Str::ToneOnOriginalHint));
     file.setPoints(curves.points, curves.count, 1);
     file.setValues(GrayBalanceValues::general());
     file.setGrayPointValues({});

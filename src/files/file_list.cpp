@@ -152,7 +152,7 @@ void FileList::placeFixedEntries()
 
 void FileList::moveEntry(int stringId, int position)
 {
-    const QString entry = tableText(stringId);
+    const QString entry = storedText(stringId);
     const int at = m_control.findExact(entry);
     if (at < 0)
         return;

@@ -44,7 +44,7 @@ bool FileNameCheck::Check(const QString& name, QWidget* nameField) const
         return false;
     }
     if (m_kind == AdjustmentKind::Ton &&
-        name.compare(tableText(Str::OriginalName), Qt::CaseInsensitive) == 0) {
+        name.compare(storedText(Str::OriginalName), Qt::CaseInsensitive) == 0) {
         showMessage(m_owner, Str::CannotOverwriteOriginal);
         return false;
     }

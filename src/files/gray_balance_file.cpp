@@ -57,7 +57,7 @@ std::size_t pointsOf(int channel)
 GrayBalanceValues GrayBalanceValues::general()
 {
     GrayBalanceValues v;
-    v.paperName = tableText(Str::GeneralPaper);
+    v.paperName = storedText(Str::GeneralPaper);
     return v;
 }
 

@@ -134,12 +134,13 @@ bool RegistrySettings::WriteErrorTexts()
         {"E1001", Str::ErrorInvalidFile},
         {"E1002", Str::ErrorVersionMismatch},
     };
-    const QString advice = tableText(Str::ErrorNoEffect);
-    // The texts are only for the driver to show; one that cannot be stored is
+    const QString advice = storedText(Str::ErrorNoEffect);
+    // The texts are only for the driver to show, in Spanish whatever the
+    // language of the program that stored them; one that cannot be stored is
     // not worth stopping the program for.
     for (const auto& text : texts)
         m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),
-                            tableText(text.message) + QLatin1Char('\n') + advice);
+                            storedText(text.message) + QLatin1Char('\n') + advice);
     return true;
 }
 

@@ -20,19 +20,33 @@
 #include <QApplication>
 #include <cstdio>
 
-int main(int argc, char** argv)
+namespace {
+
+// Prints the answer to --help or --version when the arguments ask for one.
+// It comes before the window system starts, which would need a display; Qt's
+// core alone gives it the user's language.
+bool answeredCommandLine(int& argc, char** argv)
 {
-    // Answered before Qt starts, which would need a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto answer = CommandLineAnswer::forArguments(arguments)) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
+    if (!CommandLineAnswer::forArguments(arguments))
+        return false;
+    const QCoreApplication core(argc, argv);
+    installTranslations();
+    std::fputs(CommandLineAnswer::forArguments(arguments)->toLocal8Bit().constData(), stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (answeredCommandLine(argc, argv))
         return 0;
-    }
 
     QApplication app(argc, argv);
-    installQtTranslations();
+    installTranslations();
     FileRegistryStore registry;
     // The virtual spooler's pictures show the sheets as the printer prints
     // them; a CUPS queue gets the same correction from its quillmere-correct filter.

@@ -53,7 +53,7 @@ int shortDateOrder()
 {
     if (g_forcedOrder >= 0)
         return g_forcedOrder;
-    const int localeNumber = tableText(Str::DateLocale).toInt();
+    const int localeNumber = storedText(Str::DateLocale).toInt();
     if (!isSpanishOfSpain(localeNumber))
         return DateOrder::DayMonthYear;
     const QLocale spain(QLocale::Spanish, QLocale::Spain);

@@ -18,15 +18,15 @@ struct PaperSize
 };
 
 // The sheets a photo inkjet printer of this class takes from its cut-sheet
-// feeder.
+// feeder; the names that differ between languages are marked for translation.
 constexpr std::array<PaperSize, 7> kPaperSizes{{
     {"A4", 2100, 2970},
-    {"Carta", 2159, 2794},
+    {QT_TRANSLATE_NOOP("JobSettingsDialog", "Carta"), 2159, 2794},
     {"A3", 2970, 4200},
     {"A3+", 3290, 4830},
-    {"13 × 19 pulg.", 3302, 4826},
+    {QT_TRANSLATE_NOOP("JobSettingsDialog", "13 × 19 pulg."), 3302, 4826},
     {"A2", 4200, 5940},
-    {"17 × 22 pulg.", 4318, 5588},
+    {QT_TRANSLATE_NOOP("JobSettingsDialog", "17 × 22 pulg."), 4318, 5588},
 }};
 
 } // namespace
@@ -35,11 +35,11 @@ JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& 
                                      const std::vector<int>& resolutions, QWidget* parent)
     : QDialog(parent), m_settings(settings)
 {
-    setWindowTitle(QStringLiteral("Propiedades de %1").arg(printer));
+    setWindowTitle(tr("Propiedades de %1").arg(printer));
 
     m_orientation = new QComboBox(this);
-    m_orientation->addItem(QStringLiteral("Vertical"), JobSettings::kPortrait);
-    m_orientation->addItem(QStringLiteral("Horizontal"), JobSettings::kLandscape);
+    m_orientation->addItem(tr("Vertical"), JobSettings::kPortrait);
+    m_orientation->addItem(tr("Horizontal"), JobSettings::kLandscape);
     m_orientation->setCurrentIndex(settings.orientation() == JobSettings::kLandscape ? 1 : 0);
 
     m_paper = new QComboBox(this);
@@ -52,10 +52,10 @@ JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& 
     m_media->setValue(settings.media());
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Orientación:"), m_orientation);
-    form->addRow(QStringLiteral("&Tamaño del papel:"), m_paper);
-    form->addRow(QStringLiteral("&Resolución:"), m_resolution);
-    form->addRow(QStringLiteral("Ajuste de &soporte:"), m_media);
+    form->addRow(tr("&Orientación:"), m_orientation);
+    form->addRow(tr("&Tamaño del papel:"), m_paper);
+    form->addRow(tr("&Resolución:"), m_resolution);
+    form->addRow(tr("Ajuste de &soporte:"), m_media);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -70,7 +70,7 @@ void JobSettingsDialog::fillPaperSizes()
 {
     const QSize current(m_settings.paperWidth(), m_settings.paperHeight());
     for (const PaperSize& paper : kPaperSizes)
-        m_paper->addItem(QString::fromUtf8(paper.name), QSize(paper.width, paper.height));
+        m_paper->addItem(tr(paper.name), QSize(paper.width, paper.height));
     if (m_paper->findData(current) < 0) {
         // A sheet the driver knows but the list does not: offer it as it is.
         m_paper->insertItem(0,
@@ -86,9 +86,9 @@ void JobSettingsDialog::fillResolutions(const std::vector<int>& resolutions)
 {
     const int current = m_settings.resolution();
     for (const int dpi : resolutions)
-        m_resolution->addItem(QStringLiteral("%1 ppp").arg(dpi), dpi);
+        m_resolution->addItem(tr("%1 ppp").arg(dpi), dpi);
     if (m_resolution->findData(current) < 0)
-        m_resolution->insertItem(0, QStringLiteral("%1 ppp").arg(current), current);
+        m_resolution->insertItem(0, tr("%1 ppp").arg(current), current);
     m_resolution->setCurrentIndex(m_resolution->findData(current));
 }
 

@@ -6,7 +6,7 @@
 ChartRequest::ChartRequest(ChartType chartType, const QString& device, int mediaNumber,
                            const QString& printerText, const QString& paperName)
     : chartType(chartType), device(device), mediaNumber(mediaNumber),
-      fontFace(tableText(Str::ChartFont)), printerName(printerText), paperName(paperName)
+      fontFace(storedText(Str::ChartFont)), printerName(printerText), paperName(paperName)
 {
 }
 

@@ -189,7 +189,7 @@ QFont StripPainter::stripFont(int familyId, int tenths)
     QFont font;
     // Where the named family is not installed, its metric-compatible
     // stand-in keeps the labels the size the layout expects.
-    font.setFamilies({tableText(familyId), QStringLiteral("Liberation Sans")});
+    font.setFamilies({storedText(familyId), QStringLiteral("Liberation Sans")});
     font.setPixelSize(std::max(1, roundHalfAway(tenths * 96 / 720.0)));
     return font;
 }

@@ -11,14 +11,16 @@ struct AnswerCase
     const char* expectedStart; // nullptr: the program runs
 };
 
+// No translations are installed here: the help is the Spanish original (its
+// English is tested with the language tests).
 const AnswerCase kCases[] = {
     {"no arguments", {"quillmere"}, nullptr},
     {"Qt's own options pass", {"quillmere", "-platform", "offscreen"}, nullptr},
     {"version", {"quillmere", "--version"}, "quillmere " QUILL_VERSION "\n"},
-    {"help", {"/usr/libexec/quillmere/quillmere", "--help"}, "Usage: quillmere [--help"},
-    {"short help", {"quillmere", "-h"}, "Usage: quillmere"},
+    {"help", {"/usr/libexec/quillmere/quillmere", "--help"}, "Uso: quillmere [--help"},
+    {"short help", {"quillmere", "-h"}, "Uso: quillmere"},
     {"first answering option wins", {"quillmere", "-style", "fusion", "--help", "--version"},
-     "Usage: "},
+     "Uso: "},
     {"options are whole words", {"quillmere", "--versions", "-help"}, nullptr},
 };
 

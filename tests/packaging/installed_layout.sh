@@ -69,7 +69,14 @@ check_installed_layout() {
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quillmere" --version) ||
         fail "quillmere --version failed"
     [[ "$answer" == "quillmere $version" ]] || fail "quillmere --version says \"$answer\""
-    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quillmere" --help) ||
-        fail "quillmere --help failed"
-    [[ "$answer" == "Usage: quillmere "* ]] || fail "quillmere --help says \"${answer%%$'\n'*}\""
+    # In the locale's language, from the catalogues built into the program.
+    local locale first
+    for locale in "en_US.UTF-8 Usage:" "C Uso:"; do
+        first=${locale#* }
+        answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+                     -u LC_MESSAGES LANG="${locale%% *}" "$root/usr/bin/quillmere" --help) ||
+            fail "quillmere --help failed"
+        [[ "$answer" == "$first quillmere "* ]] ||
+            fail "quillmere --help under LANG=${locale%% *} says \"${answer%%$'\n'*}\""
+    done
 }

@@ -13,7 +13,7 @@ QString WizardSelection::shortModelName() const
 
 QString WizardSelection::printerText() const
 {
-    return otherPrinter == 1 ? tableText(Str::OtherPrinterTable) : shortModelName();
+    return otherPrinter == 1 ? storedText(Str::OtherPrinterTable) : shortModelName();
 }
 
 QString WizardSelection::fileText() const

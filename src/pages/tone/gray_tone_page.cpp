@@ -63,7 +63,7 @@ QPixmap swatch(const QColor& colour)
 
 QString neutralToneName()
 {
-    return tableText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
 }
 
 GraphPoint graphPoint(QPoint point)
@@ -252,7 +252,7 @@ void GrayTonePage::create()
         return;
     }
     // The new entry takes its sorted place; "Neutro" stays on top.
-    const QString neutral = tableText(Str::NeutralName);
+    const QString neutral = storedText(Str::NeutralName);
     if (const int at = m_listControl->findExact(neutral); at >= 0)
         m_listControl->removeAt(at);
     m_listControl->addSorted(newName.chopped(kExtensionLength));
@@ -402,7 +402,7 @@ QString GrayTonePage::printedPaperName() const
     // Files of the curve editor and the default file were made for no paper.
     const bool noPaper =
         m_balance.stage == AdjustmentStage::CurveEditor ||
-        m_balance.fileText().compare(tableText(Str::OriginalName), Qt::CaseInsensitive) == 0;
+        m_balance.fileText().compare(storedText(Str::OriginalName), Qt::CaseInsensitive) == 0;
     return noPaper ? QString() : m_balance.paperName;
 }
 

@@ -1,0 +1,1500 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Acerca de NALVO Quillmere</source>
+        <translation>About NALVO Quillmere</translation>
+    </message>
+    <message>
+        <source>NALVO Quillmere</source>
+        <translation>NALVO Quillmere</translation>
+    </message>
+    <message>
+        <source>Versión %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Ajuste del balance y del tono de grises para impresoras fotográficas de inyección de tinta de gran formato.</source>
+        <translation>Gray balance and gray tone adjustment for large-format photo inkjet printers.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineAnswer</name>
+    <message>
+        <source>Uso: %1 [--help | --version]
+Balance y tono de grises para impresoras fotográficas de inyección de tinta.
+
+El programa lee sus datos de la carpeta en la que se inicia y guarda en ella
+los archivos de ajuste; la orden instalada lo inicia en la carpeta de trabajo
+compartida %2/workdir. Solo se ejecuta para root y los miembros del
+grupo lpadmin.
+
+Entorno:
+  QUILLMERE_REGISTRY_DIR   la carpeta de los ajustes (por omisión %2/registry)
+  QUILLMERE_SPOOLER        cups (por omisión) o virtual:&lt;archivo de impresoras&gt;
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                           el idioma: inglés para una configuración regional
+                           inglesa, español para cualquier otra
+
+  -h, --help               muestra este texto y termina
+  --version                muestra la versión y termina
+</source>
+        <translation>Usage: %1 [--help | --version]
+Gray balance and gray tone calibration for photo inkjet printers.
+
+The program reads its data from the folder it is started in and saves the
+adjustment files in it; the installed command starts it in the shared
+working folder %2/workdir. It runs only for root and the members of the
+group lpadmin.
+
+Environment:
+  QUILLMERE_REGISTRY_DIR   the settings folder (default %2/registry)
+  QUILLMERE_SPOOLER        cups (the default) or virtual:&lt;printers file&gt;
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+                           the language: English for an English locale,
+                           Spanish for any other
+
+  -h, --help               show this text and end
+  --version                show the version and end
+</translation>
+    </message>
+</context>
+<context>
+    <name>CurveEditorPage</name>
+    <message>
+        <source>Editor de Curvas</source>
+        <translation>Curve Editor</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Arc&amp;hivo :</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>C&amp;omentario :</source>
+        <translation>C&amp;omment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Cree un punto de control pulsando dos veces sobre una curva, después arrastre el punto de control sólido.</source>
+        <translation>Double-click a curve to create a control point, then drag the solid control point.</translation>
+    </message>
+    <message>
+        <source>Haga doble click en los puntos de control sólidos para borrarlos.</source>
+        <translation>Double-click a solid control point to delete it.</translation>
+    </message>
+    <message>
+        <source>Seleccione Color</source>
+        <translation>Select Color</translation>
+    </message>
+    <message>
+        <source>Ro&amp;jo</source>
+        <translation>&amp;Red</translation>
+    </message>
+    <message>
+        <source>Ver&amp;de</source>
+        <translation>&amp;Green</translation>
+    </message>
+    <message>
+        <source>A&amp;zul</source>
+        <translation>Bl&amp;ue</translation>
+    </message>
+    <message>
+        <source>Punto de Control</source>
+        <translation>Control Point</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;strar todas las curvas</source>
+        <translation>Sho&amp;w all curves</translation>
+    </message>
+    <message>
+        <source>Con I&amp;magen de Prueba</source>
+        <translation>With test &amp;picture</translation>
+    </message>
+    <message>
+        <source>Im&amp;primir</source>
+        <translation>Pr&amp;int</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraPointAdjustPage</name>
+    <message>
+        <source>Ajuste 4 Puntos Adicionales</source>
+        <translation>4 Extra Points Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Archivo :</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>Comentario :</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Compare la carta de los puntos adicionales con la hoja de referencia y, para cada punto, elija el número del parche que se vea neutro. Guarde el archivo antes de imprimir la carta de resultado.</source>
+        <translation>Compare the chart of the extra points with the reference sheet and, for each point, choose the number of the patch that looks neutral. Save the file before you print the result chart.</translation>
+    </message>
+    <message>
+        <source>Con i&amp;magen de Prueba</source>
+        <translation>With test &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir la carta de resultado</source>
+        <translation>Print the &amp;result chart</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Puntos de grises adicionales (%) :</source>
+        <translation>Extra gray points (%):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>85</source>
+        <translation>85</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>75</source>
+        <translation>75</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>65</source>
+        <translation>65</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>R&amp;ealinear</source>
+        <translation>Rea&amp;lign</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>ExtraPointSelectPage</name>
+    <message>
+        <source>Ajuste 4 Puntos adicionales</source>
+        <translation>4 Extra Points Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Archivo :</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>Comentario :</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Seleccione como máximo 4 puntos de grises adicionales para ajustar. Cargue el papel seleccionado y pulse Imprimir.</source>
+        <translation>Choose up to 4 extra gray points to adjust. Load the chosen paper and press Print.</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir la carta de referencia</source>
+        <translation>Print the &amp;reference chart</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Puntos de grises adicionales (%) :</source>
+        <translation>Extra gray points (%):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>85</source>
+        <translation>85</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>75</source>
+        <translation>75</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>65</source>
+        <translation>65</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+</context>
+<context>
+    <name>FourPointAdjustPage</name>
+    <message>
+        <source>Ajuste 4 Puntos de Grises</source>
+        <translation>4 Gray Points Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Archivo :</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>Comentario :</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Compare la carta impresa con la hoja de referencia y, para cada punto de gris, elija el número del parche que se vea neutro. Guarde el archivo antes de imprimir la carta de resultado.</source>
+        <translation>Compare the printed chart with the reference sheet and, for each gray point, choose the number of the patch that looks neutral. Save the file before you print the result chart.</translation>
+    </message>
+    <message>
+        <source>Con i&amp;magen de Prueba</source>
+        <translation>With test &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir la carta de resultado</source>
+        <translation>Print the &amp;result chart</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>R&amp;ealinear</source>
+        <translation>Rea&amp;lign</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>FourPointPrintPage</name>
+    <message>
+        <source>Ajuste 4 Puntos de grises</source>
+        <translation>4 Gray Points Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Archivo :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Papel :</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Cargue en la impresora el papel elegido y pulse el botón de impresión para imprimir la carta de referencia de los cuatro puntos de gris. Cuando la carta esté seca, compárela con la hoja de referencia bajo buena luz y pulse Siguiente.</source>
+        <translation>Load the chosen paper into the printer and press the print button to print the reference chart of the four gray points. When the chart is dry, compare it with the reference sheet under good light and press Next.</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir la carta de referencia</source>
+        <translation>Print the &amp;reference chart</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+</context>
+<context>
+    <name>GrayBalanceStartPage</name>
+    <message>
+        <source>Ajuste Balance de Grises</source>
+        <translation>Gray Balance Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Archivo :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Papel :</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de papel. (cuando use un monitor de grises D65, pulse Mayúsculas+el botón Siguiente.)</source>
+        <translation>Select the paper type. (For the grays of a D65 monitor, press Shift+the Next button.)</translation>
+    </message>
+    <message>
+        <source>Los archivos de ajuste son únicos para el tipo de papel.</source>
+        <translation>Each adjustment file belongs to one paper type.</translation>
+    </message>
+    <message>
+        <source>Ajuste 4 Puntos Grises</source>
+        <translation>4 Gray Points Adjustment</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Imprima la carta de referencia de los puntos de gris 20 %, 45 %, 70 % y 90 % y escriba los números de los parches que se ven neutros.</source>
+        <translation>Print the reference chart of the gray points 20 %, 45 %, 70 % and 90 % and enter the numbers of the patches that look neutral.</translation>
+    </message>
+    <message>
+        <source>Ajuste 4 Puntos Grises adicionales (recomendado pero adicional)</source>
+        <translation>4 Extra Gray Points Adjustment (recommended but optional)</translation>
+    </message>
+    <message>
+        <source>Si&amp;guiente</source>
+        <translation>Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>Elija hasta cuatro puntos de gris más entre los anteriores y ajústelos de la misma manera.</source>
+        <translation>Choose up to four more gray points between the main ones and adjust them the same way.</translation>
+    </message>
+    <message>
+        <source>Realineación</source>
+        <translation>Realignment</translation>
+    </message>
+    <message>
+        <source>Sig&amp;uiente</source>
+        <translation>N&amp;ext</translation>
+    </message>
+    <message>
+        <source>Imprima cartas más finas alrededor de los parches elegidos para afinar el ajuste.</source>
+        <translation>Print finer charts around the chosen patches to refine the adjustment.</translation>
+    </message>
+    <message>
+        <source>Editor de Curvas</source>
+        <translation>Curve Editor</translation>
+    </message>
+    <message>
+        <source>Sigui&amp;ente</source>
+        <translation>Nex&amp;t</translation>
+    </message>
+    <message>
+        <source>Modifique a mano las curvas de un archivo de ajuste.</source>
+        <translation>Shape the curves of an adjustment file by hand.</translation>
+    </message>
+    <message>
+        <source>&amp;CMY</source>
+        <translation>&amp;CMY</translation>
+    </message>
+    <message>
+        <source>RG&amp;B</source>
+        <translation>&amp;RGB</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>GrayTonePage</name>
+    <message>
+        <source>Ajuste Tono de Grises</source>
+        <translation>Gray Tone Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Balance de Grises</source>
+        <translation>Gray Balance</translation>
+    </message>
+    <message>
+        <source>Com&amp;entario</source>
+        <translation>Comme&amp;nt</translation>
+    </message>
+    <message>
+        <source>Tono &amp;de Grises</source>
+        <translation>Gray &amp;Tone</translation>
+    </message>
+    <message>
+        <source>C&amp;omentario</source>
+        <translation>C&amp;omment</translation>
+    </message>
+    <message>
+        <source>Cre&amp;ar</source>
+        <translation>Cre&amp;ate</translation>
+    </message>
+    <message>
+        <source>Editor Colores Puros</source>
+        <translation>Pure Color Editor</translation>
+    </message>
+    <message>
+        <source>Seleccione uno o dos colores.</source>
+        <translation>Select one or two colors.</translation>
+    </message>
+    <message>
+        <source>No puede seleccionar 3 colores.</source>
+        <translation>You cannot select 3 colors.</translation>
+    </message>
+    <message>
+        <source>Seleccione Color</source>
+        <translation>Select Color</translation>
+    </message>
+    <message>
+        <source>Ciá&amp;n</source>
+        <translation>&amp;Cyan</translation>
+    </message>
+    <message>
+        <source>Magen&amp;ta</source>
+        <translation>Ma&amp;genta</translation>
+    </message>
+    <message>
+        <source>Amari&amp;llo</source>
+        <translation>&amp;Yellow</translation>
+    </message>
+    <message>
+        <source>Con i&amp;magen de Prueba</source>
+        <translation>With test &amp;picture</translation>
+    </message>
+    <message>
+        <source>Im&amp;primir</source>
+        <translation>Pr&amp;int</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>JobSettingsDialog</name>
+    <message>
+        <source>Carta</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>13 × 19 pulg.</source>
+        <translation>13 × 19 in</translation>
+    </message>
+    <message>
+        <source>17 × 22 pulg.</source>
+        <translation>17 × 22 in</translation>
+    </message>
+    <message>
+        <source>Propiedades de %1</source>
+        <translation>%1 Properties</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>&amp;Orientación:</source>
+        <translation>&amp;Orientation:</translation>
+    </message>
+    <message>
+        <source>&amp;Tamaño del papel:</source>
+        <translation>Paper &amp;size:</translation>
+    </message>
+    <message>
+        <source>&amp;Resolución:</source>
+        <translation>&amp;Resolution:</translation>
+    </message>
+    <message>
+        <source>Ajuste de &amp;soporte:</source>
+        <translation>&amp;Media setting:</translation>
+    </message>
+    <message>
+        <source>%1 ppp</source>
+        <translation>%1 dpi</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowForm</name>
+    <message>
+        <source>NALVO Quillmere</source>
+        <translation>NALVO Quillmere</translation>
+    </message>
+    <message>
+        <source>Im&amp;primir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imp&amp;resora :</source>
+        <translation>P&amp;rinter:</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar Ajustes :</source>
+        <translation>&amp;Setting:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mentario :</source>
+        <translation>Co&amp;mment:</translation>
+    </message>
+    <message>
+        <source>&amp;Borrar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Aj&amp;ustes</source>
+        <translation>Sett&amp;ings</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hivo Balance
+de Grises :</source>
+        <translation>Gray &amp;Balance
+File:</translation>
+    </message>
+    <message>
+        <source>Come&amp;ntario :</source>
+        <translation>Comme&amp;nt:</translation>
+    </message>
+    <message>
+        <source>B&amp;orrar</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>&amp;Iniciar</source>
+        <translation>St&amp;art</translation>
+    </message>
+    <message>
+        <source>Archi&amp;vo Tono
+de Grises :</source>
+        <translation>Gray T&amp;one
+File:</translation>
+    </message>
+    <message>
+        <source>Comen&amp;tario :</source>
+        <translation>&amp;Comment:</translation>
+    </message>
+    <message>
+        <source>Borr&amp;ar</source>
+        <translation>D&amp;elete</translation>
+    </message>
+    <message>
+        <source>Ini&amp;ciar</source>
+        <translation>S&amp;tart</translation>
+    </message>
+    <message>
+        <source>Nota: Limpie y alinee su impresora antes de usar esta utilidad.</source>
+        <translation>Note: Clean and align your printer before using this utility.</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Quit</translation>
+    </message>
+</context>
+<context>
+    <name>QuitNoticeDialog</name>
+    <message>
+        <source>Tenga en cuenta que los archivos del Ajuste de Balance de Grises y de Tono de Grises indicados en el Quillmere se utilizarán cada vez que imprima utilizando el driver de la impresora.</source>
+        <translation>Note that the gray balance and gray tone files chosen in Quillmere are used every time you print through the printer driver.</translation>
+    </message>
+    <message>
+        <source>&amp;No mostrar en el futuro.</source>
+        <translation>&amp;Do not show this again.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RealignPage</name>
+    <message>
+        <source>Realinear</source>
+        <translation>Realign</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Arc&amp;hivo :</source>
+        <translation>File &amp;name:</translation>
+    </message>
+    <message>
+        <source>C&amp;omentario :</source>
+        <translation>C&amp;omment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Imagen de Prueba</source>
+        <translation>Test Picture</translation>
+    </message>
+    <message>
+        <source>Compare la tabla de referencia de 4 Puntos adicionales para testear la impresora. Introduzca el número de gris que coincide y pulse Guardar. (Para comparar los colores correctamente, espere una hora para dejas que los colores se estabilicen, y utilice una iluminación controlada para sus impresiones finales.)</source>
+        <translation>Compare the chart with the reference sheet to test the printer. Enter the number of the matching gray and press Save. (To compare colors correctly, wait an hour for the colors to settle, and use controlled lighting for your final prints.)</translation>
+    </message>
+    <message>
+        <source>Si los grises disponibles no se ven en su muestra, seleccione el más cercano y pulse Realinear.</source>
+        <translation>If none of the grays on your print looks neutral, choose the closest one and press Realign.</translation>
+    </message>
+    <message>
+        <source>Con i&amp;magen de prueba</source>
+        <translation>With test &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir la carta de resultado</source>
+        <translation>Print the &amp;result chart</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Seleccione el Punto de Ajuste(%) :</source>
+        <translation>Select the adjustment point (%):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>85</source>
+        <translation>85</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>75</source>
+        <translation>75</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>65</source>
+        <translation>65</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Introduzca los números de 3 dígitos que coincidan :</source>
+        <translation>Enter the matching 3-digit numbers:</translation>
+    </message>
+    <message>
+        <source>R&amp;ealinear</source>
+        <translation>Rea&amp;lign</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>RealignSetupPage</name>
+    <message>
+        <source>Ajuste realinear</source>
+        <translation>Realign Adjustment</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Nombre Arc&amp;hivo :</source>
+        <translation>File na&amp;me:</translation>
+    </message>
+    <message>
+        <source>C&amp;omentario :</source>
+        <translation>C&amp;omment:</translation>
+    </message>
+    <message>
+        <source>Hora :</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Seleccione Grupo de Puntos</source>
+        <translation>Select Point Group</translation>
+    </message>
+    <message>
+        <source>4 Pu&amp;ntos</source>
+        <translation>4 &amp;Points</translation>
+    </message>
+    <message>
+        <source>A&amp;dicional</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cargue el papel seleccionado y pulse Imprimir.</source>
+        <translation>Load the chosen paper and press Print.</translation>
+    </message>
+    <message>
+        <source>Seleccione Punto de Ajuste(%) :</source>
+        <translation>Select the adjustment point (%):</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>95</source>
+        <translation>95</translation>
+    </message>
+    <message>
+        <source>90</source>
+        <translation>90</translation>
+    </message>
+    <message>
+        <source>85</source>
+        <translation>85</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>75</source>
+        <translation>75</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>65</source>
+        <translation>65</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>55</source>
+        <translation>55</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>45</source>
+        <translation>45</translation>
+    </message>
+    <message>
+        <source>40</source>
+        <translation>40</translation>
+    </message>
+    <message>
+        <source>35</source>
+        <translation>35</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>25</source>
+        <translation>25</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Seleccione el intervalo de parches de grises :</source>
+        <translation>Select the spacing of the gray patches:</translation>
+    </message>
+    <message>
+        <source>Cuando los ajustes 4 puntos o Adicional  sean insuficientes, use esta opción para realinear la impresión. Tenga en cuenta que si usted selecciona un parche del perímetro en el ajuste previo, la impresión se realinea, y los parches que habría seleccionado se desplazan a las posiciones centrales.</source>
+        <translation>When the 4-point or extra-point adjustment is not enough, use this option to realign the print. Note that if you chose a patch on the edge in the previous adjustment, the print is realigned and the patches you would have chosen move to the middle.</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation>&amp;Next</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Archivo de condiciones</source>
+        <translation>Setting File</translation>
+    </message>
+    <message>
+        <source>&amp;Balance de Grises</source>
+        <translation>&amp;Gray Balance</translation>
+    </message>
+    <message>
+        <source>&amp;Tono de Grises</source>
+        <translation>Gray &amp;Tone</translation>
+    </message>
+    <message>
+        <source>&amp;Ajustes Combinados</source>
+        <translation>Setting &amp;Name</translation>
+    </message>
+    <message>
+        <source>C&amp;omentario</source>
+        <translation>C&amp;omment</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Imagen de Prueba</source>
+        <translation>Test Picture</translation>
+    </message>
+    <message>
+        <source>Usado para testear los ajustes a través de este proceso de calibración.</source>
+        <translation>Used to test the adjustments made in this calibration.</translation>
+    </message>
+    <message>
+        <source>&amp;Imagen de Prueba</source>
+        <translation>Test &amp;Picture</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;Acerca de NALVO Quillmere</source>
+        <translation>&amp;About NALVO Quillmere</translation>
+    </message>
+    <message>
+        <source>Archivo seleccionado no válido para el ajuste de color.</source>
+        <translation>The selected file is not valid for color adjustment.</translation>
+    </message>
+    <message>
+        <source>Archivo de la tabla de ajustes RGB no válido. </source>
+        <translation>The RGB adjustment table file is not valid.</translation>
+    </message>
+    <message>
+        <source>No coincide la versión del archivo.</source>
+        <translation>The file version does not match.</translation>
+    </message>
+    <message>
+        <source>No hay ningún efecto para esta impresión. ¿Quiere ejecutar NALVO Corvanta y confirmar el archivo ? </source>
+        <translation>This print is not adjusted. Do you want to run NALVO Corvanta and check the file?</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el archivo.</source>
+        <translation>Cannot open the file.</translation>
+    </message>
+    <message>
+        <source>No se puede cargar el cursor.</source>
+        <translation>Cannot load the cursor.</translation>
+    </message>
+    <message>
+        <source>***Sin Ajustes***</source>
+        <translation>***None***</translation>
+    </message>
+    <message>
+        <source>Nombre de archivo no especificado.</source>
+        <translation>No file name given.</translation>
+    </message>
+    <message>
+        <source>Hay caracteres no válidos en el nombre de archivo.
+                               / \ : * ? &quot; &lt; &gt; | .</source>
+        <translation>The file name contains characters that are not allowed.
+                               / \ : * ? &quot; &lt; &gt; | .</translation>
+    </message>
+    <message>
+        <source>No existe la impresora.</source>
+        <translation>The printer does not exist.</translation>
+    </message>
+    <message>
+        <source>Memoria insuficiente.</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <source>No se ha encontrado la tabla de parches.</source>
+        <translation>The patch table was not found.</translation>
+    </message>
+    <message>
+        <source>No se puede crear el archivo.</source>
+        <translation>Cannot create the file.</translation>
+    </message>
+    <message>
+        <source>¿Guardar el archivo en el disco?</source>
+        <translation>Save the file to disk?</translation>
+    </message>
+    <message>
+        <source>¿Está seguro que quiere borrar este archivo?</source>
+        <translation>Are you sure you want to delete this file?</translation>
+    </message>
+    <message>
+        <source>Este archivo se utiliza en el archivo de ajustes, ¿quiere borrarlo?</source>
+        <translation>This file is used in a setting file. Do you want to delete it?</translation>
+    </message>
+    <message>
+        <source>Este archivo ya existe. ¿Está seguro que quiere reemplazar el archivo existente por este otro archivo?</source>
+        <translation>This file already exists. Are you sure you want to replace the existing file with this one?</translation>
+    </message>
+    <message>
+        <source>Guarde el archivo.</source>
+        <translation>Save the file.</translation>
+    </message>
+    <message>
+        <source>Este programa se ejecuta con permisos de administrador.</source>
+        <translation>This program must be run with administrator rights.</translation>
+    </message>
+    <message>
+        <source>No se soporta este sistema operativo.</source>
+        <translation>This operating system is not supported.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo.</source>
+        <translation>Cannot read the file.</translation>
+    </message>
+    <message>
+        <source>No bitmap file.</source>
+        <translation>Not a bitmap file.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar cpmo mínimo un punto de ajuste.</source>
+        <translation>Select at least one adjustment point.</translation>
+    </message>
+    <message>
+        <source>No se puede entrar el registro.</source>
+        <translation>Cannot write to the registry.</translation>
+    </message>
+    <message>
+        <source>No se puede hacer un balance de grises ni un ajuste de tono mientras se imprime.</source>
+        <translation>Gray balance and gray tone cannot be adjusted while printing.</translation>
+    </message>
+    <message>
+        <source>No se puede crear la carpeta.</source>
+        <translation>Cannot create the folder.</translation>
+    </message>
+    <message>
+        <source>Archivo no encontrado.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>No se puede borrar este archivo.</source>
+        <translation>Cannot delete this file.</translation>
+    </message>
+    <message>
+        <source>No se puede guardar en el disco.</source>
+        <translation>Cannot save to disk.</translation>
+    </message>
+    <message>
+        <source>No se puede iniciar el trabajo de impresión.</source>
+        <translation>Cannot start the print job.</translation>
+    </message>
+    <message>
+        <source>No se puede crear la ventana.</source>
+        <translation>Cannot create the window.</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la impresora.</source>
+        <translation>Cannot open the printer.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el registro.</source>
+        <translation>Cannot read the registry.</translation>
+    </message>
+    <message>
+        <source>No se puede leer el archivo de imágenes.</source>
+        <translation>Cannot read the picture file.</translation>
+    </message>
+    <message>
+        <source>No se puede sobreescribir el archivo original.</source>
+        <translation>The original file cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Seleccione el filtro de Tono de Grises inferior para aplicar al archivo original sin ningún Ajuste de Balance de Grises.</source>
+        <translation>Choose a gray tone filter below to apply to the original file without any gray balance adjustment.</translation>
+    </message>
+    <message>
+        <source>QXDI API error.</source>
+        <translation>QXDI API error.</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir.</source>
+        <translation>Cannot print.</translation>
+    </message>
+    <message>
+        <source>Ro&amp;jo</source>
+        <translation>&amp;Red</translation>
+    </message>
+    <message>
+        <source>Ver&amp;de</source>
+        <translation>&amp;Green</translation>
+    </message>
+    <message>
+        <source>A&amp;zul</source>
+        <translation>Bl&amp;ue</translation>
+    </message>
+    <message>
+        <source>Ciá&amp;n</source>
+        <translation>&amp;Cyan</translation>
+    </message>
+    <message>
+        <source>Magen&amp;ta</source>
+        <translation>Ma&amp;genta</translation>
+    </message>
+    <message>
+        <source>Amari&amp;llo</source>
+        <translation>&amp;Yellow</translation>
+    </message>
+    <message>
+        <source>Nota: Limpie y alinee su impresora antes de usar esta utilidad.</source>
+        <translation>Note: Clean and align your printer before using this utility.</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Papel :</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Nombre Archivo :</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <source>Comentario :</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Tipo de Grises :</source>
+        <translation>Gray Type:</translation>
+    </message>
+    <message>
+        <source>Mostrar Grises</source>
+        <translation>Display Grays</translation>
+    </message>
+    <message>
+        <source>Fecha Creación Archivo :</source>
+        <translation>File Created:</translation>
+    </message>
+    <message>
+        <source>Imprimir fecha :</source>
+        <translation>Print Date:</translation>
+    </message>
+    <message>
+        <source>Balance de Grises :</source>
+        <translation>Gray Balance:</translation>
+    </message>
+    <message>
+        <source>Tono de Grises :</source>
+        <translation>Gray Tone:</translation>
+    </message>
+    <message>
+        <source>Realineación</source>
+        <translation>Realignment</translation>
+    </message>
+    <message>
+        <source>Estándar</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detail</translation>
+    </message>
+</context>
+</TS>
