@@ -49,3 +49,12 @@ inline RecordPoints recordPointsOf(const CurvePoints& points)
     }
     return stored;
 }
+
+// A channel's stored points as the curve model takes them, flags included.
+inline CurvePoints curvePointsOf(const RecordPoints& stored)
+{
+    CurvePoints points{};
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        points[i] = {stored[i].input, stored[i].output, stored[i].flag};
+    return points;
+}

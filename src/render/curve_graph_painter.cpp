@@ -1,5 +1,6 @@
 #include "render/curve_graph_painter.h"
 
+#include "engine/curve_scale.h"
 #include "engine/rounding.h"
 #include "render/painter_state.h"
 
@@ -9,6 +10,12 @@
 const QColor CurveGraphPainter::Background(255, 255, 255);
 const QColor CurveGraphPainter::GridColour(224, 224, 224);
 const QColor CurveGraphPainter::ZeroLineColour(160, 160, 160);
+
+GraphGeometry GraphGeometry::of(const CurveScale& scale)
+{
+    return {scale.xStep(),  scale.yStep(),    scale.xMax(),
+            scale.margin(), scale.zeroLine(), scale.height()};
+}
 
 namespace {
 

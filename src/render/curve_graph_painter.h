@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <span>
 
+class CurveScale;
 class QPainter;
 
 // The sizes of one curve graph, as the page's curve scale gives them.
@@ -27,6 +28,8 @@ struct GraphGeometry
     int margin = 0;   // unused band above (and below) the editable band
     int zeroLine = 0; // y of the zero line, from the graph's top
     int height = 0;
+
+    static GraphGeometry of(const CurveScale& scale);
 };
 
 // A graph pixel read back: the input step under it and how many y steps it

@@ -39,8 +39,7 @@ CurveGraphWidget::CurveGraphWidget(QWidget* parent) : QWidget(parent)
 
 void CurveGraphWidget::setGraph(const CurveScale& scale, const GraphRect& rect)
 {
-    m_geometry = {scale.xStep(),  scale.yStep(),    scale.xMax(),
-                  scale.margin(), scale.zeroLine(), scale.height()};
+    m_geometry = GraphGeometry::of(scale);
     m_curveMode = scale.curveMode();
     m_graph = rect;
     updateGeometry();

@@ -24,12 +24,6 @@ constexpr int kEndPoints = 1; // the start and end points are neither marked, hi
 // The offset labels left of the graph, in y steps (output levels at gain 1).
 const std::vector<int> kOffsetLabels = {40, 20, 0, -20, -40};
 
-GraphGeometry geometryOf(const CurveScale& scale)
-{
-    return {scale.xStep(),  scale.yStep(),    scale.xMax(),
-            scale.margin(), scale.zeroLine(), scale.height()};
-}
-
 QPixmap swatch(const QColor& colour)
 {
     QPixmap picture(kSwatchSide, kSwatchSide);
@@ -121,8 +115,8 @@ void CurveEditorPage::showChannelCaptions()
                                                            m_ui->rgbSwatch2};
     const std::array<QLabel*, ChannelCount> cmySwatches = {m_ui->cmySwatch0, m_ui->cmySwatch1,
                                                            m_ui->cmySwatch2};
-    const CurveGraphPainter rgbColours(geometryOf(m_scale), CurveMode::Rgb);
-    const CurveGraphPainter cmyColours(geometryOf(m_scale), CurveMode::Cmy);
+    const CurveGraphPainter rgbColours(GraphGeometry::of(m_scale), CurveMode::Rgb);
+    const CurveGraphPainter cmyColours(GraphGeometry::of(m_scale), CurveMode::Cmy);
     for (int c = 0; c < ChannelCount; ++c) {
         radios[c]->setText(tableText(captions[c]));
         rgbSwatches[c]->setPixmap(swatch(rgbColours.channelColour(c)));
@@ -462,7 +456,7 @@ QImage CurveEditorPage::printedGraph()
     QPainter* canvas = m_canvas.begin(area);
     if (canvas == nullptr)
         return {};
-    CurveGraphPainter graph(geometryOf(m_scale), m_scale.curveMode());
+    CurveGraphPainter graph(GraphGeometry::of(m_scale), m_scale.curveMode());
     graph.attach(canvas, area);
     graph.drawBackground();
     graph.drawGrid();

@@ -1,12 +1,11 @@
 #include "pages/tone/gray_tone_page.h"
 
-#include "engine/channel_curve.h"
 #include "files/adjustment_kind.h"
+#include "files/balance_correction.h"
 #include "files/combo_list_control.h"
 #include "files/file_list.h"
 #include "files/file_name_check.h"
 #include "files/file_search.h"
-#include "files/gray_balance_file.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/registry_settings.h"
@@ -16,6 +15,7 @@
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
+#include "pages/tone/printed_tone_graph.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "print/chart_request.h"
@@ -35,20 +35,10 @@ namespace {
 
 constexpr int kPerLevelTemplate = 1; // "gscale255.bmp"
 constexpr int kSwatchSide = 14;
-// The amounts labelled left of the graph.
-const std::vector<int> kAmountLabels = {8, 4, 0};
-// Where the graph lies on the printed chart's picture of it.
-const QRect kPrintedGraph(0, 0, 400, 100);
-
-GraphGeometry geometryOf(const CurveScale& scale)
-{
-    return {scale.xStep(),  scale.yStep(),    scale.xMax(),
-            scale.margin(), scale.zeroLine(), scale.height()};
-}
 
 QColor channelColour(const CurveScale& scale, int channel)
 {
-    return CurveGraphPainter(geometryOf(scale), CurveMode::Cmy).channelColour(channel);
+    return CurveGraphPainter(GraphGeometry::of(scale), CurveMode::Cmy).channelColour(channel);
 }
 
 QPixmap swatch(const QColor& colour)
@@ -66,11 +56,6 @@ QString neutralToneName()
     return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
 }
 
-GraphPoint graphPoint(QPoint point)
-{
-    return {point.x(), point.y()};
-}
-
 } // namespace
 
 GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
@@ -81,12 +66,10 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
-    m_ui->cyanSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 0)));
-    m_ui->magentaSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 1)));
-    m_ui->yellowSwatch->setPixmap(swatch(channelColour(m_curves.scale(), 2)));
-    m_ui->graph->setGraph(m_curves.scale(), m_curves.graphRect());
-    m_ui->graph->setStepLabels(kAmountLabels);
-    m_canvas.create();
+    const CurveScale& scale = curves().scale();
+    m_ui->cyanSwatch->setPixmap(swatch(channelColour(scale, 0)));
+    m_ui->magentaSwatch->setPixmap(swatch(channelColour(scale, 1)));
+    m_ui->yellowSwatch->setPixmap(swatch(channelColour(scale, 2)));
 
     m_listControl = std::make_unique<ComboListControl>(m_ui->toneList);
     m_tones =
@@ -107,9 +90,7 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     const auto buttons = colourButtons();
     for (int c = 0; c < ToneCurves::ChannelCount; ++c)
         connect(buttons[c], &QRadioButton::clicked, this, [this, c] { chooseColour(c); });
-    connect(m_ui->graph, &CurveGraphWidget::pressed, this, &GrayTonePage::pressGraph);
-    connect(m_ui->graph, &CurveGraphWidget::moved, this, &GrayTonePage::moveOnGraph);
-    connect(m_ui->graph, &CurveGraphWidget::released, this, &GrayTonePage::releaseGraph);
+    connect(m_ui->graph, &ToneGraph::curvesEdited, this, &GrayTonePage::showPreview);
     connect(m_ui->resetButton, &QPushButton::clicked, this, &GrayTonePage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &GrayTonePage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &GrayTonePage::print);
@@ -137,31 +118,30 @@ void GrayTonePage::showPanel()
     m_ui->grayTypeValue->setVisible(monitorGrays);
 }
 
+ToneCurves& GrayTonePage::curves()
+{
+    return m_ui->graph->curves();
+}
+
+const ToneCurves& GrayTonePage::curves() const
+{
+    return m_ui->graph->curves();
+}
+
 void GrayTonePage::readBalance()
 {
     // The main window hands over only the file's name: its values come from
     // the file, for the gray type shown and the paper named on the chart.
-    GrayBalanceFile file(this);
-    const bool read =
-        !m_balance.folder.isEmpty() && !m_balance.fileName.isEmpty() &&
-        file.Read(FileSearch::resolve(QDir(m_balance.folder).filePath(m_balance.fileName)));
-    for (int c = 0; c < ToneCurves::ChannelCount; ++c) {
-        CurvePoints points{};
-        if (read) {
-            RecordPoints stored{};
-            file.points(c, true, stored);
-            for (std::size_t i = 0; i < stored.size(); ++i)
-                points[i] = {stored[i].input, stored[i].output, stored[i].flag};
-        }
-        // A missing or unreadable file counts as no correction at all.
-        ChannelCurve curve;
-        curve.SetPoints(read ? &points : nullptr, m_balanceTables[c], 1);
-    }
-    if (!read)
+    const bool named = !m_balance.folder.isEmpty() && !m_balance.fileName.isEmpty();
+    const BalanceCorrection correction = BalanceCorrection::fromFile(
+        named ? FileSearch::resolve(QDir(m_balance.folder).filePath(m_balance.fileName))
+              : QString());
+    m_balanceTables = correction.tables;
+    if (!correction.read)
         return;
-    m_ui->balanceComment->setPlainText(file.comment());
-    m_balanceDate = file.headerDateText();
-    m_balance.takeBalanceValues(file.values());
+    m_ui->balanceComment->setPlainText(correction.comment);
+    m_balanceDate = correction.dateText;
+    m_balance.takeBalanceValues(correction.values);
 }
 
 void GrayTonePage::fillToneList()
@@ -197,7 +177,7 @@ bool GrayTonePage::readTone(const QString& name)
     m_ui->toneComment->setPlainText(file.comment().left(int(GrayToneFile::kCommentSize)));
     // The shared tones carry the date they were copied, which says nothing.
     m_ui->timeField->setText(where.found == 1 ? file.FileDateText() : QString());
-    m_curves.load(file);
+    curves().load(file);
     m_tones->StoreChoice(name);
     return true;
 }
@@ -227,9 +207,9 @@ void GrayTonePage::enterEditMode()
     // Never all three colours: with two flagged only those two are offered.
     const auto buttons = colourButtons();
     for (int c = 0; c < ToneCurves::ChannelCount; ++c)
-        buttons[c]->setEnabled(m_curves.flagsEqual() || m_curves.flagged(c));
+        buttons[c]->setEnabled(curves().flagsEqual() || curves().flagged(c));
     m_ui->resetButton->setEnabled(true);
-    m_ui->saveButton->setEnabled(m_curves.flaggedCount() == 2);
+    m_ui->saveButton->setEnabled(curves().flaggedCount() == 2);
     m_ui->createButton->setEnabled(false);
 }
 
@@ -272,19 +252,19 @@ void GrayTonePage::chooseColour(int channel)
     // page keeps at most one ticked and never three colours flagged.
     const auto buttons = colourButtons();
     buttons[channel]->setChecked(true);
-    m_curves.flag(channel);
+    curves().flag(channel);
     const int b = channel == 0 ? 1 : 0;
     const int c = channel == 2 ? 1 : 2;
     if (buttons[b]->isChecked()) {
         buttons[b]->setChecked(false);
         buttons[c]->setEnabled(false);
-        m_curves.dropColour(c);
+        curves().dropColour(c);
     } else if (buttons[c]->isChecked()) {
         buttons[c]->setChecked(false);
         buttons[b]->setEnabled(false);
-        m_curves.dropColour(b);
+        curves().dropColour(b);
     }
-    m_ui->saveButton->setEnabled(m_curves.flaggedCount() == 2);
+    m_ui->saveButton->setEnabled(curves().flaggedCount() == 2);
     redraw();
 }
 
@@ -298,67 +278,21 @@ std::optional<int> GrayTonePage::currentChannel() const
     return std::nullopt;
 }
 
-bool GrayTonePage::overPoint(QPoint point) const
-{
-    const std::optional<int> channel = currentChannel();
-    return channel && m_curves.curve(*channel).HitTest(graphPoint(point), true, 0) >= 0;
-}
-
-void GrayTonePage::pressGraph(QPoint point)
-{
-    const std::optional<int> channel = currentChannel();
-    if (!channel)
-        return;
-    // Every point can be taken, the end points too.
-    const int index = m_curves.curve(*channel).HitTest(graphPoint(point), true, 0);
-    if (index < 0)
-        return;
-    m_ui->graph->setCursor(Qt::CrossCursor);
-    m_dragIndex = index;
-}
-
-void GrayTonePage::moveOnGraph(QPoint point, Qt::MouseButtons buttons,
-                               Qt::KeyboardModifiers modifiers)
-{
-    if (!m_ui->graph->graphRect().contains(point))
-        return;
-    if (overPoint(point))
-        m_ui->graph->setCursor(Qt::CrossCursor);
-    else if (m_dragIndex < 0)
-        m_ui->graph->unsetCursor();
-    // Only the left button alone drags: Shift or Ctrl held moves nothing.
-    const std::optional<int> channel = currentChannel();
-    const bool leftAlone =
-        buttons == Qt::LeftButton && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
-    if (!channel || !leftAlone || m_dragIndex < 0)
-        return;
-    // The point keeps its input; its amount snaps to whole steps of the band.
-    if (m_curves.curve(*channel).MoveIndex(m_dragIndex, graphPoint(point), 0))
-        redraw();
-}
-
-void GrayTonePage::releaseGraph(QPoint point)
-{
-    // The graph reports every release, wherever the button was let go, so a
-    // drag ends here even when the mouse left the graph.
-    m_dragIndex = -1;
-    if (!overPoint(point))
-        m_ui->graph->unsetCursor();
-}
-
 GrayStripRenderer GrayTonePage::toneStrips() const
 {
     GrayStripRenderer strips;
-    strips.fillTone(m_curves.curveSet(), m_balanceTables, m_balanceTables);
+    strips.fillTone(curves().curveSet(), m_balanceTables, m_balanceTables);
     return strips;
 }
 
 void GrayTonePage::redraw()
 {
-    const std::optional<int> channel = currentChannel();
-    m_ui->graph->setThreePointCurves(m_curves.segments(channel));
-    m_ui->graph->setPoints(channel.value_or(0),
-                           channel ? m_curves.points(*channel) : std::vector<CurvePoint>{});
+    m_ui->graph->setChannel(currentChannel());
+    showPreview();
+}
+
+void GrayTonePage::showPreview()
+{
     m_ui->preview->setStrips(toneStrips());
 }
 
@@ -377,7 +311,7 @@ bool GrayTonePage::saveFile()
         return false;
     const QString fileName = name + check.extension();
     GrayToneFile file(this);
-    m_curves.fill(file, m_ui->toneComment->toPlainText());
+    curves().fill(file, m_ui->toneComment->toPlainText());
     const QString folder = toneFolder();
     if (!SaveAdjustment(file, AdjustmentKind::Gap, m_tone.shortModelName(),
                         QDir(folder).filePath(fileName), this, context().registry))
@@ -433,29 +367,6 @@ void GrayTonePage::print()
     request.grayStrips = toneStrips();
     if (m_ui->testPictureCheck->isChecked())
         request.testPictureName = m_tone.testImage;
-    request.graph = printedGraph();
+    request.graph = printedToneGraph(curves());
     context().charts.print(this, request);
-}
-
-QImage GrayTonePage::printedGraph()
-{
-    QPainter* painter = m_canvas.begin(kPrintedGraph);
-    if (painter == nullptr)
-        return {};
-    // As the screen shows it in browse mode, with the points of the first
-    // colour marked.
-    CurveGraphPainter graph(geometryOf(m_curves.scale()), CurveMode::Cmy);
-    graph.attach(painter, kPrintedGraph);
-    graph.drawBackground();
-    graph.drawGrid();
-    for (const CurveGraphWidget::ThreePointCurve& curve : m_curves.segments(std::nullopt))
-        graph.drawSegments(curve.points, curve.channel, curve.highlight);
-    if (const std::optional<int> first = m_curves.firstFlagged()) {
-        std::vector<QPoint> points;
-        for (const CurvePoint& point : m_curves.points(*first))
-            points.emplace_back(point.x, point.y);
-        graph.drawPoints(points, *first, false, 0);
-    }
-    painter->end();
-    return m_canvas.drawing();
 }

@@ -11,9 +11,7 @@
 #include "pages/common/wizard_page.h"
 #include "pages/tone/tone_curves.h"
 #include "render/gray_strip_renderer.h"
-#include "render/offscreen_canvas.h"
 
-#include <QImage>
 #include <array>
 #include <memory>
 #include <optional>
@@ -56,19 +54,18 @@ private:
     std::array<QRadioButton*, ToneCurves::ChannelCount> colourButtons() const;
     std::optional<int> currentChannel() const;
 
-    void pressGraph(QPoint point);
-    void moveOnGraph(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-    void releaseGraph(QPoint point);
-    bool overPoint(QPoint point) const;
+    // The curves of the tone on show, which the graph holds and edits.
+    ToneCurves& curves();
+    const ToneCurves& curves() const;
 
     GrayStripRenderer toneStrips() const;
     void redraw();
+    void showPreview();
     void save();
     bool saveFile();
     void reset();
     void print();
     QString printedPaperName() const;
-    QImage printedGraph();
     QString toneFolder() const;
 
     std::unique_ptr<Ui::GrayTonePage> m_ui;
@@ -76,11 +73,8 @@ private:
     WizardSelection& m_tone;
     std::unique_ptr<ComboListControl> m_listControl;
     std::unique_ptr<FileList> m_tones;
-    ToneCurves m_curves;
     // The gray balance file's correction, which the tone is taken off; it
     // is only read, so it serves as its own comparison too.
     GrayStripRenderer::TableSet m_balanceTables{};
     QString m_balanceDate;
-    int m_dragIndex = -1;
-    OffscreenCanvas m_canvas; // the graph as the chart prints it
 };
