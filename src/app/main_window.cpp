@@ -45,6 +45,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     m_host = new QStackedWidget;
     auto* scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // Tab goes through the page, not the frame
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_host);
     auto* layout = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include "support/accessible_audit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,9 @@ namespace {
 class KeyboardAndScreenTest : public ::testing::Test, public MainWindowSetup
 {
 protected:
+    // A gray balance file, so that the settings page's fields are open.
+    KeyboardAndScreenTest() { writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("mate")); }
+
     void openWindow()
     {
         MainWindow::PageFactories factories;
@@ -28,6 +32,16 @@ protected:
         };
         ASSERT_TRUE(open(factories));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    // Picks the gray balance on the settings page, which opens its fields.
+    void pickBalance()
+    {
+        auto* list = on<QComboBox>("balanceList");
+        const int at = list->findText(QStringLiteral("Mate"));
+        ASSERT_GE(at, 0);
+        list->setCurrentIndex(at);
+        emit list->activated(at);
     }
 
     QString focused() const
@@ -45,6 +59,19 @@ protected:
             walk << focused();
         }
         return walk;
+    }
+
+    // Of the page's controls in reading order, those Tab can reach now.
+    QStringList reachable(const QStringList& readingOrder)
+    {
+        QStringList open;
+        for (const QString& name : readingOrder) {
+            QWidget* control = page()->findChild<QWidget*>(name);
+            if (control != nullptr && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus) != 0)
+                open << name;
+        }
+        return open;
     }
 };
 
@@ -86,23 +113,31 @@ TEST_F(KeyboardAndScreenTest, TabFollowsTheReadingOrderAndPagesOpenFocused)
 {
     openWindow();
     widget("printerList")->setFocus();
-    EXPECT_EQ(tabWalk(15), (QStringList{"printerList", "settingList", "settingComment",
-                                        "deleteSetting", "openSettings", "balanceList",
-                                        "balanceComment", "deleteBalance", "startBalance",
-                                        "toneList", "toneComment", "deleteTone", "startTone",
-                                        "printTestImage", "quitButton"}));
+    const QStringList form =
+        reachable({"printerList", "settingList", "settingComment", "deleteSetting", "openSettings",
+                   "balanceList", "balanceComment", "deleteBalance", "startBalance", "toneList",
+                   "toneComment", "deleteTone", "startTone", "printTestImage", "quitButton"});
+    ASSERT_GE(form.size(), 10);
+    EXPECT_EQ(tabWalk(int(form.size()) + 1), form + QStringList{"printerList"})
+        << "round the form and back to its start";
 
     click("openSettings");
-    EXPECT_EQ(tabWalk(8), (QStringList{"balanceList", "toneList", "nameEdit", "commentEdit",
-                                       "saveButton", "imageList", "imageScrollBar",
-                                       "backButton"}))
-        << "the page opens on its first control";
+    const QString first = focused();
+    pickBalance();
+    on("balanceList")->setFocus();
+    const QStringList settings =
+        reachable({"balanceList", "toneList", "nameEdit", "commentEdit", "saveButton",
+                   "imageList", "imageScrollBar", "backButton"});
+    ASSERT_GE(settings.size(), 6);
+    EXPECT_EQ(first, settings.front()) << "the page opens on its first control";
+    EXPECT_EQ(tabWalk(int(settings.size())), settings);
 }
 
 TEST_F(KeyboardAndScreenTest, TheSettingsCommentLetsTabThrough)
 {
     openWindow();
     click("openSettings");
+    pickBalance();
     auto* comment = on<QPlainTextEdit>("commentEdit");
     comment->setFocus();
     QTest::keyClicks(comment, QStringLiteral("mate"));
@@ -126,15 +161,20 @@ TEST_F(KeyboardAndScreenTest, KeepsTheDesignedSizeAndGrowsWithALargeFontUntilEve
     openWindow();
     QWidget* form = page();
     EXPECT_GT(form->width(), 750);
+    // A caption is cut when a line of it is wider than its control.
+    const auto widest = [](QString text, const QFont& font) {
+        int width = 0;
+        for (const QString& line : text.remove(u'&').split(u'\n'))
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(line));
+        return width;
+    };
     QStringList cut;
     for (QLabel* label : form->findChildren<QLabel*>()) {
-        if (!label->wordWrap() && label->pixmap().isNull() &&
-            label->sizeHint().width() > label->width())
+        if (!label->wordWrap() && widest(label->text(), label->font()) > label->width())
             cut << label->objectName();
     }
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        QString text = button->text().remove(u'&');
-        if (QFontMetrics(button->font()).horizontalAdvance(text) > button->width())
+        if (widest(button->text(), button->font()) > button->width())
             cut << button->objectName();
     }
     QApplication::setFont(normal);

@@ -16,20 +16,35 @@ namespace {
 // Beyond this a form would no longer fit any screen: the scrolled window
 // still shows all of it, but a caption may then be cut.
 constexpr double kLargestFactor = 3.0;
+// A caption short of its room by less than this loses no more than the
+// edge of a letter's shading: the form keeps the size it was drawn at.
+constexpr double kTolerance = 1.02;
 
 double ratio(int needed, int given)
 {
     return given > 0 ? double(needed) / given : 1.0;
 }
 
+// The caption as drawn: each line's width, the mnemonic's '&' not shown.
+QSize textSize(const QString& caption, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = QString(caption).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, int(lines.size()) * metrics.height()};
+}
+
 double labelFactor(const QLabel& label)
 {
-    if (label.text().isEmpty() || label.pixmap().isNull() == false)
+    if (label.text().isEmpty() || !label.pixmap().isNull())
         return 1.0;
+    const QRect room = label.contentsRect();
     if (label.wordWrap())
         return ratio(label.heightForWidth(label.width()), label.height());
-    const QSize needed = label.sizeHint();
-    return std::max(ratio(needed.width(), label.width()), ratio(needed.height(), label.height()));
+    const QSize needed = textSize(label.text(), label.font());
+    return std::max(ratio(needed.width(), room.width()), ratio(needed.height(), room.height()));
 }
 
 double buttonFactor(const QAbstractButton& button)
@@ -41,9 +56,7 @@ double buttonFactor(const QAbstractButton& button)
     if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button))
         return ratio(button.sizeHint().width(), button.width());
     const QFontMetrics metrics(button.font());
-    QString text = button.text();
-    text.remove(QLatin1Char('&'));
-    int needed = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+    int needed = textSize(button.text(), button.font()).width() + 2 * metrics.averageCharWidth();
     if (!button.icon().isNull())
         needed += button.iconSize().width();
     return ratio(needed, button.width());
@@ -83,7 +96,7 @@ double CaptionFit::factorFor(const QWidget& form)
         factor = std::max(factor, buttonFactor(*button));
     for (const QGroupBox* group : form.findChildren<QGroupBox*>())
         factor = std::max(factor, groupFactor(*group));
-    return std::min(factor, kLargestFactor);
+    return factor <= kTolerance ? 1.0 : std::min(factor, kLargestFactor);
 }
 
 void CaptionFit::grow(QWidget& form, double factor)

@@ -60,6 +60,9 @@ WizardPage& PageRegistry::install(std::unique_ptr<WizardPage> page)
     // window scrolls it where the screen is smaller.
     CaptionFit::apply(*page);
     page->setMinimumSize(page->size());
+    // Joining the host takes the focus from the control the page chose
+    // while it was made; it gets it back when the page is shown.
+    m_openingFocus[slotOf(kind)] = page->focusWidget();
     WizardPage* owned = page.release(); // from here on a child of the host
     m_host.addWidget(owned);
     m_slots[slotOf(kind)] = owned;
@@ -125,21 +128,23 @@ void PageRegistry::backToMain()
 void PageRegistry::show(QWidget& widget)
 {
     m_host.setCurrentWidget(&widget);
-    giveFocus(widget);
+    const auto* page = qobject_cast<WizardPage*>(&widget);
+    giveFocus(widget, page != nullptr ? m_openingFocus[slotOf(page->kind())].data() : nullptr);
     // One window holds every page, so its title follows the page shown.
     if (!widget.windowTitle().isEmpty())
         m_host.window()->setWindowTitle(widget.windowTitle());
 }
 
-void PageRegistry::giveFocus(QWidget& widget)
+void PageRegistry::giveFocus(QWidget& widget, QWidget* chosen)
 {
-    // The control the page chose while it was made or last used, else the
-    // first that Tab reaches: a page never opens with nothing focused.
-    QWidget* target = widget.focusWidget();
+    // The control last used on the page, else the one it chose while it was
+    // made, else the first that Tab reaches: a page never opens with nothing
+    // focused.
     const auto usable = [&widget](const QWidget* w) {
         return w != nullptr && w != &widget && widget.isAncestorOf(w) && w->isEnabled() &&
                w->isVisibleTo(&widget) && (w->focusPolicy() & Qt::TabFocus) != 0;
     };
+    QWidget* target = usable(widget.focusWidget()) ? widget.focusWidget() : chosen;
     for (QWidget* next = widget.nextInFocusChain(); !usable(target) && next != &widget;
          next = next->nextInFocusChain())
         target = next;

@@ -101,12 +101,12 @@ TEST(HighDensityWindow, TheWindowFitsTheScreenAndScrollsThePageItHasNoRoomFor)
     ASSERT_TRUE(setup.open());
     MainWindow& window = setup.window();
     const QSize room = window.screen()->availableGeometry().size();
-    ASSERT_LT(room.height(), 530) << "a screen smaller than a page";
     EXPECT_LE(window.width(), room.width());
     EXPECT_LE(window.height(), room.height());
     EXPECT_EQ(setup.page()->size(), QSize(750, 530)) << "the page keeps its size";
     auto* scroller = window.findChild<QScrollArea*>();
     ASSERT_NE(scroller, nullptr);
+    ASSERT_LT(scroller->viewport()->height(), 530) << "a screen with no room for the page";
     EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
     // The bottom buttons are reached by scrolling to them.
     QWidget* quit = setup.widget("quitButton");

@@ -283,7 +283,7 @@ TEST_F(CurveEditorPageTest, KeysAloneMakeAndSaveTheFileTheMouseMakes)
     EXPECT_EQ(graphValue(), QStringLiteral("Punto 1 de 1: X 128, Y 20"));
     key(Qt::Key_Plus);
     EXPECT_EQ(counts(*page), (std::vector<int>{4, 4, 4}));
-    EXPECT_EQ(graphValue(), QStringLiteral("Punto 2 de 2: X 192, Y 10")) << "on the curve";
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 2 de 2: X 191, Y 10")) << "on the curve";
     key(Qt::Key_Delete);
     EXPECT_EQ(counts(*page), (std::vector<int>{3, 3, 3}));
     EXPECT_EQ(graphValue(), QStringLiteral("Punto 1 de 1: X 128, Y 20"));

@@ -368,14 +368,14 @@ TEST_F(GrayTonePageTest, KeysAloneMakeAndSaveTheToneTheMouseMakes)
     };
     openTone();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    ASSERT_EQ(focused(), control("toneList")) << "the page opens on its list";
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("toneList")) << "the page opens on its list";
     ASSERT_TRUE(tabTo("graph"));
     key(Qt::Key_Up);
     EXPECT_EQ(graphValue(), QStringLiteral("Sin puntos")) << "browsing edits nothing";
 
     ASSERT_TRUE(tabTo("createButton"));
     key(Qt::Key_Space);
-    ASSERT_EQ(focused(), control("toneComment"));
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("toneComment"));
     QTest::keyClicks(focused(), QStringLiteral("Verde suave"));
     ASSERT_TRUE(tabTo("cyanButton"));
     key(Qt::Key_Space);
