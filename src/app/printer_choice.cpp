@@ -24,7 +24,7 @@ int PrinterChoice::fill(ListControl& list)
     m_pairs.clear();
     QList<PrinterPair> installed;
     for (const PrinterInfo& printer : m_spooler.printers())
-        installed.append({printer.name, printer.driverName});
+        installed.append({printer.name, printer.driverName, printer.enrolled});
     m_pairs = matchSupportedPrinters(installed, m_supported);
     if (m_pairs.isEmpty())
         return Str::NoSuchPrinter;

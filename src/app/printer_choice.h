@@ -1,7 +1,7 @@
 #pragma once
 
 // The printers the main window offers: the installed printers whose driver is
-// on the supported-driver list, paired with their driver (model) names, and
+// on the supported-driver list or that an administrator enrolled, paired with their driver (model) names, and
 // the default printer that is selected first. The default printer reaches the
 // program the way the driver side expects it, as the user's "Device" value in
 // the registry, so the spooler's default is published there before it is

@@ -1,7 +1,8 @@
 #include "filter/correction_filter.h"
 
 #include "correction/correction_lookup.h"
-#include "filter/ppd_make_and_model.h"
+#include "filter/job_options.h"
+#include "filter/queue_ppd.h"
 #include "platform/cups_raster_copier.h"
 #include "platform/file_registry_store.h"
 #include "printer/printer_pairs.h"
@@ -16,6 +17,9 @@ constexpr int kFailed = 1;
 // The descriptors the printing system connects a filter to.
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
+// The filter arguments: job, user, title, copies, options and the optional file.
+constexpr qsizetype kOptionsArgument = 4;
+constexpr qsizetype kFileArgument = 5;
 
 // One line to the printing system's log; the prefix sets its level.
 void say(const char* level, const QString& text)
@@ -25,40 +29,46 @@ void say(const char* level, const QString& text)
     std::fprintf(stderr, "%s: %s\n", level, line.trimmed().toUtf8().constData());
 }
 
+// The raster the printer takes: the job's final format on a driverless
+// queue, where this filter is the last step; CUPS raster for a driver.
+CupsRasterCopier::Format outputFormat()
+{
+    const QString final = qEnvironmentVariable("FINAL_CONTENT_TYPE");
+    if (final == QLatin1String("image/pwg-raster"))
+        return CupsRasterCopier::Format::PwgRaster;
+    if (final == QLatin1String("image/urf"))
+        return CupsRasterCopier::Format::AppleRaster;
+    return CupsRasterCopier::Format::CupsRaster;
+}
+
 } // namespace
 
 int CorrectionFilter::run()
 {
-    // "job user title copies options", and the file to read when it is not
-    // standard input.
-    if (m_arguments.size() != 5 && m_arguments.size() != 6) {
+    if (m_arguments.size() != kFileArgument && m_arguments.size() != kFileArgument + 1) {
         say("ERROR", QStringLiteral("Usage: quillmere-correct job-id user title copies options [file]"));
         return kFailed;
     }
     QFile file;
     int input = kStandardInput;
-    if (m_arguments.size() == 6) {
-        file.setFileName(m_arguments[5]);
+    if (m_arguments.size() == kFileArgument + 1) {
+        file.setFileName(m_arguments[kFileArgument]);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            say("ERROR", QStringLiteral("Cannot open the print file %1.").arg(m_arguments[5]));
+            say("ERROR", QStringLiteral("Cannot open the print file %1.").arg(file.fileName()));
             return kFailed;
         }
         input = file.handle();
     }
 
-    const QString model = modelFolder();
-    FileRegistryStore store;
-    const CorrectionInForce found =
-        model.isEmpty() ? CorrectionInForce{} : CorrectionLookup(store).forModel(model);
-    report(found, model);
-
+    const CorrectionInForce found = correctionForJob(QueuePpd::read(qEnvironmentVariable("PPD")));
     CupsRasterCopier::RgbPixels correct;
     if (found.tables) {
         correct = [&tables = *found.tables](std::span<std::uint8_t> pixels) {
             tables.apply(pixels);
         };
     }
-    const CupsRasterCopier::Result result = CupsRasterCopier(input, kStandardOutput).copy(correct);
+    const CupsRasterCopier::Result result =
+        CupsRasterCopier(input, kStandardOutput, outputFormat()).copy(correct);
     if (result.outcome != CupsRasterCopier::Outcome::Copied) {
         say("ERROR", result.problem);
         return kFailed;
@@ -71,14 +81,33 @@ int CorrectionFilter::run()
     return kDone;
 }
 
-QString CorrectionFilter::modelFolder()
+CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
 {
-    const QString ppd = qEnvironmentVariable("PPD");
-    const QString makeAndModel = ppd.isEmpty() ? QString() : ppdMakeAndModel(ppd);
-    if (makeAndModel.isEmpty())
-        say("WARNING", QStringLiteral("The queue's PPD names no printer model: no gray balance "
-                                      "correction."));
-    return ModelPart(makeAndModel);
+    const QString switchValue = JobOptions(m_arguments[kOptionsArgument]).value(
+        QString::fromLatin1(QueuePpd::kSwitchKeyword));
+    const bool off = switchValue.isEmpty()
+                         ? !ppd.correctsByDefault()
+                         : switchValue.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0;
+    if (off) {
+        say("INFO", QStringLiteral("The gray balance correction is switched off for this job."));
+        return {};
+    }
+    const QString model = ppd.printerModel();
+    if (model.isEmpty()) {
+        const QString queue = qEnvironmentVariable("PRINTER", QStringLiteral("QUEUE"));
+        say("WARNING",
+            QStringLiteral("The queue %1 is bound to no printer model, so its prints get no gray "
+                           "balance correction. Bind it as an administrator with: "
+                           "quillmere-correct-queue add %1 --model \"NALVO Lumen 7000\" (the "
+                           "queue's model as the program lists it).")
+                .arg(queue));
+        return {};
+    }
+    const QString modelFolder = ModelPart(model);
+    FileRegistryStore store;
+    const CorrectionInForce found = CorrectionLookup(store).forModel(modelFolder);
+    report(found, modelFolder);
+    return found;
 }
 
 void CorrectionFilter::report(const CorrectionInForce& found, const QString& modelFolder)
@@ -88,8 +117,9 @@ void CorrectionFilter::report(const CorrectionInForce& found, const QString& mod
         say("INFO", QStringLiteral("Gray balance of %1: %2").arg(modelFolder, found.path));
         return;
     case CorrectionProblem::NotInForce:
-        if (!modelFolder.isEmpty())
-            say("INFO", QStringLiteral("No gray balance is in force for %1.").arg(modelFolder));
+        // The program switches the gray balance off on purpose (for its
+        // reference charts, say): nothing is wrong.
+        say("INFO", QStringLiteral("No gray balance is in force for %1.").arg(modelFolder));
         return;
     default: {
         // The program's own text for the driver when it stored one; the code

@@ -1,19 +1,24 @@
 #pragma once
 
 // The CUPS filter quillmere-correct, which plays the printing side of the
-// printer driver on this system: it reads the queue's CUPS raster, applies the
+// printer driver on this system: it reads the queue's raster, applies the
 // gray balance correction in force for the queue's printer model, and writes
-// the raster on to the printer's own raster driver. It follows the filter
-// conventions: arguments "job user title copies options [file]", the queue's
-// PPD and name in the PPD and PRINTER environment, "INFO:", "WARNING:" and
-// "ERROR:" lines on standard error, exit code 0 for a job done and 1 for a
-// job that must fail. Finding the correction is CorrectionLookup's, and
-// reading and writing the raster CupsRasterCopier's.
+// the raster on in the format the printer takes. It stands either before a
+// printer's raster driver (CUPS raster in and out) or, on a driverless
+// queue, as the last step before the printer (PWG or Apple raster out, as
+// the job's final format says). It follows the filter conventions:
+// arguments "job user title copies options [file]", the queue's PPD and name
+// in the PPD and PRINTER environment, "INFO:", "WARNING:" and "ERROR:" lines
+// on standard error, exit code 0 for a job done and 1 for a job that must
+// fail. Which model a queue is bound to is QueuePpd's to read, finding the
+// correction CorrectionLookup's, and reading and writing the raster
+// CupsRasterCopier's.
 
 #include <QString>
 #include <QStringList>
 
 struct CorrectionInForce;
+class QueuePpd;
 
 class CorrectionFilter
 {
@@ -24,8 +29,9 @@ public:
     int run();
 
 private:
-    // The model folder name of the queue's printer; empty when the PPD names none.
-    static QString modelFolder();
+    // The correction for this job, said in the log; none when the job or the
+    // queue switches it off or the queue is bound to no model.
+    CorrectionInForce correctionForJob(const QueuePpd& ppd) const;
     static void report(const CorrectionInForce& found, const QString& modelFolder);
 
     QStringList m_arguments;

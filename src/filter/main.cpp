@@ -5,6 +5,7 @@
 #include "filter/correction_filter.h"
 
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -20,6 +21,10 @@ void toJobLog(QtMsgType, const QMessageLogContext&, const QString& message)
 
 int main(int argc, char** argv)
 {
+    // A driver that quits early closes the pipe: the write that finds it
+    // closed must fail the job with a line in its log, not kill the filter
+    // without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(toJobLog);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

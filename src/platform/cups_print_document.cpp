@@ -7,11 +7,13 @@
 namespace {
 
 // The options that make the queue print the page as drawn: the paper and
-// the resolution of the job settings, and the media type of its media setting.
+// the resolution of the job settings, the media type of its media setting,
+// and the correction filter's switch when the job is to go uncorrected.
 class JobOptions
 {
 public:
-    JobOptions(const JobSettings& settings, const QString& mediaType)
+    JobOptions(const JobSettings& settings, const QString& mediaType,
+               PrintDocument::GrayBalance grayBalance)
     {
         if (const pwg_media_t* media =
                 pwgMediaForSize(settings.paperWidth() * 10, settings.paperHeight() * 10))
@@ -21,6 +23,8 @@ public:
         if (!mediaType.isEmpty())
             m_count =
                 cupsAddOption("MediaType", mediaType.toUtf8().constData(), m_count, &m_options);
+        if (grayBalance == PrintDocument::GrayBalance::Off)
+            m_count = cupsAddOption("QuillmereGrayBalance", "Off", m_count, &m_options);
     }
     ~JobOptions() { cupsFreeOptions(m_count, m_options); }
     JobOptions(const JobOptions&) = delete;
@@ -50,12 +54,12 @@ CupsPrintDocument::~CupsPrintDocument()
         cancel();
 }
 
-bool CupsPrintDocument::begin(const QString& name)
+bool CupsPrintDocument::begin(const QString& name, GrayBalance grayBalance)
 {
     if (m_jobId > 0)
         return false;
     m_title = name;
-    const JobOptions options(m_settings, m_mediaType);
+    const JobOptions options(m_settings, m_mediaType, grayBalance);
     int jobId = 0;
     const ipp_status_t status =
         cupsCreateDestJob(m_destination->http(), m_destination->dest(), m_destination->info(),

@@ -21,7 +21,9 @@ public:
                       const DeviceMetrics& metrics, const QString& mediaType);
     ~CupsPrintDocument() override;
 
-    bool begin(const QString& name) override;
+    // A job with the gray balance off carries the queue option
+    // QuillmereGrayBalance=Off, which the correction filter obeys.
+    bool begin(const QString& name, GrayBalance grayBalance = GrayBalance::InForce) override;
     DeviceMetrics metrics() const override { return m_metrics; }
     bool printPage(const PageDrawer& draw) override;
 

@@ -20,13 +20,38 @@ struct RasterCloser
 };
 using Raster = std::unique_ptr<cups_raster_t, RasterCloser>;
 
+// A header field of an enumeration type as the number the stream holds: the
+// stream may hold any number, and reading one that the enumeration does not
+// name through the enumeration's type is undefined.
+template <typename Enum>
+unsigned numberOf(const Enum& field)
+{
+    static_assert(sizeof(Enum) == sizeof(unsigned));
+    unsigned number;
+    std::memcpy(&number, &field, sizeof number);
+    return number;
+}
+
 bool isRgb8Chunky(const cups_page_header2_t& header)
 {
-    const bool rgb = header.cupsColorSpace == CUPS_CSPACE_RGB ||
-                     header.cupsColorSpace == CUPS_CSPACE_SRGB;
-    return rgb && header.cupsColorOrder == CUPS_ORDER_CHUNKED && header.cupsBitsPerColor == 8 &&
+    const unsigned space = numberOf(header.cupsColorSpace);
+    const bool rgb = space == CUPS_CSPACE_RGB || space == CUPS_CSPACE_SRGB;
+    return rgb && numberOf(header.cupsColorOrder) == CUPS_ORDER_CHUNKED &&
+           header.cupsBitsPerColor == 8 &&
            header.cupsBitsPerPixel == 24 &&
            std::uint64_t(header.cupsBytesPerLine) == std::uint64_t(header.cupsWidth) * 3;
+}
+
+cups_mode_t writeMode(CupsRasterCopier::Format format)
+{
+    switch (format) {
+    case CupsRasterCopier::Format::PwgRaster:
+        return CUPS_RASTER_WRITE_PWG;
+    case CupsRasterCopier::Format::AppleRaster:
+        return CUPS_RASTER_WRITE_APPLE;
+    default:
+        return CUPS_RASTER_WRITE;
+    }
 }
 
 } // namespace
@@ -103,7 +128,7 @@ CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
     const Raster in(cupsRasterOpenIO(&Input::read, &input, CUPS_RASTER_READ));
     if (!in)
         return fail(Outcome::Damaged, QStringLiteral("The input is not a CUPS raster stream."));
-    const Raster out(cupsRasterOpen(m_output, CUPS_RASTER_WRITE));
+    const Raster out(cupsRasterOpen(m_output, writeMode(m_format)));
     if (!out)
         return fail(Outcome::WriteFailed, QStringLiteral("The raster output cannot be opened."));
 

@@ -7,6 +7,10 @@
 // came. Pixels travel in blocks of a fixed size, so no page header, however
 // large its numbers, decides how much memory is taken. What the function does
 // to the pixels is the caller's; the copier knows nothing of corrections.
+// It reads CUPS and PWG raster alike (a rasterizer may write PWG raster
+// whatever its step is labelled) and writes the format the printer takes:
+// CUPS raster for a raster driver, PWG or Apple raster for a driverless
+// printer, the raster library converting the page headers.
 
 #include <QString>
 #include <cstdint>
@@ -26,6 +30,14 @@ public:
         WriteFailed, // the output refused bytes
     };
 
+    // What the output stream is written as.
+    enum class Format
+    {
+        CupsRaster,  // application/vnd.cups-raster, for a printer's raster driver
+        PwgRaster,   // image/pwg-raster
+        AppleRaster, // image/urf
+    };
+
     struct Result
     {
         Outcome outcome = Outcome::Copied;
@@ -34,7 +46,10 @@ public:
         QString problem;  // what went wrong, for the log; empty when copied
     };
 
-    CupsRasterCopier(int input, int output) : m_input(input), m_output(output) {}
+    CupsRasterCopier(int input, int output, Format format = Format::CupsRaster)
+        : m_input(input), m_output(output), m_format(format)
+    {
+    }
 
     // Copies until the input ends; without a function the pixels stay as they are.
     Result copy(const RgbPixels& change);
@@ -44,4 +59,5 @@ private:
 
     int m_input;
     int m_output;
+    Format m_format;
 };

@@ -3,6 +3,7 @@
 #include "platform/cups_destination.h"
 #include "platform/cups_print_document.h"
 #include "platform/job_settings.h"
+#include "platform/ppd_binding.h"
 #include "platform/ppd_media_types.h"
 
 #include <QDir>
@@ -58,8 +59,12 @@ std::vector<PrinterInfo> CupsSpooler::printers() const
             continue; // an instance is a set of options on a queue, not a printer
         PrinterInfo info;
         info.name = QString::fromUtf8(dest.name);
-        info.driverName = option(dest, "printer-make-and-model");
         info.driverPath = ppdPath(info.name);
+        // A queue set up for the correction names its model in its PPD;
+        // any other is known by the make and model its driver gives it.
+        const PpdBinding binding(ppd(info.name));
+        info.enrolled = binding.isBound();
+        info.driverName = info.enrolled ? binding.model() : option(dest, "printer-make-and-model");
         info.port = option(dest, "device-uri");
         infos.push_back(info);
     }
@@ -139,6 +144,13 @@ PpdMediaTypes CupsSpooler::mediaTypes(const QString& printer,
 {
     QFile file(ppdPath(printer));
     return PpdMediaTypes(file.open(QIODevice::ReadOnly) ? file.readAll() : destination.ppd());
+}
+
+QByteArray CupsSpooler::ppd(const QString& printer) const
+{
+    QFile file(ppdPath(printer));
+    return file.open(QIODevice::ReadOnly) ? file.readAll()
+                                          : CupsDestination(m_server, printer).ppd();
 }
 
 QString CupsSpooler::ppdPath(const QString& printer) const

@@ -1,7 +1,8 @@
 #pragma once
 
 // The spooler for real printers: the queues of a CUPS server. A queue's
-// driver name is its printer-make-and-model, its driver file the queue's PPD
+// driver name is the model its PPD is bound to (see PpdBinding), or else its
+// printer-make-and-model, its driver file the queue's PPD
 // in the server's "ppd" folder (the driver-extension library is installed
 // beside it), its port the device URI. Jobs go to the queue as PDF, with
 // the PPD's MediaType choice for the media setting of their job settings.
@@ -37,6 +38,9 @@ public:
 
 private:
     QString ppdPath(const QString& printer) const;
+    // The queue's PPD: the server's file, or as the server hands it out to
+    // a user who may not read that file.
+    QByteArray ppd(const QString& printer) const;
     PpdMediaTypes mediaTypes(const QString& printer, const CupsDestination& destination) const;
 
     QString m_server;

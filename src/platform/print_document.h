@@ -20,10 +20,19 @@ public:
     // form of the page it keeps), so it must draw the same page every time.
     using PageDrawer = std::function<void(QPainter&)>;
 
+    // Whether the printing side applies the gray balance in force to the
+    // job. Off holds whatever the store says when the job is printed, which
+    // may be later than it is sent.
+    enum class GrayBalance
+    {
+        InForce,
+        Off,
+    };
+
     virtual ~PrintDocument() = default;
 
     // Starts the job under `name`; false when the spooler refuses it.
-    virtual bool begin(const QString& name) = 0;
+    virtual bool begin(const QString& name, GrayBalance grayBalance = GrayBalance::InForce) = 0;
 
     // The page the job prints on.
     virtual DeviceMetrics metrics() const = 0;

@@ -13,4 +13,8 @@ struct PrinterInfo
     QString driverName; // the driver's model name, e.g. "NALVO Lumen 7000"
     QString driverPath; // the driver's own file; its folder holds the extension library
     QString port;       // where the spooler sends the jobs
+    // An administrator bound the queue to the model named by driverName
+    // (a printer of another maker, say), so the program offers it whether or
+    // not the model is on the supported list.
+    bool enrolled = false;
 };

@@ -39,11 +39,12 @@ VirtualPrintDocument::~VirtualPrintDocument()
         discard();
 }
 
-bool VirtualPrintDocument::begin(const QString& name)
+bool VirtualPrintDocument::begin(const QString& name, GrayBalance grayBalance)
 {
     if (!m_stem.isEmpty() || !QDir().mkpath(m_outputFolder))
         return false;
     m_title = name;
+    m_grayBalance = grayBalance;
     const QDir folder(m_outputFolder);
     const QString printer = fileNamePart(m_printer.name);
     int number = nextJobNumber();
@@ -74,7 +75,7 @@ bool VirtualPrintDocument::printPage(const PageDrawer& draw)
         return false;
     }
     QImage image = renderPageImage(m_metrics, draw);
-    if (!image.isNull() && m_correction)
+    if (!image.isNull() && m_correction && m_grayBalance == GrayBalance::InForce)
         m_correction(m_printer.driverName, image);
     QSaveFile png(m_stem + QStringLiteral(".png"));
     if (image.isNull() || !png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") ||

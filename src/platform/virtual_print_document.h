@@ -17,7 +17,8 @@ public:
                          const DeviceMetrics& metrics, SheetCorrection correction = {});
     ~VirtualPrintDocument() override;
 
-    bool begin(const QString& name) override;
+    // The sheet's picture is left uncorrected for a job with the gray balance off.
+    bool begin(const QString& name, GrayBalance grayBalance = GrayBalance::InForce) override;
     DeviceMetrics metrics() const override { return m_metrics; }
     bool printPage(const PageDrawer& draw) override;
 
@@ -33,6 +34,7 @@ private:
     DeviceMetrics m_metrics;
     SheetCorrection m_correction;
     QString m_title;
+    GrayBalance m_grayBalance = GrayBalance::InForce;
     QString m_stem;
     bool m_printed = false;
 };

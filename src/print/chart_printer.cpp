@@ -18,6 +18,17 @@ bool isChartType(ChartType chartType)
     return chartType >= ChartType::FourPointResult && chartType <= ChartType::RealignReference;
 }
 
+// A reference chart shows the patches as they are, never through a gray
+// balance: the pages clear the store's bit before they print one, and the job
+// itself says so too, since the store may change while it waits in the queue.
+PrintDocument::GrayBalance grayBalanceFor(ChartType chartType)
+{
+    const bool reference = chartType == ChartType::FourPointReference ||
+                           chartType == ChartType::ExtraPointReference ||
+                           chartType == ChartType::RealignReference;
+    return reference ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
+}
+
 const ChartLayout& standardLayouts()
 {
     static const ChartLayouts layouts;
@@ -81,7 +92,7 @@ int ChartPrinter::printPage(const ChartRequest& request)
         m_spooler.createDocument(request.device, *m_extension->JobSettings());
     if (!document)
         return Str::CannotPrint;
-    if (!document->begin(tableText(Str::ProductTitle)))
+    if (!document->begin(tableText(Str::ProductTitle), grayBalanceFor(request.chartType)))
         return Str::CannotStartPrintJob;
     const PageMetrics page = PageMetrics::measure(document->metrics());
     const bool printed = document->printPage([&](QPainter& painter) {

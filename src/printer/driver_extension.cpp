@@ -1,6 +1,7 @@
 #include "printer/driver_extension.h"
 
 #include "platform/spooler.h"
+#include "printer/supported_driver_list.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -42,6 +43,13 @@ bool DriverExtension::Bind()
     m_printer = m_spooler.printer(m_printerName);
     if (!m_printer || m_printer->driverPath.isEmpty())
         return false;
+    // The maker's library knows the maker's printers only: a printer of
+    // another maker that an administrator enrolled prints with its own
+    // settings, as one without the library does.
+    const QString maker = QString::fromLatin1(SupportedDriverList::MakerWord.data(),
+                                              qsizetype(SupportedDriverList::MakerWord.size()));
+    if (m_printer->enrolled && !m_printer->driverName.startsWith(maker + u' '))
+        return true;
     const QString folder = QFileInfo(m_printer->driverPath).absolutePath();
     m_libraryPath = folder + QLatin1Char('/') + QLatin1String(abi::kLibraryName);
 

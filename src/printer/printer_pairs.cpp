@@ -28,7 +28,7 @@ QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
 {
     QList<PrinterPair> pairs;
     for (const PrinterPair& printer : installed) {
-        if (isSupported(printer.driverName, supported))
+        if (printer.enrolled || isSupported(printer.driverName, supported))
             pairs.append(printer);
     }
     return pairs;
@@ -45,5 +45,12 @@ std::optional<QString> driverNameOf(const QList<PrinterPair>& pairs, const QStri
 
 QString ModelPart(const QString& driverName)
 {
-    return driverName.mid(kMakerPrefixLength);
+    const QString maker = QString::fromLatin1(SupportedDriverList::MakerWord.data(),
+                                              qsizetype(SupportedDriverList::MakerWord.size()));
+    if (driverName.startsWith(maker))
+        return driverName.mid(kMakerPrefixLength);
+    // A printer of another maker that an administrator enrolled: its model
+    // name begins with that maker's word instead.
+    const qsizetype blank = driverName.indexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : driverName.mid(blank + 1);
 }

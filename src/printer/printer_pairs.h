@@ -15,10 +15,12 @@ struct PrinterPair
 {
     QString printerName;
     QString driverName; // the model name, beginning with the maker word
+    bool enrolled = false; // an administrator bound the printer to that model
 };
 
 // The installed printers, in the spooler's order, whose driver name equals a
-// supported name exactly (case-sensitive).
+// supported name exactly (case-sensitive), and those an administrator
+// enrolled under a model of their own.
 QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
                                           const SupportedDriverList& supported);
 
@@ -26,5 +28,6 @@ QList<PrinterPair> matchSupportedPrinters(const QList<PrinterPair>& installed,
 // none for a printer without a pair.
 std::optional<QString> driverNameOf(const QList<PrinterPair>& pairs, const QString& printerName);
 
-// The driver name without the maker word and the blank after it.
+// The driver name without the maker word and the blank after it; for a
+// printer of another maker ("Estudio P900"), without its first word ("P900").
 QString ModelPart(const QString& driverName);

@@ -201,6 +201,29 @@ TEST_F(MainWindowTest, PrintTestImageSendsTheSheetOfTheChosenFilesToTheSpooler)
     EXPECT_TRUE(m_messages.ids().empty());
 }
 
+// A printer of another maker that an administrator enrolled is offered under
+// its model name, beside the supported ones, and works as a model without a
+// paper table of its own; one nobody enrolled stays hidden.
+TEST_F(MainWindowTest, AnEnrolledPrinterOfAnotherMakerIsOfferedUnderItsModel)
+{
+    VirtualPrinter enrolled = printerOf(QStringLiteral("Sala P900"), QStringLiteral("Estudio P900"));
+    enrolled.info.enrolled = true;
+    usePrinters({printerOf(QStringLiteral("Estudio"), QStringLiteral("NALVO Lumen 7000")),
+                 printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100")), enrolled});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(entries("printerList"), QStringList({"Estudio", "Sala P900"}));
+
+    ASSERT_TRUE(choose("printerList", QStringLiteral("Sala P900")));
+    EXPECT_EQ(window().modelName(), QStringLiteral("Estudio P900"));
+    EXPECT_TRUE(exists(QStringLiteral("P900/RGB/Original.ton")));
+    EXPECT_EQ(entries("balanceList"), QStringList({"***Sin Ajustes***", "Original"}));
+    click("printTestImage");
+    ASSERT_FALSE(m_layout.prints.empty());
+    EXPECT_EQ(m_layout.prints.front().content.printerName, QStringLiteral("OtherPrinter"));
+    EXPECT_EQ(m_charts.get()->mediaNumber(), 999);
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
 TEST_F(MainWindowTest, PrintTestImageWithoutTheFilesPaperInTheTableSaysSo)
 {
     // A file made on a paper the model's table no longer lists.

@@ -106,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                               p.choose(p.file("Estudio.ton"), false);
                    },
                    "Lumen 7000", CorrectionProblem::NotInForce, ""},
+        // Bit value 2 is another kind's: the gray balance stays out of force.
+        LookupCase{"OnlyTheOtherBitSet",
+                   [](Printing& p) {
+                       return p.saveInForce(p.file("Estudio.ton")) &&
+                              p.store.writeDword(RegistryRoot::LocalMachine,
+                                                 RegistrySettings::modelKeyPath(kModel),
+                                                 QStringLiteral("Flag"), 2);
+                   },
+                   "Lumen 7000", CorrectionProblem::NotInForce, ""},
         LookupCase{"AnotherModel",
                    [](Printing& p) { return p.saveInForce(p.file("Estudio.ton")); },
                    "Lumen 9000", CorrectionProblem::NotInForce, ""},

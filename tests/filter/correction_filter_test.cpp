@@ -39,6 +39,17 @@ protected:
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
+    // Gives the filter a PPD of these lines.
+    void usePpd(const QByteArray& lines)
+    {
+        QFile ppd(path("queue.ppd"));
+        ASSERT_TRUE(ppd.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ppd.write("*PPD-Adobe: \"4.3\"\n*cupsFilter2: \"application/vnd.cups-raster "
+                  "application/vnd.cups-raster 0 -\"\n" +
+                  lines);
+        m_environment.insert(QStringLiteral("PPD"), ppd.fileName());
+    }
+
     // Runs the filter over the raster file `input`, on standard input or, with
     // `asArgument`, named as the sixth argument.
     FilterRun filter(const QString& input, bool asArgument = false,
@@ -106,6 +117,10 @@ TEST_F(CorrectionFilterTest, CorrectsTheRgbPagesOfAModelWithABalanceInForce)
         EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
         EXPECT_TRUE(run.log.contains(QStringLiteral("INFO: Gray balance of Lumen 7000: ")))
             << run.log.toStdString();
+        // The CMYK page went through as it came, and the log says so.
+        EXPECT_TRUE(run.log.contains(
+            QStringLiteral("WARNING: 1 of 3 pages are not 8-bit RGB and were not corrected.")))
+            << run.log.toStdString();
         expectPages(run.output, corrected(kPages, m_tables));
     }
 }
@@ -138,11 +153,9 @@ TEST_F(CorrectionFilterTest, PassesPagesUnchangedAndSaysWhyWithoutACorrection)
         {"missing file",
          [&] { ASSERT_TRUE(QFile::remove(path("Estudio.ton"))); },
          QStringLiteral("(E0001: ") + path("Estudio.ton") + u')'},
-        {"a PPD without a model",
-         [&] {
-             m_environment.insert(QStringLiteral("PPD"), path("none.ppd"));
-         },
-         QStringLiteral("WARNING: The queue's PPD names no printer model")},
+        {"no PPD",
+         [&] { m_environment.insert(QStringLiteral("PPD"), path("none.ppd")); },
+         QStringLiteral("WARNING: The queue Lumen is bound to no printer model")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +165,152 @@ TEST_F(CorrectionFilterTest, PassesPagesUnchangedAndSaysWhyWithoutACorrection)
         EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
         expectPages(run.output, kPages);
     }
+}
+
+// The queue's model is the one it is bound to, or the NickName of a PPD of
+// the maker's own; no other name is cut into a model, whatever its length.
+TEST_F(CorrectionFilterTest, TakesTheModelFromTheBindingOrAMakersNickName)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    ASSERT_TRUE(writeRaster(path("in.ras"), kPages));
+    const QString unbound = QStringLiteral("WARNING: The queue Lumen is bound to no printer model");
+    const struct
+    {
+        const char* ppd;
+        bool corrected;
+        QString logged;
+    } cases[] = {
+        {"*NickName: \"NALVO Lumen 7000\"\n", true, {}},
+        {"*NickName: \"NALVO Lumen 7000\"\r\n", true, {}},
+        {"*NickName: \"Other Lumen 7000\"\n", false, unbound},
+        {"*NickName: \"Acme Lumen 7000\"\n", false, unbound},
+        {"*NickName: \"NALVOXLumen 7000\"\n", false, unbound},
+        {"*NickName: \"nalvo Lumen 7000\"\n", false, unbound},
+        {"*NickName: \"NALVO \"\n", false, unbound},
+        {"*NickName: \"Printer - IPP Everywhere\"\n", false, unbound},
+        {"*ModelName: \"NALVO Lumen 7000\"\n", false, unbound},
+        {"*%QuillmereModel: \"NALVO Lumen 7000\"\n", false, unbound},
+        {"*NickName: \"Epson Stylus Pro 7900 - CUPS+Gutenprint v5.3.4\"\n"
+         "*QuillmereModel: \"NALVO Lumen 7000\"\n",
+         true, {}},
+        // An enrolled printer of another maker: the model without its first word.
+        {"*NickName: \"Printer - IPP Everywhere\"\n*QuillmereModel: \"Estudio Lumen 7000\"\n",
+         true, {}},
+        {"*NickName: \"NALVO Lumen 7000\"\n*QuillmereModel: \"NALVO Lumen 9000\"\n", false,
+         QStringLiteral("INFO: No gray balance is in force for Lumen 9000.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ppd);
+        usePpd(c.ppd);
+        const FilterRun run = filter(path("in.ras"));
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        if (c.corrected) {
+            EXPECT_TRUE(run.log.contains(QStringLiteral("INFO: Gray balance of Lumen 7000: ")))
+                << run.log.toStdString();
+        } else {
+            EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
+        }
+        expectPages(run.output, c.corrected ? corrected(kPages, m_tables) : kPages);
+    }
+}
+
+// The per-job switch: the job's option wins, then the queue's default.
+TEST_F(CorrectionFilterTest, TheJobOrTheQueueDefaultMaySwitchTheCorrectionOff)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    ASSERT_TRUE(writeRaster(path("in.ras"), kPages));
+    const struct
+    {
+        const char* options;
+        const char* queueDefault;
+        bool corrected;
+    } cases[] = {
+        {"", "On", true},
+        {"QuillmereGrayBalance=Off", "On", false},
+        {"media=A4 quillmeregraybalance=off job-name='a b'", "On", false},
+        {"Resolution=720dpi QuillmereGrayBalance=Off", "On", false},
+        {"QuillmereGrayBalance=On", "On", true},
+        {"", "Off", false},
+        {"QuillmereGrayBalance=On", "Off", true},
+        {"title='QuillmereGrayBalance=Off'", "On", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " / " + c.queueDefault);
+        usePpd(QByteArray("*NickName: \"NALVO Lumen 7000\"\n*DefaultQuillmereGrayBalance: ") +
+               c.queueDefault + "\n");
+        const FilterRun run =
+            filter(path("in.ras"), false, {"7", "ana", "Carta", "1", QString::fromLatin1(c.options)});
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        if (!c.corrected) {
+            EXPECT_TRUE(run.log.contains(
+                QStringLiteral("INFO: The gray balance correction is switched off for this job.")))
+                << run.log.toStdString();
+        }
+        expectPages(run.output, c.corrected ? corrected(kPages, m_tables) : kPages);
+    }
+}
+
+// On a driverless queue the filter is the last step: it writes the raster
+// the printer takes, and reads the PWG raster a rasterizer may hand it.
+TEST_F(CorrectionFilterTest, WritesTheFinalFormatAndReadsPwgRaster)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    const std::vector<RasterPage> pages = {rgbPage(CUPS_CSPACE_SRGB, 64, 12),
+                                           rgbPage(CUPS_CSPACE_SRGB, 7, 5)};
+    ASSERT_TRUE(writeRaster(path("in.pwg"), pages, CUPS_RASTER_WRITE_PWG));
+    const struct
+    {
+        const char* finalType;
+        QByteArray sync;
+    } cases[] = {
+        {"", "3SaR"}, // the raster library writes the sync word in the machine's order
+        {"image/pwg-raster", "RaS2"},
+        {"image/urf", "UNIRAST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finalType);
+        m_environment.insert(QStringLiteral("FINAL_CONTENT_TYPE"), QString::fromLatin1(c.finalType));
+        const FilterRun run = filter(path("in.pwg"));
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        QFile output(run.output);
+        ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(output.read(c.sync.size()) == c.sync);
+        const auto written = readRaster(run.output);
+        ASSERT_TRUE(written.has_value());
+        ASSERT_EQ(written->size(), pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            std::vector<std::uint8_t> expected = pages[i].pixels;
+            CorrectionTables(m_tables).apply(expected);
+            EXPECT_TRUE((*written)[i].pixels == expected) << i;
+            EXPECT_EQ((*written)[i].header.cupsWidth, pages[i].header.cupsWidth);
+        }
+    }
+}
+
+// A driver that quits early closes the pipe under the filter: the job fails
+// with a line in its log, and the filter ends by itself, not by the signal.
+TEST_F(CorrectionFilterTest, ADriverThatQuitsEarlyFailsTheJobWithAnError)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    ASSERT_TRUE(writeRaster(path("big.ras"), {rgbPage(CUPS_CSPACE_SRGB, 1200, 800)}));
+    QProcess filter;
+    QProcess driver;
+    filter.setProcessEnvironment(m_environment);
+    filter.setStandardInputFile(path("big.ras"));
+    filter.setStandardOutputProcess(&driver);
+    // The printing system starts filters with the signal's default action;
+    // this test process may not have it.
+    driver.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("100")});
+    filter.start(QStringLiteral("env"), {QStringLiteral("--default-signal=PIPE"),
+                                         QStringLiteral(QUILLMERE_CORRECT), QStringLiteral("7"),
+                                         QStringLiteral("ana"), QStringLiteral("Carta"),
+                                         QStringLiteral("1"), QString()});
+    ASSERT_TRUE(filter.waitForFinished(30000));
+    driver.waitForFinished(30000);
+    const QString log = QString::fromUtf8(filter.readAllStandardError());
+    EXPECT_EQ(filter.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(filter.exitCode(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("ERROR: "))) << log.toStdString();
 }
 
 TEST_F(CorrectionFilterTest, FailsTheJobOnDamagedRasterAndWrongArguments)

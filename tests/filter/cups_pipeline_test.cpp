@@ -1,28 +1,41 @@
-// The filter where it runs: a private cupsd with a queue of a supported model
-// whose PPD declares a raster path (PDF is rasterized to 8-bit sRGB, then
-// the printer's raster driver sends it to a file device), the filter put in
-// front of that driver by scripts/correct-queue. A gray ramp printed with a
-// gray balance from the engine in force comes out through the balance's
-// final tables, pixel for pixel; with the bit clear, or the filter taken
-// away again, it comes out as it went in.
+// The filter where it runs: a private cupsd, the filter set up on its queues by
+// scripts/correct-queue, and the kinds of queue a photographer has:
+// - a queue of the maker's own raster driver (a PPD naming the model; its
+//   "driver" passes the raster on to a file device);
+// - a third-party raster driver with its own, unchanged PPD (Gutenprint, for a
+//   large-format photo inkjet), bound to a model by the script;
+// - a driverless printer (ippeveprinter taking PWG raster), bound likewise.
+// A gray ramp printed with a gray balance in force comes out through the
+// balance's final tables, pixel for pixel; with the bit clear, the job's
+// switch off, or the filter taken away again, it comes out as it went in.
 
+#include "correction/correction_tables.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
+#include "platform/cups_spooler.h"
 #include "platform/file_registry_store.h"
+#include "platform/job_settings.h"
 #include "support/balance_in_force.h"
+#include "support/driverless_printer.h"
 #include "support/private_cups.h"
 #include "support/raster_files.h"
 
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
-const QString kModel = QStringLiteral("Lumen 7000");
+struct ScriptRun
+{
+    bool ok = false;
+    QString log; // standard error
+};
 
 class CupsPipelineTest : public ::testing::Test
 {
@@ -33,21 +46,15 @@ protected:
         // the gray balance file and the ramp.
         QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755));
         QDir().mkpath(m_store.folder());
-
-        QFile templ(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000-raster.ppd"));
-        ASSERT_TRUE(templ.open(QIODevice::ReadOnly));
-        const QString ppd = m_dir.filePath(QStringLiteral("lumen7000.ppd"));
-        ASSERT_TRUE(PrivateCups::writeText(
-            ppd, QString::fromLatin1(templ.readAll())
-                     .replace(QStringLiteral("@RASTER_DRIVER@"),
-                              QStringLiteral(QUILL_TEST_FIXTURES "/cups/raster-device"))));
-        const QString problem = m_cups.start(
-            ppd, QStringLiteral("SetEnv QUILLMERE_REGISTRY_DIR %1\n").arg(m_store.folder()));
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
         if (!QFileInfo::exists(QStringLiteral("/usr/lib/cups/filter/gstoraster")))
             GTEST_SKIP() << "no PDF to raster filter (cups-filters) is installed";
         writeRamp();
+    }
+
+    // The SetEnv line that points the filters at the test's store.
+    QString storeForFilters() const
+    {
+        return QStringLiteral("SetEnv QUILLMERE_REGISTRY_DIR %1\n").arg(m_store.folder());
     }
 
     // 256 bars from black to white across an A4 sheet.
@@ -62,7 +69,7 @@ protected:
     }
     QString ramp() const { return m_dir.filePath(QStringLiteral("ramp.pdf")); }
 
-    // A gray balance adjusted on a paper of the model's table, as the
+    // A gray balance adjusted on a paper of the maker's table, as the
     // four-point page makes one: four chosen patches.
     ChannelTables balanceFromTheEngine() const
     {
@@ -87,41 +94,66 @@ protected:
         return tables;
     }
 
-    bool correctQueue(const QStringList& arguments) const
+    // Runs the queue script against the private server, the supported list
+    // of the working folder the build assembles.
+    ScriptRun correctQueue(const QStringList& arguments) const
     {
+        QProcessEnvironment environment = m_cups.environment();
+        environment.insert(QStringLiteral("QUILLMERE_WORKDIR"), QStringLiteral(QUILL_WORKDIR));
         QProcess script;
-        script.setProcessEnvironment(m_cups.environment());
+        script.setProcessEnvironment(environment);
         script.start(QStringLiteral(CORRECT_QUEUE_SCRIPT), arguments);
-        return script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit &&
-               script.exitCode() == 0;
+        ScriptRun run;
+        run.ok = script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit &&
+                 script.exitCode() == 0;
+        run.log = QString::fromLocal8Bit(script.readAllStandardError());
+        return run;
+    }
+
+    QByteArray ppdOf(const QString& queue = PrivateCups::kQueue) const
+    {
+        QFile ppd(m_cups.queuePpd(queue));
+        return ppd.open(QIODevice::ReadOnly) ? ppd.readAll() : QByteArray();
     }
 
     bool prefilterInPpd() const
     {
-        QFile ppd(m_cups.queuePpd());
-        return ppd.open(QIODevice::ReadOnly) &&
-               ppd.readAll().contains("*cupsPreFilter: \"application/vnd.cups-raster 0 " QUILLMERE_CORRECT "\"");
+        return ppdOf().contains("*cupsPreFilter: \"application/vnd.cups-raster 0 " QUILLMERE_CORRECT "\"");
     }
 
-    // Prints the ramp and returns the one page the device got.
-    std::optional<RasterPage> print()
+    // Prints a file on the queue and waits for the job to end; its number, or 0.
+    int print(const QString& queue, const QString& file, const QStringList& options = {}) const
     {
-        QFile::remove(m_cups.output());
+        QStringList arguments{QStringLiteral("-d"), queue};
+        for (const QString& option : options)
+            arguments << QStringLiteral("-o") << option;
         QProcess lp;
         lp.setProcessEnvironment(m_cups.environment());
-        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), PrivateCups::kQueue, ramp()});
+        lp.start(QStringLiteral("lp"), arguments << file);
         if (!lp.waitForFinished(20000) || lp.exitCode() != 0)
+            return 0;
+        const QRegularExpressionMatch id =
+            QRegularExpression(QStringLiteral("request id is \\S+-(\\d+)"))
+                .match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
+        return id.hasMatch() && m_cups.waitForJobs() ? id.captured(1).toInt() : 0;
+    }
+
+    // Prints the ramp on the raster queue and returns the one page the device got.
+    std::optional<RasterPage> printOnRasterQueue(const QStringList& options = {})
+    {
+        QFile::remove(m_cups.output());
+        if (print(PrivateCups::kQueue, ramp(), options) == 0)
             return std::nullopt;
-        const QDeadlineTimer deadline(90000);
-        while (!deadline.hasExpired() &&
-               !PrivateCups::run(QStringLiteral("lpstat"), {QStringLiteral("-o")},
-                                 m_cups.environment())
-                    .isEmpty())
-            QThread::msleep(200);
         const auto pages = readRaster(m_cups.output());
         if (!pages || pages->size() != 1)
             return std::nullopt;
         return pages->front();
+    }
+
+    // The files in the server's TempDir.
+    QStringList temporaries() const
+    {
+        return QDir(m_cups.tempDir()).entryList(QDir::Files | QDir::Hidden);
     }
 
     QTemporaryDir m_dir;
@@ -129,59 +161,255 @@ protected:
     PrivateCups m_cups;
 };
 
-TEST_F(CupsPipelineTest, APrintComesOutThroughTheTablesOfTheBalanceInForce)
+// A page as a ramp of grays must look after the printing system turned it
+// into raster: many distinct gray levels.
+void expectManyGrays(const RasterPage& page)
 {
-    const ChannelTables tables = balanceFromTheEngine();
-    ASSERT_NE(tables, distinctTables()); // not a table the test made up
-    const QString balance = m_dir.filePath(QStringLiteral("Estudio.ton"));
-    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, balance, tables));
-    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
-                              QStringLiteral(QUILLMERE_CORRECT)}));
-    ASSERT_TRUE(prefilterInPpd());
-
-    const std::optional<RasterPage> correctedPage = print();
-    ASSERT_TRUE(correctedPage) << m_cups.log().toStdString();
-
-    RegistrySettings settings(m_store);
-    ASSERT_TRUE(settings.WriteFileChoice(kModel, AdjustmentKind::Ton, false));
-    const std::optional<RasterPage> plain = print();
-    ASSERT_TRUE(plain) << m_cups.log().toStdString();
-
-    // The ramp went through the printing system as a ramp of grays.
-    ASSERT_EQ(plain->header.cupsColorSpace, CUPS_CSPACE_SRGB);
     std::set<int> grays;
-    for (std::size_t i = 0; i + 2 < plain->pixels.size(); i += 3) {
-        if (plain->pixels[i] == plain->pixels[i + 1] && plain->pixels[i] == plain->pixels[i + 2])
-            grays.insert(plain->pixels[i]);
+    for (std::size_t i = 0; i + 2 < page.pixels.size(); i += 3) {
+        if (page.pixels[i] == page.pixels[i + 1] && page.pixels[i] == page.pixels[i + 2])
+            grays.insert(page.pixels[i]);
     }
     EXPECT_GE(grays.size(), 200u);
+}
 
-    // Every byte of the corrected page is its channel's table at the byte of
-    // the plain page.
-    EXPECT_TRUE(sameHeader(correctedPage->header, plain->header));
-    ASSERT_EQ(correctedPage->pixels.size(), plain->pixels.size());
+// Every byte of the corrected page is its channel's table at the byte of
+// the plain page.
+void expectCorrected(const RasterPage& corrected, const RasterPage& plain,
+                     const ChannelTables& tables)
+{
+    EXPECT_EQ(corrected.header.cupsWidth, plain.header.cupsWidth);
+    EXPECT_EQ(corrected.header.cupsHeight, plain.header.cupsHeight);
+    ASSERT_EQ(corrected.pixels.size(), plain.pixels.size());
     std::size_t wrong = 0;
-    for (std::size_t i = 0; i < plain->pixels.size(); ++i)
-        wrong += correctedPage->pixels[i] != tables[i % 3][plain->pixels[i]] ? 1 : 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i)
+        wrong += corrected.pixels[i] != tables[i % 3][plain.pixels[i]] ? 1 : 0;
     EXPECT_EQ(wrong, 0u);
-    EXPECT_NE(correctedPage->pixels, plain->pixels);
+    EXPECT_NE(corrected.pixels, plain.pixels);
+}
 
-    // Taken away again, the filter corrects nothing, bit set or not.
-    ASSERT_TRUE(settings.WriteFileChoice(kModel, AdjustmentKind::Ton, true));
-    ASSERT_TRUE(correctQueue({QStringLiteral("remove"), PrivateCups::kQueue}));
-    EXPECT_FALSE(prefilterInPpd());
-    const std::optional<RasterPage> removed = print();
-    ASSERT_TRUE(removed) << m_cups.log().toStdString();
-    EXPECT_TRUE(removed->pixels == plain->pixels);
+class MakersRasterQueue : public CupsPipelineTest
+{
+protected:
+    void SetUp() override { startWith({}); }
+
+    // Starts the server with these lines added to its cups-files.conf.
+    void startWith(const QString& filesConf)
+    {
+        CupsPipelineTest::SetUp();
+        if (IsSkipped())
+            return;
+        QFile templ(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000-raster.ppd"));
+        ASSERT_TRUE(templ.open(QIODevice::ReadOnly));
+        const QString ppd = m_dir.filePath(QStringLiteral("lumen7000.ppd"));
+        ASSERT_TRUE(PrivateCups::writeText(
+            ppd, QString::fromLatin1(templ.readAll())
+                     .replace(QStringLiteral("@RASTER_DRIVER@"),
+                              QStringLiteral(QUILL_TEST_FIXTURES "/cups/raster-device"))));
+        const QString problem = m_cups.start(ppd, storeForFilters() + filesConf);
+        if (!problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
+    }
+
+    // Runs the queue script as the user "nobody", who may not read the
+    // server's PPD files; skips where the test cannot change its user.
+    ScriptRun correctQueueAsNobody(const QStringList& arguments)
+    {
+        ScriptRun run;
+        if (::getuid() != 0 || PrivateCups::run(QStringLiteral("id"), {QStringLiteral("nobody")}).isEmpty())
+            return run;
+        QProcess script;
+        script.start(QStringLiteral("runuser"),
+                     QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                 QStringLiteral("env"), QStringLiteral("CUPS_SERVER=") + m_cups.socket(),
+                                 QStringLiteral("CUPS_SERVERROOT=") + m_cups.root(),
+                                 QStringLiteral("QUILLMERE_WORKDIR=" QUILL_WORKDIR),
+                                 QStringLiteral(CORRECT_QUEUE_SCRIPT)} +
+                         arguments);
+        run.ok = script.waitForFinished(30000) && script.exitStatus() == QProcess::NormalExit &&
+                 script.exitCode() == 0;
+        run.log = QString::fromLocal8Bit(script.readAllStandardError());
+        return run;
+    }
+    bool mayChangeUser() const { return ::getuid() == 0; }
+};
+
+// A member of the server's administrators' group, here "nobody" by way of
+// its group, who cannot read the PPD files.
+class MakersRasterQueueOfAnotherAdministrator : public MakersRasterQueue
+{
+protected:
+    void SetUp() override
+    {
+        startWith(QStringLiteral("SystemGroup root %1\n")
+                      .arg(PrivateCups::run(QStringLiteral("id"),
+                                            {QStringLiteral("-gn"), QStringLiteral("nobody")})));
+    }
+};
+
+TEST_F(MakersRasterQueueOfAnotherAdministrator, SetsTheQueueUpWithThePpdTheServerHandsOut)
+{
+    if (!mayChangeUser())
+        GTEST_SKIP() << "only root may run the script as another user";
+    const QByteArray before = ppdOf();
+    const QStringList add{QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral("--model"),
+                          QStringLiteral("NALVO Lumen 7000"), QStringLiteral(QUILLMERE_CORRECT)};
+    const ScriptRun added = correctQueueAsNobody(add);
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+    EXPECT_TRUE(prefilterInPpd());
+    EXPECT_TRUE(ppdOf().contains("*QuillmereModel: \"NALVO Lumen 7000\""));
+    const ScriptRun removed = correctQueueAsNobody({QStringLiteral("remove"), PrivateCups::kQueue});
+    ASSERT_TRUE(removed.ok) << removed.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+}
+
+// Someone outside the administrators is told so, and the queue stays as it was.
+TEST_F(MakersRasterQueue, SaysSoWhenTheUserMayNotAdministerTheServer)
+{
+    if (!mayChangeUser())
+        GTEST_SKIP() << "only root may run the script as another user";
+    const QByteArray before = ppdOf();
+    const ScriptRun refused = correctQueueAsNobody(
+        {QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral(QUILLMERE_CORRECT)});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.log.contains(QStringLiteral("you may not change the queue")))
+        << refused.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+}
+
+TEST_F(MakersRasterQueue, APrintComesOutThroughTheTablesOfTheBalanceInForce)
+{
+    const QString model = QStringLiteral("Lumen 7000");
+    const ChannelTables tables = balanceFromTheEngine();
+    ASSERT_NE(tables, distinctTables()); // not a table the test made up
+    ASSERT_TRUE(saveBalanceInForce(m_store, model, m_dir.filePath(QStringLiteral("Estudio.ton")),
+                                   tables));
+    const QByteArray before = ppdOf();
+    const QStringList temporariesBefore = temporaries();
+    // The queue's make and model is a supported model: no --model needed.
+    const ScriptRun added =
+        correctQueue({QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral(QUILLMERE_CORRECT)});
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+    ASSERT_TRUE(prefilterInPpd());
+    EXPECT_TRUE(ppdOf().contains("*QuillmereModel: \"NALVO Lumen 7000\""));
+    EXPECT_TRUE(ppdOf().contains("*DefaultQuillmereGrayBalance: On"));
+
+    const std::optional<RasterPage> correctedPage = printOnRasterQueue();
+    ASSERT_TRUE(correctedPage) << m_cups.log().toStdString();
+    const std::optional<RasterPage> switchedOff =
+        printOnRasterQueue({QStringLiteral("QuillmereGrayBalance=Off")});
+    ASSERT_TRUE(switchedOff) << m_cups.log().toStdString();
+
+    RegistrySettings settings(m_store);
+    ASSERT_TRUE(settings.WriteFileChoice(model, AdjustmentKind::Ton, false));
+    const std::optional<RasterPage> plain = printOnRasterQueue();
+    ASSERT_TRUE(plain) << m_cups.log().toStdString();
+
+    ASSERT_EQ(plain->header.cupsColorSpace, CUPS_CSPACE_SRGB);
+    expectManyGrays(*plain);
+    EXPECT_TRUE(sameHeader(correctedPage->header, plain->header));
+    expectCorrected(*correctedPage, *plain, tables);
+    EXPECT_TRUE(switchedOff->pixels == plain->pixels);
+    // The filter leaves nothing behind in the server's TempDir.
+    EXPECT_EQ(temporaries(), temporariesBefore);
+
+    // Taken away again, the filter corrects nothing, bit set or not, and the
+    // PPD is the one the queue had.
+    ASSERT_TRUE(settings.WriteFileChoice(model, AdjustmentKind::Ton, true));
+    const ScriptRun removed = correctQueue({QStringLiteral("remove"), PrivateCups::kQueue});
+    ASSERT_TRUE(removed.ok) << removed.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+    const std::optional<RasterPage> withoutFilter = printOnRasterQueue();
+    ASSERT_TRUE(withoutFilter) << m_cups.log().toStdString();
+    EXPECT_TRUE(withoutFilter->pixels == plain->pixels);
+}
+
+// The program's own jobs through the CUPS spooler: one sent with the gray
+// balance off (as reference charts are) comes out uncorrected, whatever the
+// store says when it prints.
+TEST_F(MakersRasterQueue, TheProgramsJobWithTheGrayBalanceOffComesOutUncorrected)
+{
+    const ChannelTables tables = distinctTables();
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("Lumen 7000"),
+                                   m_dir.filePath(QStringLiteral("Estudio.ton")), tables));
+    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
+                              QStringLiteral(QUILLMERE_CORRECT)})
+                    .ok);
+    CupsSpooler spooler(m_cups.socket(), m_cups.root());
+    JobSettings settings(spooler.jobSettingsSize(PrivateCups::kQueue));
+    ASSERT_TRUE(spooler.readJobSettings(PrivateCups::kQueue, settings));
+    const auto printed = [&](PrintDocument::GrayBalance grayBalance) -> std::optional<RasterPage> {
+        QFile::remove(m_cups.output());
+        const std::unique_ptr<PrintDocument> document =
+            spooler.createDocument(PrivateCups::kQueue, settings);
+        if (!document || !document->begin(QStringLiteral("Carta"), grayBalance) ||
+            !document->printPage([](QPainter& painter) {
+                for (int level = 0; level < 256; ++level)
+                    painter.fillRect(level * 4, 0, 4, 200, QColor(level, level, level));
+            }) ||
+            !m_cups.waitForJobs())
+            return std::nullopt;
+        const auto pages = readRaster(m_cups.output());
+        return pages && pages->size() == 1 ? std::optional(pages->front()) : std::nullopt;
+    };
+    const std::optional<RasterPage> corrected = printed(PrintDocument::GrayBalance::InForce);
+    const std::optional<RasterPage> plain = printed(PrintDocument::GrayBalance::Off);
+    ASSERT_TRUE(corrected && plain) << m_cups.log().toStdString();
+    expectManyGrays(*plain);
+    expectCorrected(*corrected, *plain, tables);
+}
+
+// Adding twice keeps one setup; a queue of a model the list does not hold is
+// refused without --model and left as it was; --model binds it to any model.
+TEST_F(MakersRasterQueue, AddBindsTheQueueOnceAndRefusesAModelItCannotTell)
+{
+    const QByteArray before = ppdOf();
+    const QStringList add{QStringLiteral("add"), PrivateCups::kQueue,
+                          QStringLiteral(QUILLMERE_CORRECT)};
+    ASSERT_TRUE(correctQueue(add).ok);
+    ASSERT_TRUE(correctQueue(add).ok);
+    EXPECT_EQ(ppdOf().count("*QuillmereModel:"), 1);
+    EXPECT_EQ(ppdOf().count("*cupsPreFilter:"), 1);
+    // Without --model the queue keeps the model it is bound to.
+    ASSERT_TRUE(correctQueue(add + QStringList{QStringLiteral("--model"),
+                                               QStringLiteral("NALVO Lumen 9000")})
+                    .ok);
+    ASSERT_TRUE(correctQueue(add).ok);
+    EXPECT_TRUE(ppdOf().contains("*QuillmereModel: \"NALVO Lumen 9000\""));
+    ASSERT_TRUE(correctQueue({QStringLiteral("remove"), PrivateCups::kQueue}).ok);
+    EXPECT_EQ(ppdOf(), before);
+
+    // The same PPD under a make and model the supported list does not hold.
+    QByteArray renamed = before;
+    renamed.replace("*NickName: \"NALVO Lumen 7000\"", "*NickName: \"Acme Lumen 7000\"");
+    const QString other = m_dir.filePath(QStringLiteral("acme.ppd"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(renamed) == renamed.size());
+    file.close();
+    ASSERT_EQ(m_cups.addQueue(PrivateCups::kQueue, {QStringLiteral("-P"), other}), QString());
+    const QByteArray acme = ppdOf();
+    const ScriptRun refused = correctQueue(add);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.log.contains(QStringLiteral("--model"))) << refused.log.toStdString();
+    EXPECT_EQ(ppdOf(), acme);
+    for (const char* wrong : {"Lumen", "", "NALVO Lumen \"7000\""}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_FALSE(correctQueue(add + QStringList{QStringLiteral("--model"),
+                                                    QString::fromLatin1(wrong)})
+                         .ok);
+        EXPECT_EQ(ppdOf(), acme);
+    }
 }
 
 // Removing the package takes the filter off every queue it stands in front
 // of, with the script the package installs, so that no queue is left naming
 // a filter that is gone; an upgrade keeps it.
-TEST_F(CupsPipelineTest, RemovingThePackageGivesTheQueueBackToItsDriver)
+TEST_F(MakersRasterQueue, RemovingThePackageGivesTheQueueBackToItsDriver)
 {
+    const QByteArray before = ppdOf();
     ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
-                              QStringLiteral(QUILLMERE_CORRECT)}));
+                              QStringLiteral(QUILLMERE_CORRECT)})
+                    .ok);
     ASSERT_TRUE(prefilterInPpd());
 
     // The package's files, the queue script among them, below a root of their own.
@@ -201,7 +429,222 @@ TEST_F(CupsPipelineTest, RemovingThePackageGivesTheQueueBackToItsDriver)
     ASSERT_TRUE(prerm(QStringLiteral("upgrade")));
     EXPECT_TRUE(prefilterInPpd());
     ASSERT_TRUE(prerm(QStringLiteral("remove")));
-    EXPECT_FALSE(prefilterInPpd());
+    EXPECT_EQ(ppdOf(), before);
 }
+
+// Gutenprint's own PPD for a large-format photo inkjet, unchanged but for
+// what the script adds, bound to a model with --model. The filter's output
+// is kept by a small wrapper between it and the driver.
+class ThirdPartyDriverQueue : public CupsPipelineTest
+{
+protected:
+    void SetUp() override
+    {
+        CupsPipelineTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QString driver = QStringLiteral("/usr/lib/cups/driver/gutenprint.5.3");
+        if (!QFileInfo(driver).isExecutable())
+            GTEST_SKIP() << "no Gutenprint (printer-driver-gutenprint) at " << driver.toStdString();
+        const QString ppd = m_dir.filePath(QStringLiteral("gutenprint.ppd"));
+        QProcess cat;
+        cat.setStandardOutputFile(ppd);
+        cat.start(driver, {QStringLiteral("cat"), QStringLiteral("gutenprint.5.3://escp2-7900/expert")});
+        ASSERT_TRUE(cat.waitForFinished(30000) && cat.exitCode() == 0);
+        const QString problem = m_cups.start(ppd, storeForFilters());
+        if (!problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
+
+        QDir().mkpath(captured());
+        QFile::setPermissions(captured(), QFileDevice::Permissions(0x7777));
+        ASSERT_TRUE(PrivateCups::writeText(
+            wrapper(), QStringLiteral("#!/bin/bash\n"
+                                      "# Runs the filter and keeps a copy of what it writes.\n"
+                                      "set -o pipefail\n"
+                                      "\"%1\" \"$@\" | tee \"%2/job-$1.ras\"\n")
+                           .arg(QStringLiteral(QUILLMERE_CORRECT), captured())));
+        QFile::setPermissions(wrapper(), QFileDevice::Permissions(0x7755));
+    }
+
+    QString wrapper() const { return m_dir.filePath(QStringLiteral("capturing-filter")); }
+    QString captured() const { return m_dir.filePath(QStringLiteral("captured")); }
+    // The one page the filter wrote for a job.
+    std::optional<RasterPage> filterOutput(int job) const
+    {
+        const auto pages = readRaster(captured() + QStringLiteral("/job-%1.ras").arg(job));
+        if (!pages || pages->size() != 1)
+            return std::nullopt;
+        return pages->front();
+    }
+    QByteArray driverOutput() const
+    {
+        QFile file(m_cups.output());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ThirdPartyDriverQueue, RasterAndPdfJobsReachTheDriverCorrected)
+{
+    const QString model = QStringLiteral("P7900");
+    const ChannelTables tables = balanceFromTheEngine();
+    ASSERT_TRUE(saveBalanceInForce(m_store, model, m_dir.filePath(QStringLiteral("Estudio.ton")),
+                                   tables));
+    const QByteArray before = ppdOf();
+    // Its make and model is no model of ours: the queue must be bound.
+    const ScriptRun refused = correctQueue({QStringLiteral("add"), PrivateCups::kQueue, wrapper()});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.log.contains(QStringLiteral("--model"))) << refused.log.toStdString();
+    EXPECT_EQ(ppdOf(), before);
+    const ScriptRun added = correctQueue({QStringLiteral("add"), PrivateCups::kQueue,
+                                          QStringLiteral("--model"),
+                                          QStringLiteral("Estudio P7900"), wrapper()});
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+    // The driver insists on its own names: they stay as they were.
+    EXPECT_TRUE(ppdOf().contains("*NickName:      \"Epson Stylus Pro 7900 - CUPS+Gutenprint v5.3.4\""));
+
+    // A small sheet at the driver's draft resolution keeps the raster small.
+    const QStringList small{QStringLiteral("PageSize=A7"), QStringLiteral("StpQuality=Draft")};
+
+    // A raster job goes straight to the filter.
+    const RasterPage page = rasterPage(CUPS_CSPACE_RGB, 8, 3, 300, 420, [](unsigned x, unsigned y, unsigned c) {
+        return std::uint8_t(x * 3 + y + c * 60);
+    });
+    RasterPage sheet = page;
+    sheet.header.HWResolution[0] = sheet.header.HWResolution[1] = 360;
+    sheet.header.PageSize[0] = 210;
+    sheet.header.PageSize[1] = 297;
+    sheet.header.cupsRowFeed = 2;
+    const QString raster = m_dir.filePath(QStringLiteral("sheet.ras"));
+    ASSERT_TRUE(writeRaster(raster, {sheet}));
+    const int rasterJob = print(PrivateCups::kQueue, raster, small);
+    ASSERT_NE(rasterJob, 0);
+    const std::optional<RasterPage> rasterOut = filterOutput(rasterJob);
+    ASSERT_TRUE(rasterOut) << m_cups.log().toStdString();
+    std::vector<std::uint8_t> expected = sheet.pixels;
+    CorrectionTables(tables).apply(expected);
+    EXPECT_TRUE(rasterOut->pixels == expected);
+    EXPECT_FALSE(driverOutput().isEmpty()) << m_cups.log().toStdString();
+
+    // A PDF job is rasterized first, then corrected.
+    const int pdfJob = print(PrivateCups::kQueue, ramp(), small);
+    ASSERT_NE(pdfJob, 0);
+    const std::optional<RasterPage> corrected = filterOutput(pdfJob);
+    ASSERT_TRUE(corrected) << m_cups.log().toStdString();
+
+    // With the bit clear the filter passes the raster as it came, and the
+    // driver's output is byte for byte what it is without the filter.
+    ASSERT_TRUE(RegistrySettings(m_store).WriteFileChoice(model, AdjustmentKind::Ton, false));
+    const int plainJob = print(PrivateCups::kQueue, ramp(), small);
+    ASSERT_NE(plainJob, 0);
+    const std::optional<RasterPage> plain = filterOutput(plainJob);
+    ASSERT_TRUE(plain) << m_cups.log().toStdString();
+    expectManyGrays(*plain);
+    expectCorrected(*corrected, *plain, tables);
+    const QByteArray withFilter = driverOutput();
+
+    ASSERT_TRUE(correctQueue({QStringLiteral("remove"), PrivateCups::kQueue}).ok);
+    EXPECT_EQ(ppdOf(), before);
+    ASSERT_NE(print(PrivateCups::kQueue, ramp(), small), 0);
+    const QByteArray withoutFilter = driverOutput();
+    EXPECT_GT(withoutFilter.size(), 1000);
+    EXPECT_TRUE(withFilter == withoutFilter);
+}
+
+// A driverless colour printer (IPP Everywhere) taking PWG or Apple raster,
+// its queue made with lpadmin -m everywhere and bound to a model of another
+// maker.
+class DriverlessQueue : public CupsPipelineTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    static inline const QString kQueue = QStringLiteral("P900");
+
+    void SetUp() override
+    {
+        CupsPipelineTest::SetUp();
+        if (IsSkipped())
+            return;
+        QString problem = m_printer.start(QString::fromLatin1(GetParam()));
+        if (problem.isEmpty())
+            problem = m_cups.startServer(storeForFilters());
+        if (!problem.isEmpty())
+            GTEST_SKIP() << problem.toStdString();
+        // The printer may take a moment before it answers.
+        const QDeadlineTimer deadline(20000);
+        while (!(problem = m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
+                                                    QStringLiteral("-m"),
+                                                    QStringLiteral("everywhere")}))
+                    .isEmpty() &&
+               !deadline.hasExpired())
+            QThread::msleep(500);
+        ASSERT_EQ(problem, QString());
+    }
+
+    // What the printer received for a job, read back page by page.
+    std::optional<RasterPage> received(int job) const
+    {
+        for (const QString& path : m_printer.documents()) {
+            if (QFileInfo(path).fileName().startsWith(QString::number(job) + u'-')) {
+                const auto pages = readRaster(path);
+                if (pages && pages->size() == 1)
+                    return pages->front();
+            }
+        }
+        return std::nullopt;
+    }
+
+    DriverlessPrinter m_printer;
+};
+
+TEST_P(DriverlessQueue, EveryDocumentArrivesCorrectedInThePrintersRaster)
+{
+    const QString model = QStringLiteral("P900");
+    const ChannelTables tables = balanceFromTheEngine();
+    ASSERT_TRUE(saveBalanceInForce(m_store, model, m_dir.filePath(QStringLiteral("Estudio.ton")),
+                                   tables));
+    const QByteArray before = ppdOf(kQueue);
+    ASSERT_TRUE(before.contains(QByteArray("*cupsFilter2: \"") + GetParam()));
+    const ScriptRun added = correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
+                                          QStringLiteral("Estudio P900"),
+                                          QStringLiteral(QUILLMERE_CORRECT)});
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+
+    // A PDF, a picture and a CUPS raster page, each printed corrected and
+    // switched off.
+    const QString picture = m_dir.filePath(QStringLiteral("ramp.png"));
+    QImage ramp(256, 64, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < 64; ++y)
+            ramp.setPixel(x, y, qRgb(x, x, x));
+    }
+    ASSERT_TRUE(ramp.save(picture));
+    const QString raster = m_dir.filePath(QStringLiteral("page.ras"));
+    RasterPage page = rgbPage(CUPS_CSPACE_SRGB, 300, 200);
+    page.header.cupsBitsPerColor = 8;
+    ASSERT_TRUE(writeRaster(raster, {page}));
+    for (const QString& document : {this->ramp(), picture, raster}) {
+        SCOPED_TRACE(document.toStdString());
+        const int correctedJob = print(kQueue, document);
+        const int plainJob = print(kQueue, document, {QStringLiteral("QuillmereGrayBalance=Off")});
+        ASSERT_NE(correctedJob, 0);
+        ASSERT_NE(plainJob, 0);
+        const std::optional<RasterPage> corrected = received(correctedJob);
+        const std::optional<RasterPage> plain = received(plainJob);
+        ASSERT_TRUE(corrected && plain) << m_cups.log().toStdString();
+        EXPECT_EQ(unsigned(plain->header.cupsColorSpace), unsigned(CUPS_CSPACE_SRGB));
+        expectCorrected(*corrected, *plain, tables);
+        if (document == raster) {
+            EXPECT_TRUE(plain->pixels == page.pixels);
+        }
+    }
+
+    ASSERT_TRUE(correctQueue({QStringLiteral("remove"), kQueue}).ok);
+    EXPECT_EQ(ppdOf(kQueue), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DriverlessQueue,
+                         ::testing::Values("image/pwg-raster", "image/urf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[6] == 'p' ? "PwgRaster" : "AppleRaster");
+                         });
 
 } // namespace

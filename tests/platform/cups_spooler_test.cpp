@@ -91,6 +91,36 @@ TEST_F(PrivateCupsTest, ReportsQueueWithModelPpdAndDeviceAndItsJobSettings)
     EXPECT_EQ(settings.orientation(), JobSettings::kPortrait);
 }
 
+// A queue an administrator bound to a model (the queue script writes the
+// binding into its PPD) is offered under that model, as enrolled.
+TEST_F(PrivateCupsTest, AQueueBoundToAModelIsOfferedUnderItAsEnrolled)
+{
+    QFile fixture(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QByteArray bound = fixture.readAll();
+    bound.replace("*NickName: \"NALVO Lumen 7000\"", "*NickName: \"Estudio P900 - IPP Everywhere\"");
+    bound += "*QuillmereModel: \"Estudio P900\"\n";
+    QTemporaryDir dir;
+    const QString ppd = dir.filePath(QStringLiteral("p900.ppd"));
+    QFile file(ppd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bound) == bound.size());
+    file.close();
+    ASSERT_EQ(m_cups.addQueue(QStringLiteral("P900"), {QStringLiteral("-v"),
+                                                       QStringLiteral("file:///dev/null"),
+                                                       QStringLiteral("-P"), ppd}),
+              QString());
+
+    const std::vector<PrinterInfo> printers = CupsSpooler(socket(), m_cups.root()).printers();
+    ASSERT_EQ(printers.size(), 2u);
+    for (const PrinterInfo& printer : printers) {
+        SCOPED_TRACE(printer.name.toStdString());
+        const bool p900 = printer.name == QStringLiteral("P900");
+        EXPECT_EQ(printer.enrolled, p900);
+        EXPECT_EQ(printer.driverName, p900 ? QStringLiteral("Estudio P900")
+                                           : QStringLiteral("NALVO Lumen 7000"));
+    }
+}
+
 TEST_F(PrivateCupsTest, AJobReachesTheQueueAsPdf)
 {
     CupsSpooler spooler(socket(), m_cups.root());

@@ -119,6 +119,20 @@ TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
     EXPECT_EQ(page.pixel(14 + 72, 14), qRgb(255, 255, 255));
 }
 
+// The printing side corrects every chart but the reference charts, which the
+// job itself marks uncorrected: here the spooler's correction inverts the sheet.
+TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
+{
+    m_spooler.setSheetCorrection([](const QString&, QImage& sheet) { sheet.invertPixels(); });
+    for (int type = 1; type <= 9; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), 1);
+        const QImage page = sheet(jobs().back());
+        const bool reference = type >= 7;
+        EXPECT_EQ(page.pixel(14, 14), reference ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+}
+
 TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 {
     ASSERT_EQ(m_printer.Print(nullptr, request(1)), ChartPrinter::Outcome::Printed);

@@ -42,8 +42,20 @@ protected:
          testPrinter(QStringLiteral("Broken"), m_dir.filePath(QStringLiteral("broken/x.ppd"))),
          testPrinter(QStringLiteral("NoUpdate"),
                      kVariants + QStringLiteral("/without_update_devmode/x.ppd")),
-         testPrinter(QStringLiteral("No999"), kVariants + QStringLiteral("/without_999/x.ppd"))},
+         testPrinter(QStringLiteral("No999"), kVariants + QStringLiteral("/without_999/x.ppd")),
+         enrolledAs(testPrinter(QStringLiteral("Other maker"), kStandard + QStringLiteral("/lumen.ppd")),
+                    "Estudio P900"),
+         enrolledAs(testPrinter(QStringLiteral("Enrolled"), kStandard + QStringLiteral("/lumen.ppd")),
+                    "NALVO Lumen 5000")},
         m_dir.filePath(QStringLiteral("out"))};
+
+    // A printer an administrator enrolled under `model`.
+    static VirtualPrinter enrolledAs(VirtualPrinter printer, const char* model)
+    {
+        printer.info.driverName = QString::fromLatin1(model);
+        printer.info.enrolled = true;
+        return printer;
+    }
 };
 
 } // namespace
@@ -65,6 +77,10 @@ TEST_F(DriverExtensionTest, BindFindsTheLibraryBesideTheDriverFile)
         {"Broken", true, false, m_dir.filePath(QStringLiteral("broken"))},
         // One export missing fails the binding.
         {"NoUpdate", false, false, kVariants + QStringLiteral("/without_update_devmode")},
+        // The maker's library is for the maker's printers: another maker's
+        // printer prints with its own settings, though the library lies beside it.
+        {"Other maker", true, false, {}},
+        {"Enrolled", true, true, {}},
         // The printer cannot be opened: no folder was searched.
         {"Not installed", false, false, {}},
     };

@@ -38,6 +38,26 @@ TEST(PrinterPairs, OnlyExactDriverNamesMatchInSpoolerOrder)
     EXPECT_TRUE(matchSupportedPrinters(installed, SupportedDriverList{}).isEmpty());
 }
 
+// An administrator may enroll a printer under a model of its own, of this
+// maker or another: it is offered whatever the list says.
+TEST(PrinterPairs, EnrolledPrintersAreOfferedBesideTheSupportedOnes)
+{
+    const QList<PrinterPair> installed = {
+        {"office", "Generic PostScript Printer"},
+        {"P900", "Estudio P900", true},
+        {"Lab", "NALVO Lumen 7000"},
+        {"Lab 5000", "NALVO Lumen 5000", true},
+    };
+    QStringList names;
+    for (const PrinterPair& pair : matchSupportedPrinters(installed, supportedList()))
+        names << pair.printerName;
+    EXPECT_EQ(names, QStringList({"P900", "Lab", "Lab 5000"}));
+    names.clear();
+    for (const PrinterPair& pair : matchSupportedPrinters(installed, SupportedDriverList{}))
+        names << pair.printerName;
+    EXPECT_EQ(names, QStringList({"P900", "Lab 5000"}));
+}
+
 TEST(PrinterPairs, ModelPartOfTheSelectedPrinter)
 {
     const QList<PrinterPair> pairs = {{"Studio-9000", "NALVO Lumen 9000"},
@@ -52,4 +72,8 @@ TEST(PrinterPairs, ModelPartOfTheSelectedPrinter)
 
     EXPECT_EQ(ModelPart("NALVO Y "), "Y ");
     EXPECT_EQ(ModelPart("NALVO"), "");
+    // A model of another maker loses its own maker word.
+    EXPECT_EQ(ModelPart("Estudio P900"), "P900");
+    EXPECT_EQ(ModelPart("Estudio Pro 7900"), "Pro 7900");
+    EXPECT_EQ(ModelPart("Estudio"), "");
 }

@@ -2,7 +2,7 @@
 
 // A CUPS server of the test's own: its configuration, spool and socket in a
 // temporary folder, and one queue "Lumen" writing to a file device, with the
-// PPD the test gives. Nothing of the machine's own printing system is touched.
+// PPD the test gives, or the queues the test adds. Nothing of the machine's own printing system is touched.
 // Tests skip, with the reason, where no cupsd can start.
 
 #include <QDeadlineTimer>
@@ -33,6 +33,18 @@ public:
     // SetEnv lines that give filters an environment variable).
     QString start(const QString& ppd, const QString& filesConf = {})
     {
+        QString problem = startServer(filesConf);
+        if (problem.isEmpty())
+            problem = addQueue(kQueue, {QStringLiteral("-v"), QStringLiteral("file://") + output(),
+                                        QStringLiteral("-P"), ppd});
+        if (problem.isEmpty())
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment());
+        return problem;
+    }
+
+    // Starts the server without a queue; empty when that worked, or why not.
+    QString startServer(const QString& filesConf = {})
+    {
         const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
         if (!QFileInfo(cupsd).isExecutable())
             return QStringLiteral("no cupsd at ") + cupsd;
@@ -45,7 +57,7 @@ public:
         }
         const QString group = run(QStringLiteral("id"), {QStringLiteral("-gn")});
         if (!writeText(m_root.filePath(QStringLiteral("cupsd.conf")),
-                       QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\n"
+                       QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\n"
                                       "DefaultPaperSize A4\nBrowsing No\nDefaultAuthType None\n"
                                       "<Location />\nOrder allow,deny\nAllow all\n"
                                       "</Location>\n")
@@ -71,17 +83,34 @@ public:
         if (!QFileInfo::exists(socket()))
             return QStringLiteral("a private cupsd could not start here: ") +
                    QString::fromLocal8Bit(m_cupsd.readAllStandardError()) + log();
+        return {};
+    }
 
+    // Adds an enabled queue with lpadmin's other arguments (-v URI, -P PPD,
+    // -m everywhere); empty when that worked, or why not.
+    QString addQueue(const QString& name, const QStringList& arguments) const
+    {
         QProcess lpadmin;
         lpadmin.setProcessEnvironment(environment());
         lpadmin.start(QStringLiteral("lpadmin"),
-                      {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"),
-                       QStringLiteral("file://") + output(), QStringLiteral("-P"), ppd});
-        if (!lpadmin.waitForFinished(20000) || lpadmin.exitCode() != 0)
-            return QStringLiteral("the private cupsd refused a queue: ") +
+                      QStringList{QStringLiteral("-p"), name, QStringLiteral("-E")} + arguments);
+        if (!lpadmin.waitForFinished(30000) || lpadmin.exitCode() != 0)
+            return QStringLiteral("the private cupsd refused the queue %1: ").arg(name) +
                    QString::fromLocal8Bit(lpadmin.readAllStandardError());
-        run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment());
         return {};
+    }
+
+    // Waits until no job is left (done or failed); false when jobs remain
+    // after `milliseconds`.
+    bool waitForJobs(int milliseconds = 120000) const
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        while (!run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, environment()).isEmpty()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(200);
+        }
+        return true;
     }
 
     // The environment of a client of this server.
@@ -96,7 +125,12 @@ public:
     QString root() const { return m_root.path(); }
     QString socket() const { return m_root.filePath(QStringLiteral("cups.sock")); }
     QString output() const { return m_root.filePath(QStringLiteral("out.prn")); }
-    QString queuePpd() const { return m_root.filePath(QStringLiteral("ppd/") + kQueue + ".ppd"); }
+    QString queuePpd(const QString& queue = kQueue) const
+    {
+        return m_root.filePath(QStringLiteral("ppd/") + queue + ".ppd");
+    }
+    // The server's TempDir, where its filters make their temporary files.
+    QString tempDir() const { return m_root.filePath(QStringLiteral("tmp")); }
     QString log() const
     {
         QFile file(m_root.filePath(QStringLiteral("log/error_log")));
