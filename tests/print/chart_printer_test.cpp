@@ -126,7 +126,7 @@ TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
     m_spooler.setSheetCorrection([](const QString&, QImage& sheet) { sheet.invertPixels(); });
     for (int type = 1; type <= 9; ++type) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request(type)), 1);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), ChartPrinter::Outcome::Printed);
         const QImage page = sheet(jobs().back());
         const bool reference = type >= 7;
         EXPECT_EQ(page.pixel(14, 14), reference ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
