@@ -14,16 +14,6 @@
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_curve_editor";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 // Counts the paint events of the widgets it watches, so that the benchmark
 // shows that every step really painted the graph and the preview.
 class PaintCounter : public QObject
@@ -84,7 +74,6 @@ struct EditorOnScreen
 // the preview are painted again before the next step.
 static void curveEditorDragStep(benchmark::State& state)
 {
-    application();
     EditorOnScreen editor;
     // A point at input 128, then held by the left button.
     const QPoint point(2 + 255, 1 + 90);
@@ -110,3 +99,19 @@ static void curveEditorDragStep(benchmark::State& state)
         benchmark::Counter(double(previewPaints.paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(curveEditorDragStep)->Unit(benchmark::kMicrosecond);
+
+// The application lives in main() rather than in a static, so that it ends
+// before the program's statics do: the pointing device the mouse events
+// bring into being belongs to it and must go while Qt's list of devices is
+// still there.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

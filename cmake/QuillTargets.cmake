@@ -9,28 +9,60 @@ endfunction()
 # its own under the build tree holds one link, named like the folder's path
 # below src/, to the folder. A target therefore sees the headers of the
 # libraries it links and nothing else, so an include of a library that was
-# not declared fails to build instead of creeping in.
+# not declared fails to build instead of creeping in. A folder that holds
+# more than one library names each library's headers after the name: the
+# folder's path is then a folder of links, one a header, in each root.
 function(quill_include_root name out)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     set(root ${PROJECT_BINARY_DIR}/include_roots/${name})
-    get_filename_component(parent ${root}/${relative} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${relative} SYMBOLIC)
+    set(link ${root}/${relative})
+    # A root made by an earlier configure may be of the other form: a link is
+    # removed as a link, never followed into the source folder.
+    if(IS_SYMLINK ${link})
+        file(REMOVE ${link})
+    elseif(IS_DIRECTORY ${link})
+        file(REMOVE_RECURSE ${link})
+    endif()
+    if(ARGN)
+        file(MAKE_DIRECTORY ${link})
+        foreach(header ${ARGN})
+            get_filename_component(header_name ${header} NAME)
+            file(CREATE_LINK ${header} ${link}/${header_name} SYMBOLIC)
+        endforeach()
+    else()
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+    endif()
     set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# quill_library(<name> [QT] [PUBLIC <targets...>] [PRIVATE <targets...>])
+# quill_library(<name> [QT] [FILES <files...>] [PUBLIC <targets...>] [PRIVATE <targets...>])
 # Builds every .cpp/.h/.ui in the calling folder into a static library.
 # PUBLIC names the libraries the folder's headers include, PRIVATE those only
 # its sources use. QT turns on moc/uic/rcc for folders that hold widgets.
+# FILES splits a folder: that library takes the files named, and a later
+# call without FILES in the same folder takes the rest.
 function(quill_library name)
-    cmake_parse_arguments(ARG "QT" "" "PUBLIC;PRIVATE" ${ARGN})
-    quill_include_root(${name} root)
+    cmake_parse_arguments(ARG "QT" "" "FILES;PUBLIC;PRIVATE" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    get_directory_property(claimed QUILL_CLAIMED_SOURCES)
+    if(ARG_FILES)
+        list(TRANSFORM ARG_FILES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+        set_property(DIRECTORY APPEND PROPERTY QUILL_CLAIMED_SOURCES ${sources})
+    elseif(claimed)
+        list(REMOVE_ITEM sources ${claimed})
+    endif()
+    set(own_headers)
+    if(ARG_FILES OR claimed)
+        set(own_headers ${sources})
+        list(FILTER own_headers INCLUDE REGEX "\\.h$")
+    endif()
+    quill_include_root(${name} root ${own_headers})
     if(NOT sources)
         # A folder still waiting for its first class: keep the target (and its
         # dependencies) so that others can already name it.

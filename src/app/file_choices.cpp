@@ -4,6 +4,7 @@
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/setting_file.h"
+#include "pages/common/file_outcome_message.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
@@ -60,7 +61,7 @@ bool FileChoices::printerChanged()
     // The registry's setting counts only while it still pairs the registry's
     // gray balance and gray tone files.
     if (settingSelected()) {
-        SettingFile setting(m_owner);
+        SettingFile setting;
         const bool pairsTheChoices =
             m_settings.Load(m_settings.CurrentName(), setting) &&
             sameName(setting.grayBalanceName(), m_balances.CurrentName()) &&
@@ -96,7 +97,7 @@ void FileChoices::settingChosen()
     QString name = m_settings.CurrentName();
     m_settingBalanceName.clear();
     m_settingToneName.clear();
-    SettingFile setting(m_owner);
+    SettingFile setting;
     if (!m_settings.Load(name, setting)) {
         tell(Str::FileNotFound, name);
         m_settings.control().setCurrentIndex(0);
@@ -138,7 +139,7 @@ void FileChoices::balanceChosen()
     m_balanceValues = GrayBalanceValues::general();
     m_balanceDateText.clear();
     QString name = m_balances.CurrentName();
-    GrayBalanceFile file(m_owner);
+    GrayBalanceFile file;
     if (!m_balances.Load(name, file)) {
         tell(Str::FileNotFound, name);
         m_balances.control().setCurrentIndex(0);
@@ -169,7 +170,7 @@ void FileChoices::balanceChosen()
 void FileChoices::toneChosen()
 {
     QString name = m_tones.CurrentName();
-    GrayToneFile file(m_owner);
+    GrayToneFile file;
     FileLocation where;
     if (!readTone(name, file, where)) {
         if (!name.isEmpty())
@@ -310,7 +311,7 @@ bool FileChoices::readTone(const QString& name, GrayToneFile& file, FileLocation
 
 void FileChoices::mergeTone()
 {
-    MergeToneIntoBalance(m_resolver.modelFolderName(), m_owner, m_registry);
+    showFileOutcome(m_owner, MergeToneIntoBalance(m_resolver.modelFolderName(), m_registry));
 }
 
 void FileChoices::store(const FileList& list, const QString& name) const
@@ -330,7 +331,7 @@ bool FileChoices::deleteSettingsUsing(const QString& name, SettingField field)
     ListControl& control = m_settings.control();
     for (int i = 1; i < control.count(); ++i) {
         const QString settingName = control.text(i) + adjustmentExtension(AdjustmentKind::Cmb);
-        SettingFile setting(m_owner);
+        SettingFile setting;
         if (m_settings.Load(settingName, setting) && sameName((setting.*field)(), name))
             users << settingName;
     }

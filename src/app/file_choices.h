@@ -9,9 +9,9 @@
 // are the chosen ones. Opening pages, printing and the window itself are left
 // to the main window.
 
-#include "files/combo_list_control.h"
 #include "files/file_list.h"
 #include "files/gray_balance_file.h"
+#include "pages/common/combo_list_control.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -3,6 +3,7 @@
 #include "files/file_name_check.h"
 #include "files/save_adjustment.h"
 #include "files/setting_file.h"
+#include "pages/common/file_outcome_message.h"
 #include "pages/common/limit_plain_text.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
@@ -54,7 +55,7 @@ SettingsPage::SettingsPage(PageRegistry& registry, WizardSession& session, QWidg
             [this] { this->registry().backToMain(); });
 
     m_ui->nameEdit->setText(
-        FileNameCheck(AdjustmentKind::Cmb, this).WithoutExtension(m_selection.fileName));
+        FileNameCheck(AdjustmentKind::Cmb).WithoutExtension(m_selection.fileName));
     fillFileLists();
     fillTestImages();
     updateEnabledState();
@@ -66,7 +67,7 @@ void SettingsPage::fillFileLists()
 {
     m_balances.Fill();
     m_tones.Fill();
-    SettingFile setting(this);
+    SettingFile setting;
     const bool fromSetting = !m_selection.fileName.isEmpty() &&
                              setting.Read(QDir(m_selection.folder).filePath(m_selection.fileName));
     if (fromSetting) {
@@ -129,16 +130,18 @@ void SettingsPage::save()
     if (!showMessage(this, Str::AskSaveFile, QString(), MessageStyle::Question))
         return;
     const QString name = m_ui->nameEdit->text();
-    const FileNameCheck check(AdjustmentKind::Cmb, this);
-    if (!check.Check(name, m_ui->nameEdit))
+    const FileNameCheck check(AdjustmentKind::Cmb);
+    if (!showFileOutcome(this, check.Check(name), m_ui->nameEdit))
         return;
     // A valid name holds no point, so it never brings an extension of its own.
     const QString fileName = name + check.extension();
-    SettingFile file(this);
+    SettingFile file;
     file.setFields(m_balanceName, m_toneName, m_ui->commentEdit->toPlainText());
     const QString path = QDir(m_selection.folder).filePath(fileName);
-    if (!SaveAdjustment(file, AdjustmentKind::Cmb, m_selection.shortModelName(), path, this,
-                        context().registry))
+    if (!settleFileOutcome(this, [&](bool answered) {
+            return SaveAdjustment(file, AdjustmentKind::Cmb, m_selection.shortModelName(), path,
+                                  context().registry, !answered);
+        }))
         return;
     // The main window selects this setting when the page ends.
     m_selection.fileName = fileName;

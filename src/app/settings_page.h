@@ -9,8 +9,8 @@
 // and the test picture back from the session's selection when the page ends.
 // Putting the setting's files in force is the main window's.
 
-#include "files/combo_list_control.h"
 #include "files/file_list.h"
+#include "pages/common/combo_list_control.h"
 #include "pages/common/wizard_page.h"
 
 #include <memory>

@@ -31,27 +31,32 @@ CorrectionInForce CorrectionLookup::forModel(const QString& modelFolder) const
         RegistrySettings(m_store).ReadFileChoice(modelFolder, AdjustmentKind::Ton);
     if (!path)
         return {};
+    return forFile(*path);
+}
+
+CorrectionInForce CorrectionLookup::forFile(const QString& path) const
+{
     // The same file the program's lists show for this name.
-    const QString actual = FileSearch::resolve(*path);
+    const QString actual = FileSearch::resolve(path);
     QFile file(actual);
-    if (path->isEmpty() || !QFileInfo(actual).isFile() || !file.open(QIODevice::ReadOnly))
-        return problem(CorrectionProblem::FileMissing, *path);
+    if (path.isEmpty() || !QFileInfo(actual).isFile() || !file.open(QIODevice::ReadOnly))
+        return problem(CorrectionProblem::FileMissing, path);
     // Exactly the record: a shorter file lacks the tables, and a longer one
     // is not a file the program wrote, so its bytes at the tables' place
     // cannot be trusted to be tables.
     if (file.size() != qint64(GrayBalanceFile::kSize))
-        return problem(CorrectionProblem::WrongSize, *path);
+        return problem(CorrectionProblem::WrongSize, path);
     file.close();
     GrayBalanceFile record;
     if (!record.Read(actual))
-        return problem(CorrectionProblem::WrongSize, *path);
+        return problem(CorrectionProblem::WrongSize, path);
     if (!record.declaresFinalTables())
-        return problem(CorrectionProblem::WrongVersion, *path);
+        return problem(CorrectionProblem::WrongVersion, path);
 
     CorrectionInForce found;
     found.tables = CorrectionTables(record.finalTables());
     found.problem = CorrectionProblem::None;
-    found.path = *path;
+    found.path = path;
     return found;
 }
 

@@ -43,6 +43,9 @@ public:
     // model name without the maker word), read afresh on every call, since
     // the program may change it between two prints.
     CorrectionInForce forModel(const QString& modelFolder) const;
+    // The correction of one gray balance file, in force or not, checked as
+    // the one in force would be (a missing file is E0001 and so on).
+    CorrectionInForce forFile(const QString& path) const;
 
 private:
     CorrectionInForce problem(CorrectionProblem problem, const QString& path) const;

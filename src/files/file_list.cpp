@@ -167,7 +167,9 @@ void FileList::ensureDefaultBalanceFile(const QString& folder) const
         return;
     GrayBalanceFile file;
     DefaultBalanceFile::fill(file, m_resolver.modelFolderName());
-    file.Write(path, false);
+    // A folder that cannot take the file lists without it; a save there
+    // fails later with its own message, where the user asked for one.
+    static_cast<void>(file.Write(path, false));
 }
 
 void FileList::selectRegistryChoice()

@@ -1,7 +1,6 @@
 #include "files/file_name_check.h"
 
 #include "files/cp1252.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
@@ -24,31 +23,22 @@ bool hasRefusedCharacter(const QString& name)
 
 } // namespace
 
-FileNameCheck::FileNameCheck(AdjustmentKind kind, QWidget* owner)
-    : m_kind(kind), m_extension(adjustmentExtension(kind)), m_owner(owner)
+FileNameCheck::FileNameCheck(AdjustmentKind kind)
+    : m_kind(kind), m_extension(adjustmentExtension(kind))
 {
 }
 
-bool FileNameCheck::Check(const QString& name, QWidget* nameField) const
+FileOutcome FileNameCheck::Check(const QString& name) const
 {
-    int message = 0;
     // A name of blanks only would show as an empty entry in the lists.
     if (name.trimmed().isEmpty())
-        message = Str::NoFileName;
-    else if (hasRefusedCharacter(name))
-        message = Str::InvalidFileNameChars;
-    if (message != 0) {
-        if (nameField)
-            nameField->setFocus();
-        showMessage(m_owner, message);
-        return false;
-    }
+        return FileOutcome::nameRefused(Str::NoFileName);
+    if (hasRefusedCharacter(name))
+        return FileOutcome::nameRefused(Str::InvalidFileNameChars);
     if (m_kind == AdjustmentKind::Ton &&
-        name.compare(storedText(Str::OriginalName), Qt::CaseInsensitive) == 0) {
-        showMessage(m_owner, Str::CannotOverwriteOriginal);
-        return false;
-    }
-    return true;
+        name.compare(storedText(Str::OriginalName), Qt::CaseInsensitive) == 0)
+        return FileOutcome::failed(Str::CannotOverwriteOriginal);
+    return FileOutcome::done();
 }
 
 QString FileNameCheck::WithExtension(const QString& name) const

@@ -61,7 +61,7 @@ GrayBalanceValues GrayBalanceValues::general()
     return v;
 }
 
-GrayBalanceFile::GrayBalanceFile(QWidget* owner) : RecordFile(kSize, owner) {}
+GrayBalanceFile::GrayBalanceFile() : RecordFile(kSize) {}
 
 void GrayBalanceFile::writeHeader(QStringView modelFolderName, QStringView comment,
                                   const QDateTime& created)

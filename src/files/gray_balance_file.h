@@ -49,7 +49,7 @@ public:
 
     using GrayPointValues = std::array<std::int16_t, kGrayPointCount>;
 
-    explicit GrayBalanceFile(QWidget* owner = nullptr);
+    GrayBalanceFile();
 
     // The header: signature, table position, model folder name, comment and
     // the creation time (normally the clock at the moment of saving).

@@ -24,7 +24,7 @@ std::size_t tableOf(int channel)
 }
 } // namespace
 
-GrayToneFile::GrayToneFile(QWidget* owner) : RecordFile(kSize, owner) {}
+GrayToneFile::GrayToneFile() : RecordFile(kSize) {}
 
 void GrayToneFile::setCurves(const ChannelPoints& points, int count,
                              const std::array<std::uint8_t, 3>& flags, QStringView comment,

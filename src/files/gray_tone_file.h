@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kSize = 1024;
     static constexpr std::size_t kCommentSize = 128;
 
-    explicit GrayToneFile(QWidget* owner = nullptr);
+    GrayToneFile();
 
     // Fills the whole record from the page's curves: the inputs of the first
     // `count` points of each channel (the other slots stay 0; `count` is cut

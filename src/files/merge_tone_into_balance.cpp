@@ -3,20 +3,23 @@
 #include "files/gray_balance_file.h"
 #include "files/gray_tone_file.h"
 #include "files/registry_settings.h"
+#include "strings/string_ids.h"
 
-namespace {
-
-bool merge(RegistrySettings& registry, const QString& model, QWidget* owner)
+FileOutcome MergeToneIntoBalance(const QString& modelFolderName, RegistryStore& registry)
 {
-    const std::optional<QString> balancePath = registry.ReadFileChoice(model, AdjustmentKind::Ton);
-    GrayBalanceFile balance(owner);
-    if (!balancePath || balancePath->isEmpty() || !balance.Read(*balancePath))
-        return false;
+    RegistrySettings settings(registry);
+    const std::optional<QString> balancePath =
+        settings.ReadFileChoice(modelFolderName, AdjustmentKind::Ton);
+    if (!balancePath || balancePath->isEmpty())
+        return FileOutcome::failed(0);
+    GrayBalanceFile balance;
+    if (!balance.Read(*balancePath))
+        return FileOutcome::failed(Str::CannotReadFile, *balancePath);
 
     // The path is recorded even when its file cannot be read; the tables
     // then stay zero, so the final tables equal the current curves.
     const QString tonePath =
-        registry.ReadFileChoice(model, AdjustmentKind::Gap).value_or(QString());
+        settings.ReadFileChoice(modelFolderName, AdjustmentKind::Gap).value_or(QString());
     ChannelTables tables{};
     GrayToneFile tone;
     if (!tonePath.isEmpty() && tone.Read(tonePath)) {
@@ -25,12 +28,4 @@ bool merge(RegistrySettings& registry, const QString& model, QWidget* owner)
     }
     balance.mergeTone(tonePath, tables);
     return balance.Write(*balancePath, false);
-}
-
-} // namespace
-
-bool MergeToneIntoBalance(const QString& modelFolderName, QWidget* owner, RegistryStore& registry)
-{
-    RegistrySettings settings(registry);
-    return merge(settings, modelFolderName, owner);
 }

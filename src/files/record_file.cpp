@@ -5,7 +5,6 @@
 #include "files/date_text.h"
 #include "files/file_search.h"
 #include "platform/file_replacer.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 
 #include <QFile>
@@ -13,7 +12,7 @@
 #include <algorithm>
 #include <cassert>
 
-RecordFile::RecordFile(std::size_t size, QWidget* owner) : m_record(size, 0), m_owner(owner) {}
+RecordFile::RecordFile(std::size_t size) : m_record(size, 0) {}
 
 bool RecordFile::Read(const QString& path)
 {
@@ -29,20 +28,17 @@ bool RecordFile::Read(const QString& path)
     return true;
 }
 
-bool RecordFile::Write(const QString& path, bool confirmOverwrite)
+FileOutcome RecordFile::Write(const QString& path, bool askBeforeReplacing)
 {
     // The user's "foo" and an existing "Foo" are one file, as on the system
     // the files come from: replace that one rather than add a second.
     const QString actual = FileSearch::resolve(path);
-    if (confirmOverwrite && QFileInfo(actual).isFile() &&
-        !showMessage(m_owner, Str::AskReplaceFile, QString(), MessageStyle::Question))
-        return false;
-    if (!FileReplacer::replace(actual, m_record)) {
-        showMessage(m_owner, Str::CannotSaveToDisk, path);
-        return false;
-    }
+    if (askBeforeReplacing && QFileInfo(actual).isFile())
+        return FileOutcome::question(Str::AskReplaceFile);
+    if (!FileReplacer::replace(actual, m_record))
+        return FileOutcome::failed(Str::CannotSaveToDisk, path);
     setDateTextFromFile(actual);
-    return true;
+    return FileOutcome::done();
 }
 
 bool RecordFile::Exists(const QString& path)

@@ -6,15 +6,14 @@
 // nothing of the fields themselves; those belong to the derived classes.
 //
 // Writing replaces the file atomically, so a failed or interrupted write never
-// costs the user the old file. The two messages of a write (the overwrite
-// question and "cannot save") are asked here, through the program's message
-// routine, with the owner window as parent; reading shows nothing and leaves
-// the message to the caller.
+// costs the user the old file. Neither reading nor writing shows anything: a
+// write returns the question to ask before an existing file is replaced and
+// the message of a failure, and the page that saves shows them.
 
-#include <QPointer>
+#include "files/file_outcome.h"
+
 #include <QString>
 #include <QStringView>
-#include <QWidget>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -30,11 +29,12 @@ public:
     // Nothing in the record is checked.
     bool Read(const QString& path);
 
-    // Writes the record as the file's whole content. An existing file is
-    // replaced only after the user says OK to the overwrite question (when
-    // `confirmOverwrite` is on); a failure shows "cannot save" and keeps the
-    // old file as it was.
-    bool Write(const QString& path, bool confirmOverwrite);
+    // Writes the record as the file's whole content. With
+    // `askBeforeReplacing` on, an existing file is left alone and the outcome
+    // is the overwrite question (message 131): the caller asks it and, on OK,
+    // calls again with it off. A failed write keeps the old file as it was
+    // and fails with "cannot save" (147) naming `path`.
+    FileOutcome Write(const QString& path, bool askBeforeReplacing);
 
     // True when the path names a file that can be opened for reading.
     static bool Exists(const QString& path);
@@ -47,7 +47,7 @@ public:
     std::span<const std::uint8_t> bytes() const { return m_record; }
 
 protected:
-    RecordFile(std::size_t size, QWidget* owner);
+    explicit RecordFile(std::size_t size);
 
     // Field accessors. Offsets and sizes are the derived classes' constants;
     // they must lie inside the record.
@@ -72,6 +72,5 @@ private:
     void setDateTextFromFile(const QString& path);
 
     std::vector<std::uint8_t> m_record;
-    QPointer<QWidget> m_owner;
     QString m_dateText;
 };

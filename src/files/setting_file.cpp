@@ -6,7 +6,7 @@ constexpr std::size_t kToneNameAt = 32;
 constexpr std::size_t kCommentAt = 64;
 } // namespace
 
-SettingFile::SettingFile(QWidget* owner) : RecordFile(kSize, owner) {}
+SettingFile::SettingFile() : RecordFile(kSize) {}
 
 void SettingFile::setFields(QStringView grayBalanceName, QStringView grayToneName,
                             QStringView comment)

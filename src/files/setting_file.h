@@ -16,7 +16,7 @@ public:
     static constexpr std::size_t kNameSize = 32;
     static constexpr std::size_t kCommentSize = 128;
 
-    explicit SettingFile(QWidget* owner = nullptr);
+    SettingFile();
 
     // Clears the whole record, then stores the three texts; each is cut to its
     // field.

@@ -99,6 +99,23 @@ bool placeFile(const ReplaceOptions& options, const std::string& temp, const std
     return options.place ? options.place(from, to) : FileReplacer::renameInto(from, to);
 }
 
+// Writes the content through a stream of its own over the temporary's
+// descriptor (closing the stream leaves the descriptor, and the lock, open).
+bool writeThroughStream(int fd, const FileReplacer::ContentWriter& write)
+{
+    const int copy = ::dup(fd);
+    std::FILE* stream = copy < 0 ? nullptr : ::fdopen(copy, "w+b");
+    if (!stream) {
+        if (copy >= 0)
+            ::close(copy);
+        return false;
+    }
+    // Pictures are written in large pieces; a large buffer spares calls.
+    std::setvbuf(stream, nullptr, _IOFBF, std::size_t(1) << 20);
+    const bool written = write(stream) && std::fflush(stream) == 0 && !std::ferror(stream);
+    return std::fclose(stream) == 0 && written;
+}
+
 } // namespace
 
 bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> bytes)
@@ -106,8 +123,20 @@ bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> by
     return replace(path, bytes, ReplaceOptions{});
 }
 
+bool FileReplacer::replace(const QString& path, const ContentWriter& write)
+{
+    return replaceWith(path, ReplaceOptions{},
+                       [&](int fd) { return writeThroughStream(fd, write); });
+}
+
 bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> bytes,
                            const ReplaceOptions& options)
+{
+    return replaceWith(path, options, [&](int fd) { return writeAll(fd, bytes); });
+}
+
+bool FileReplacer::replaceWith(const QString& path, const ReplaceOptions& options,
+                               const std::function<bool(int)>& fill)
 {
     const std::string target = targetOf(QFile::encodeName(path).toStdString());
     if (isReadOnly(target))
@@ -121,7 +150,7 @@ bool FileReplacer::replace(const QString& path, std::span<const std::uint8_t> by
     // fsync reports any error of the writes, so the descriptor can stay open
     // (and the temporary locked) until the file is in place.
     if (!takeOverAttributes(temp.descriptor(), target, options.newFileMode) ||
-        !writeAll(temp.descriptor(), bytes) || ::fsync(temp.descriptor()) != 0 ||
+        !fill(temp.descriptor()) || ::fsync(temp.descriptor()) != 0 ||
         !placeFile(options, temp.path(), target))
         return false;
     temp.placed();

@@ -15,6 +15,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <span>
@@ -44,10 +45,23 @@ public:
                         const ReplaceOptions& options);
     static bool replace(const QString& path, std::span<const std::uint8_t> bytes);
 
+    // Writes the new content through `write`, which gets a stream open for
+    // writing (and reading back) at the start of the hidden file, for content
+    // too large to be held twice in memory. False from `write`, or an error
+    // of the stream, fails the replacement as a failed write would.
+    using ContentWriter = std::function<bool(std::FILE* stream)>;
+    static bool replace(const QString& path, const ContentWriter& write);
+
     // The ordinary last step of a replacement: one rename, which readers in
     // other processes see as a single change from the old file to the new.
     static bool renameInto(const QString& temporaryPath, const QString& targetPath);
 
+private:
+    // A replacement whose content `fill` writes to the temporary's descriptor.
+    static bool replaceWith(const QString& path, const ReplaceOptions& options,
+                            const std::function<bool(int descriptor)>& fill);
+
+public:
     // For tests: every following replace may write at most `bytes` bytes of
     // new content and then fails as a full disk would; nullopt lifts the limit.
     static void setWriteLimitForTesting(std::optional<std::size_t> bytes);

@@ -5,6 +5,7 @@
 #include "platform/system_info.h"
 #include "strings/string_ids.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -125,6 +126,11 @@ TEST(ApplicationStartUp, RunsTheMainWindowOnlyForTheFirstCopyOnASupportedSystem)
 
 namespace {
 
+// How long a copy of the program may take to start, open its window or end:
+// on a loaded two-core machine starting Qt takes seconds, not milliseconds,
+// so the limit only catches a copy that hangs.
+constexpr int kProcessLimitMs = 60000;
+
 // One copy of the program started as its own process.
 class Probe
 {
@@ -137,14 +143,15 @@ public:
     ~Probe()
     {
         m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000))
+        if (!m_process.waitForFinished(kProcessLimitMs))
             m_process.kill();
     }
 
     // Waits for the probe's main window to open; its output up to then.
     QByteArray waitForMainWindow()
     {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+        const QDeadlineTimer deadline(kProcessLimitMs);
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(deadline.remainingTime())) {
         }
         return m_process.readLine();
     }
@@ -152,7 +159,7 @@ public:
     void quit()
     {
         m_process.closeWriteChannel();
-        EXPECT_TRUE(m_process.waitForFinished(5000));
+        EXPECT_TRUE(m_process.waitForFinished(kProcessLimitMs));
     }
     QProcess& process() { return m_process; }
 
@@ -171,7 +178,7 @@ TEST(ApplicationStartUp, SecondProcessEndsSilentlyWhileTheFirstRuns)
     ASSERT_EQ(first.waitForMainWindow(), QByteArray("main window 2\n"));
 
     Probe second(runtime.path());
-    ASSERT_TRUE(second.process().waitForFinished(5000));
+    ASSERT_TRUE(second.process().waitForFinished(kProcessLimitMs));
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_EQ(second.process().readAllStandardOutput(), QByteArray()); // no window, no message

@@ -1,7 +1,6 @@
 // The name check before a save, and the extension helpers.
 
 #include "files/file_name_check.h"
-#include "platform/message_responder.h"
 #include "strings/string_ids.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +34,19 @@ TEST(FileNameCheck, RefusesEmptyForbiddenAndReservedNames)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        MessageResponder responder;
-        const FileNameCheck check(c.kind, nullptr);
-        EXPECT_EQ(check.Check(c.name), c.message == 0);
-        EXPECT_EQ(responder.ids(), c.message ? std::vector<int>{c.message} : std::vector<int>{});
+        const FileOutcome outcome = FileNameCheck(c.kind).Check(c.name);
+        EXPECT_EQ(outcome.kind(), c.message ? FileOutcome::Kind::Failed : FileOutcome::Kind::Done);
+        EXPECT_EQ(outcome.message(), c.message);
+        // The user retypes a name that cannot be a file name at all.
+        EXPECT_EQ(outcome.nameAtFault(),
+                  c.message == Str::NoFileName || c.message == Str::InvalidFileNameChars);
     }
 }
 
 TEST(FileNameCheck, AddsAndRemovesTheKindsExtension)
 {
-    const FileNameCheck ton(AdjustmentKind::Ton, nullptr);
-    const FileNameCheck cmb(AdjustmentKind::Cmb, nullptr);
+    const FileNameCheck ton(AdjustmentKind::Ton);
+    const FileNameCheck cmb(AdjustmentKind::Cmb);
     EXPECT_EQ(ton.WithExtension("a"), "a.ton");
     EXPECT_EQ(ton.WithExtension("a.TON"), "a.TON");
     EXPECT_EQ(ton.WithExtension("a.gap"), "a.gap.ton");

@@ -6,7 +6,8 @@
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/registry_settings.h"
-#include "platform/message_responder.h"
+#include "platform/file_replacer.h"
+#include "strings/string_ids.h"
 #include "work_folder.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,6 @@ protected:
     RegistrySettings registry{work.registry()};
     QString balancePath = work.path("RGB/b.ton");
     QString tonePath = work.path("GAP/t.gap");
-    MessageResponder responder;
 };
 
 } // namespace
@@ -74,7 +74,7 @@ TEST_F(MergeTest, SubtractsTheToneAndClampsAtZero)
 {
     writeTone({8, 0, 200});
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry()));
 
     const GrayBalanceFile file = merged();
     const ChannelTables result = file.finalTables();
@@ -92,7 +92,7 @@ TEST_F(MergeTest, SubtractsTheToneAndClampsAtZero)
 
 TEST_F(MergeTest, WithoutAToneTheFinalTablesAreTheCurrentCurves)
 {
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry()));
     const GrayBalanceFile file = merged();
     EXPECT_EQ(file.finalTables(), file.currentCurves());
     EXPECT_EQ(file.mergedTables(), ChannelTables{});
@@ -103,7 +103,7 @@ TEST_F(MergeTest, WithoutAToneTheFinalTablesAreTheCurrentCurves)
 TEST_F(MergeTest, AnUnreadableToneIsRecordedButSubtractsNothing)
 {
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
-    ASSERT_TRUE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry()));
     const GrayBalanceFile file = merged();
     EXPECT_EQ(file.mergedTonePath(), tonePath);
     EXPECT_EQ(file.finalTables(), file.currentCurves());
@@ -116,11 +116,29 @@ TEST_F(MergeTest, FailsWithoutAGrayBalanceFileInForce)
     const QByteArray before = work.read("RGB/b.ton");
 
     ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Ton, false));
-    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
+    const FileOutcome none = MergeToneIntoBalance(kModel, work.registry());
+    EXPECT_EQ(none.kind(), FileOutcome::Kind::Failed);
+    EXPECT_EQ(none.message(), 0) << "nothing to merge into is nothing to tell";
     EXPECT_EQ(work.read("RGB/b.ton"), before);
 
-    ASSERT_TRUE(
-        registry.WriteFileChoice(kModel, AdjustmentKind::Ton, true, work.path("RGB/x.ton")));
-    EXPECT_FALSE(MergeToneIntoBalance(kModel, nullptr, work.registry()));
-    EXPECT_TRUE(responder.ids().empty());
+    const QString missing = work.path("RGB/x.ton");
+    ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Ton, true, missing));
+    const FileOutcome unreadable = MergeToneIntoBalance(kModel, work.registry());
+    EXPECT_EQ(unreadable.kind(), FileOutcome::Kind::Failed);
+    EXPECT_EQ(unreadable.message(), Str::CannotReadFile);
+    EXPECT_EQ(unreadable.fileName(), missing);
+}
+
+TEST_F(MergeTest, AFailedWriteKeepsTheFileAndSaysSo)
+{
+    writeTone({8, 8, 8});
+    ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
+    const QByteArray before = work.read("RGB/b.ton");
+    FileReplacer::setWriteLimitForTesting(100);
+    const FileOutcome outcome = MergeToneIntoBalance(kModel, work.registry());
+    FileReplacer::setWriteLimitForTesting(std::nullopt);
+    EXPECT_EQ(outcome.kind(), FileOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.message(), Str::CannotSaveToDisk);
+    EXPECT_EQ(outcome.fileName(), balancePath);
+    EXPECT_EQ(work.read("RGB/b.ton"), before);
 }

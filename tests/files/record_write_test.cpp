@@ -1,4 +1,4 @@
-// Writing a record file: the overwrite question, the "cannot save" message,
+// Writing a record file: the overwrite question, the "cannot save" outcome,
 // and the promise that a failed write never costs the user the old file.
 
 #include "files/gray_tone_file.h"
@@ -6,7 +6,6 @@
 #include "files/save_adjustment.h"
 #include "files/setting_file.h"
 #include "platform/file_replacer.h"
-#include "platform/message_responder.h"
 #include "strings/string_ids.h"
 #include "work_folder.h"
 
@@ -35,20 +34,19 @@ struct WriteLimit
 
 TEST(RecordFileWrite, AsksBeforeReplacingAnExistingFile)
 {
+    using Kind = FileOutcome::Kind;
     struct Case
     {
         const char* name;
         bool exists;
-        bool confirm;
-        bool answer;
-        bool written;
-        std::vector<int> messages;
+        bool ask;
+        Kind kind;
+        int message;
     };
     const Case cases[] = {
-        {"new file, no question", false, true, true, true, {}},
-        {"existing, OK", true, true, true, true, {Str::AskReplaceFile}},
-        {"existing, Cancel", true, true, false, false, {Str::AskReplaceFile}},
-        {"existing, no confirmation wanted", true, false, false, true, {}},
+        {"new file, no question", false, true, Kind::Done, 0},
+        {"existing: the question first", true, true, Kind::Question, Str::AskReplaceFile},
+        {"existing, replacing agreed", true, false, Kind::Done, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,17 +55,15 @@ TEST(RecordFileWrite, AsksBeforeReplacingAnExistingFile)
             work.write("CMB/a.cmb", kOld);
         else
             QDir().mkpath(work.path("CMB"));
-        MessageResponder responder(c.answer);
         SettingFile file = newSetting();
-        EXPECT_EQ(file.Write(work.path("CMB/a.cmb"), c.confirm), c.written);
-        EXPECT_EQ(responder.ids(), c.messages);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(responder.messages()[0].style, MessageStyle::Question);
-        }
+        const FileOutcome outcome = file.Write(work.path("CMB/a.cmb"), c.ask);
+        EXPECT_EQ(outcome.kind(), c.kind);
+        EXPECT_EQ(outcome.message(), c.message);
+        const bool written = c.kind == Kind::Done;
         const QByteArray now = work.read("CMB/a.cmb");
-        const QByteArray written(reinterpret_cast<const char*>(file.bytes().data()), 192);
-        EXPECT_EQ(now, c.written ? written : kOld);
-        EXPECT_EQ(file.FileDateText().isEmpty(), !c.written);
+        const QByteArray record(reinterpret_cast<const char*>(file.bytes().data()), 192);
+        EXPECT_EQ(now, written ? record : kOld);
+        EXPECT_EQ(file.FileDateText().isEmpty(), !written);
         EXPECT_EQ(work.namesIn("CMB"), QStringList{"a.cmb"});
     }
 }
@@ -76,10 +72,9 @@ TEST(RecordFileWrite, ReplacesTheFileWhoseNameDiffersOnlyInCase)
 {
     WorkFolder work;
     work.write("GAP/Tono.GAP", QByteArray(1024, 'o'));
-    MessageResponder responder(true);
     GrayToneFile file;
-    ASSERT_TRUE(file.Write(work.path("GAP/tono.gap"), true));
-    EXPECT_EQ(responder.ids(), std::vector<int>{Str::AskReplaceFile});
+    EXPECT_EQ(file.Write(work.path("GAP/tono.gap"), true).kind(), FileOutcome::Kind::Question);
+    ASSERT_TRUE(file.Write(work.path("GAP/tono.gap"), false));
     EXPECT_EQ(work.namesIn("GAP"), QStringList{"Tono.GAP"});
     EXPECT_EQ(work.read("GAP/Tono.GAP"), QByteArray(1024, '\0'));
 }
@@ -91,14 +86,14 @@ TEST(RecordFileWrite, AFailedWriteKeepsTheOldFileAndSaysSo)
         SCOPED_TRACE(limit);
         WorkFolder work;
         work.write("CMB/a.cmb", kOld);
-        MessageResponder responder(true);
         SettingFile file = newSetting();
         {
             WriteLimit full(limit);
-            EXPECT_FALSE(file.Write(work.path("CMB/a.cmb"), false));
+            const FileOutcome outcome = file.Write(work.path("CMB/a.cmb"), false);
+            EXPECT_EQ(outcome.kind(), FileOutcome::Kind::Failed);
+            EXPECT_EQ(outcome.message(), Str::CannotSaveToDisk);
+            EXPECT_EQ(outcome.fileName(), work.path("CMB/a.cmb"));
         }
-        EXPECT_EQ(responder.ids(), std::vector<int>{Str::CannotSaveToDisk});
-        EXPECT_EQ(responder.messages()[0].style, MessageStyle::Error);
         EXPECT_EQ(work.read("CMB/a.cmb"), kOld);
         EXPECT_EQ(work.namesIn("CMB"), QStringList{"a.cmb"}) << "no half-written leftovers";
         EXPECT_TRUE(file.FileDateText().isEmpty());
@@ -108,10 +103,10 @@ TEST(RecordFileWrite, AFailedWriteKeepsTheOldFileAndSaysSo)
 TEST(RecordFileWrite, AMissingFolderIsReportedAndNothingIsCreated)
 {
     WorkFolder work;
-    MessageResponder responder(true);
     SettingFile file = newSetting();
-    EXPECT_FALSE(file.Write(work.path("nowhere/a.cmb"), true));
-    EXPECT_EQ(responder.ids(), std::vector<int>{Str::CannotSaveToDisk});
+    const FileOutcome outcome = file.Write(work.path("nowhere/a.cmb"), true);
+    EXPECT_EQ(outcome.kind(), FileOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.message(), Str::CannotSaveToDisk);
     EXPECT_FALSE(QFileInfo::exists(work.path("nowhere")));
 }
 
@@ -136,15 +131,16 @@ TEST(SaveAdjustment, RecordsTheFileOnlyWhenItIsWritten)
     work.write("GAP/t.gap", QByteArray(1024, 'o'));
     GrayToneFile file;
 
-    MessageResponder responder(false);
-    EXPECT_FALSE(SaveAdjustment(file, AdjustmentKind::Gap, model, work.path("GAP/t.gap"), nullptr,
-                                work.registry()));
+    const FileOutcome asked = SaveAdjustment(file, AdjustmentKind::Gap, model,
+                                             work.path("GAP/t.gap"), work.registry(), true);
+    EXPECT_EQ(asked.kind(), FileOutcome::Kind::Question);
     EXPECT_EQ(work.read("GAP/t.gap"), QByteArray(1024, 'o'));
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Gap), QString("/old.gap"));
 
-    responder.setAnswer(true);
-    EXPECT_TRUE(SaveAdjustment(file, AdjustmentKind::Gap, model, work.path("GAP/t.gap"), nullptr,
-                               work.registry()));
+    const FileOutcome saved = SaveAdjustment(file, AdjustmentKind::Gap, model,
+                                             work.path("GAP/t.gap"), work.registry(), false);
+    EXPECT_EQ(saved.kind(), FileOutcome::Kind::Done);
+    EXPECT_EQ(saved.message(), 0);
     EXPECT_EQ(work.read("GAP/t.gap"), QByteArray(1024, '\0'));
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Gap), work.path("GAP/t.gap"));
 }
@@ -156,10 +152,25 @@ TEST(SaveAdjustment, PutsASavedGrayBalanceFileInForce)
     const QString model = QStringLiteral("Lumen 7000");
     ASSERT_TRUE(registry.WriteFileChoice(model, AdjustmentKind::Ton, false, QString()));
     QDir().mkpath(work.path("RGB"));
-    MessageResponder responder(true);
     GrayToneFile standIn; // any record will do: only the registry is looked at here
-    ASSERT_TRUE(SaveAdjustment(standIn, AdjustmentKind::Ton, model, work.path("RGB/b.ton"), nullptr,
-                               work.registry()));
+    const FileOutcome saved = SaveAdjustment(standIn, AdjustmentKind::Ton, model,
+                                             work.path("RGB/b.ton"), work.registry(), true);
+    EXPECT_EQ(saved.kind(), FileOutcome::Kind::Done);
+    EXPECT_EQ(saved.message(), 0);
     EXPECT_EQ(registry.ReadFileChoice(model, AdjustmentKind::Ton), work.path("RGB/b.ton"));
-    EXPECT_TRUE(responder.ids().empty());
+}
+
+TEST(SaveAdjustment, AFileTheRegistryCannotRecordStaysSavedWithANotice)
+{
+    WorkFolder work;
+    work.write("blocked", QByteArray("a file where the settings folder should be"));
+    FileRegistryStore unwritable(work.path("blocked"));
+    QDir().mkpath(work.path("GAP"));
+    GrayToneFile file;
+    const FileOutcome saved =
+        SaveAdjustment(file, AdjustmentKind::Gap, QStringLiteral("Lumen 7000"),
+                       work.path("GAP/t.gap"), unwritable, true);
+    EXPECT_EQ(saved.kind(), FileOutcome::Kind::Done);
+    EXPECT_EQ(saved.message(), Str::CannotWriteRegistry);
+    EXPECT_TRUE(work.exists("GAP/t.gap"));
 }

@@ -1,13 +1,17 @@
 // Gray balance files (".ton") as the program takes them up: every field read,
 // the stored points and choices loaded into a balance state as the four-point
-// pages do, and a gray tone merged into the file as a save does.
+// pages do, and a gray tone merged into the file as a save does. Whatever the
+// bytes, each text fits its field, the state's tables stay within 0..255 and
+// a merge gives final = current - tone, held to 0..255.
 
 #include "engine/balance_state.h"
 #include "files/balance_file_content.h"
 #include "files/gray_balance_file.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -23,7 +27,10 @@ void loadIntoState(const GrayBalanceFile& file)
     const PaperRecord paper;
     BalanceState state(paper);
     BalanceFileContent::load(file, state, BalanceMode::Adjust);
-    state.GetCurrentTables();
+    for (const CurveTable& table : state.GetCurrentTables()) {
+        fuzzCheck(std::all_of(table.begin(), table.end(), [](int v) { return v >= 0 && v <= 255; }),
+                  "the state's tables stay within 0..255");
+    }
     BalanceState::Selections selections{};
     state.GetSelections(selections, PointFilter::All);
     for (const int k : BalanceState::MainPoints) {
@@ -41,15 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GrayBalanceFile file;
     if (!file.Read(QFile::decodeName(input.path().c_str())))
         return 0;
-    file.modelName();
-    file.comment();
+    fuzzCheck(file.modelName().size() <= 32 && file.comment().size() <= 128 &&
+                  file.values().paperName.size() <= 64 && file.mergedTonePath().size() <= 256,
+              "each text fits its field");
     file.headerDateText();
-    file.values();
     file.pointSetByte();
-    file.currentCurves();
     file.finalTables();
-    file.mergedTonePath();
     loadIntoState(file);
-    file.mergeTone(u"Neutro.gap", file.mergedTables());
+
+    // Merging the file's own stored tone, as a save of the same tone does.
+    const ChannelTables current = file.currentCurves();
+    const ChannelTables tone = file.mergedTables();
+    file.mergeTone(u"Neutro.gap", tone);
+    const ChannelTables finals = file.finalTables();
+    for (int c = 0; c < kChannelCount; ++c) {
+        for (int x = 0; x < 256; ++x) {
+            fuzzCheck(finals[c][x] == std::max(0, current[c][x] - tone[c][x]),
+                      "final = current - tone, held at 0");
+        }
+    }
+    fuzzCheck(file.currentCurves() == current && file.mergedTables() == tone,
+              "a merge keeps the current curves and stores the tone");
     return 0;
 }

@@ -26,7 +26,7 @@ check_installed_layout() {
 
     # The programs, the command on the PATH and the CUPS filter in CUPS's folder.
     local program
-    for program in usr/bin/quillmere usr/libexec/quillmere/quillmere \
+    for program in usr/bin/quillmere usr/bin/quillmere-apply usr/libexec/quillmere/quillmere \
         usr/libexec/quillmere/prepare-shared-folder usr/lib/cups/filter/quillmere-correct \
         usr/sbin/quillmere-correct-queue; do
         expect_file "$root" "$program" 755
@@ -79,4 +79,6 @@ check_installed_layout() {
         [[ "$answer" == "$first quillmere "* ]] ||
             fail "quillmere --help under LANG=${locale%% *} says \"${answer%%$'\n'*}\""
     done
+    answer=$("$root/usr/bin/quillmere-apply" --version) || fail "quillmere-apply --version failed"
+    [[ "$answer" == "quillmere-apply $version" ]] || fail "quillmere-apply --version says \"$answer\""
 }

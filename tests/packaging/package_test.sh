@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "Architecture is $(field Architecture)"
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no Maintainer or Description"
 depends=$(field Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libjpeg62-turbo libc6 adduser; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libcups2 libjpeg62-turbo libpng16-16 libtiff6 libc6 adduser; do
     [[ "$depends" =~ (^|, )$library( |,|$) ]] || fail "Depends lacks $library: $depends"
 done
 
@@ -46,9 +46,12 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 check_installed_layout "$root" "$build" "$version"
 
+# Without root the checks so far still count; the rest is reported as
+# skipped (77, the test's SKIP_RETURN_CODE) rather than passed.
 if [[ $(id -u) -ne 0 ]]; then
     echo "The maintainer scripts need root to give the folders to the group lpadmin; not run." >&2
-    exit $status
+    [[ $status -ne 0 ]] && exit $status
+    exit 77
 fi
 
 export DPKG_ROOT=$root

@@ -1,10 +1,12 @@
 #include "platform/file_registry_store.h"
 #include "platform/reg_file_format.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,7 +201,10 @@ TEST_F(FileRegistryStoreTest, ReaderNeverSeesATornFile)
     const QString path = m_store.hivePath(LM);
     int snapshots = 0;
     int withValues = 0;
-    for (int round = 0; round < 200000 && writer.state() != QProcess::NotRunning; ++round) {
+    // However slowly a loaded machine runs the writer, the reader keeps up
+    // with it until it ends; a writer that hangs fails the test in the end.
+    const QDeadlineTimer deadline(std::chrono::minutes(2));
+    while (!deadline.hasExpired() && writer.state() != QProcess::NotRunning) {
         writer.waitForFinished(0); // lets the process object notice the end
         const QByteArray bytes = fileBytes(path);
         ++snapshots;
@@ -223,17 +228,34 @@ TEST_F(FileRegistryStoreTest, ReaderNeverSeesATornFile)
 
 // Writers killed with SIGKILL in the middle of their saves: whatever hidden
 // temporaries they leave, the next save clears away, and the file stays whole.
+// Each writer is killed once a temporary of its saves has been seen, a little
+// later each round, so that temporaries are really left behind to clear.
 TEST_F(FileRegistryStoreTest, ASaveAfterKilledWritersLeavesNoTemporaryBehind)
 {
+    const auto temporaries = [this] {
+        return QDir(m_dir.path())
+            .entryList({QStringLiteral(".machine.reg.*")}, QDir::Files | QDir::Hidden);
+    };
+    int leftBehind = 0;
     for (int round = 0; round < 20; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(REGISTRY_WRITER),
                      {m_dir.path(), QString::number(round), "400", "20000"});
         ASSERT_TRUE(writer.waitForStarted());
-        writer.waitForFinished(15 + round * 3); // times out: the writer is still saving
+        const QDeadlineTimer deadline(std::chrono::seconds(60));
+        while (temporaries().isEmpty() && !deadline.hasExpired() &&
+               writer.state() != QProcess::NotRunning)
+            writer.waitForFinished(0); // lets the process object notice the end
+        writer.waitForFinished(round % 4 * 5);
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished());
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer ended before its kill";
+        if (!temporaries().isEmpty())
+            ++leftBehind;
     }
+    // A kill may come just as a save renames its temporary into place, but
+    // not every time.
+    ASSERT_GT(leftBehind, 0);
     ASSERT_TRUE(m_store.createKey(LM, kKey));
     ASSERT_TRUE(m_store.writeDword(LM, kKey, QStringLiteral("Flag"), 1));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),

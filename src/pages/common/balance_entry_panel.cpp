@@ -5,6 +5,7 @@
 #include "files/gray_balance_file.h"
 #include "files/save_adjustment.h"
 #include "pages/common/default_file_name.h"
+#include "pages/common/file_outcome_message.h"
 #include "pages/common/limit_plain_text.h"
 #include "pages/common/page_context.h"
 #include "pages/common/result_chart_print.h"
@@ -111,18 +112,20 @@ bool BalanceEntryPanel::save(const GrayBalanceValues& values, const FileContent&
     if (!showMessage(&m_page, Str::AskSaveFile, QString(), MessageStyle::Question))
         return false;
     const QString name = m_controls.fileNameEdit->text();
-    const FileNameCheck check(AdjustmentKind::Ton, &m_page);
-    if (!check.Check(name, m_controls.fileNameEdit))
+    const FileNameCheck check(AdjustmentKind::Ton);
+    if (!showFileOutcome(&m_page, check.Check(name), m_controls.fileNameEdit))
         return false;
     // A valid name holds no point, so it never brings an extension of its own.
     const QString fileName = name + check.extension();
 
     WizardSelection& selection = m_session.selection();
-    GrayBalanceFile file(&m_page);
+    GrayBalanceFile file;
     content(file, selection.shortModelName(), commentText());
     const QString path = QDir(selection.folder).filePath(fileName);
-    if (!SaveAdjustment(file, AdjustmentKind::Ton, selection.shortModelName(), path, &m_page,
-                        m_context.registry))
+    if (!settleFileOutcome(&m_page, [&](bool answered) {
+            return SaveAdjustment(file, AdjustmentKind::Ton, selection.shortModelName(), path,
+                                  m_context.registry, !answered);
+        }))
         return false;
 
     // The selection follows the file only once it is written, so that a

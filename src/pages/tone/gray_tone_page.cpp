@@ -2,13 +2,14 @@
 
 #include "files/adjustment_kind.h"
 #include "files/balance_correction.h"
-#include "files/combo_list_control.h"
 #include "files/file_list.h"
 #include "files/file_name_check.h"
 #include "files/file_search.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/save_adjustment.h"
+#include "pages/common/combo_list_control.h"
+#include "pages/common/file_outcome_message.h"
 #include "pages/common/limit_plain_text.h"
 #include "pages/common/numbered_name.h"
 #include "pages/common/page_registry.h"
@@ -162,7 +163,7 @@ void GrayTonePage::loadTone()
 
 bool GrayTonePage::readTone(const QString& name)
 {
-    GrayToneFile file(this);
+    GrayToneFile file;
     if (name.isEmpty() || !m_tones->Load(name, file))
         return false;
     const FileLocation where = m_tones->Locate(name);
@@ -304,15 +305,17 @@ void GrayTonePage::save()
 bool GrayTonePage::saveFile()
 {
     const QString name = m_ui->toneList->currentText();
-    const FileNameCheck check(AdjustmentKind::Gap, this);
-    if (!check.Check(name, m_ui->toneComment))
+    const FileNameCheck check(AdjustmentKind::Gap);
+    if (!showFileOutcome(this, check.Check(name), m_ui->toneComment))
         return false;
     const QString fileName = name + check.extension();
-    GrayToneFile file(this);
+    GrayToneFile file;
     curves().fill(file, m_ui->toneComment->toPlainText());
     const QString folder = toneFolder();
-    if (!SaveAdjustment(file, AdjustmentKind::Gap, m_tone.shortModelName(),
-                        QDir(folder).filePath(fileName), this, context().registry))
+    if (!settleFileOutcome(this, [&](bool answered) {
+            return SaveAdjustment(file, AdjustmentKind::Gap, m_tone.shortModelName(),
+                                  QDir(folder).filePath(fileName), context().registry, !answered);
+        }))
         return false;
     m_tone.folder = folder;
     m_tone.folderName = adjustmentFolder(AdjustmentKind::Gap);
@@ -347,7 +350,7 @@ void GrayTonePage::print()
     // The chart is printed through the gray balance in force with this tone
     // merged in; a failed merge still prints, with the file as it was.
     const QString model = m_tone.shortModelName();
-    MergeToneIntoBalance(model, this, context().registry);
+    showFileOutcome(this, MergeToneIntoBalance(model, context().registry));
 
     ResultChartJob job{ChartRequest(ChartType::GrayTone, m_tone.printerName, 0,
                                     m_ui->printerName->text(), printedPaperName()),

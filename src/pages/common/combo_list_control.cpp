@@ -1,4 +1,4 @@
-#include "files/combo_list_control.h"
+#include "pages/common/combo_list_control.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

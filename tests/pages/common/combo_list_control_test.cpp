@@ -1,7 +1,7 @@
 // The drop-down list adapter: sorted like the program's lists, and silent, so
 // that only the user's own choice reaches a page.
 
-#include "files/combo_list_control.h"
+#include "pages/common/combo_list_control.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>

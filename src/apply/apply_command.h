@@ -1,0 +1,55 @@
+#pragma once
+
+// quillmere-apply: the final correction tables of a gray balance - the one
+// in force for a printer model, found as the printer's filter finds it, or
+// a given gray balance file - applied to picture files, or exported for
+// other colour tools (see ApplyOptions for the command line, PictureFile for
+// the formats). Every file is written to a temporary beside it and renamed
+// into place, so a result is either absent, the old file or the whole new
+// one; the pictures read are never written. A fault is one line on the error
+// stream naming the file; the other files are still done.
+
+#include "apply/apply_options.h"
+#include "correction/correction_tables.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ApplyCommand
+{
+public:
+    static constexpr int kDone = 0;
+    static constexpr int kFailed = 1;   // a file could not be done
+    static constexpr int kBadUsage = 2; // the command line makes no command
+
+    // `arguments` without the program's name; `progress` turns on one line
+    // on `out` per picture done.
+    ApplyCommand(std::vector<std::string> arguments, std::ostream& out, std::ostream& err,
+                 bool progress);
+
+    int run();
+
+    static std::string helpText();
+
+private:
+    std::optional<CorrectionTables> tables();
+    bool writeFile(const std::string& path, const std::string& text);
+    bool exportFiles(const ChannelTables& tables);
+    // The (input, output) pairs the picture arguments name; false, with the
+    // fault said, when they name none.
+    bool pairs(std::vector<std::pair<std::string, std::string>>& out);
+    bool correct(const std::string& in, const std::string& out,
+                 const class PictureCorrection& correction);
+    void fail(const std::string& file, const std::string& reason);
+
+    std::vector<std::string> m_arguments;
+    ApplyOptions m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_progress;
+    std::string m_source; // the gray balance file, for the exports' titles
+};

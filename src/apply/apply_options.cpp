@@ -1,0 +1,114 @@
+#include "apply/apply_options.h"
+
+#include "apply/correction_export.h"
+
+#include <charconv>
+
+namespace {
+
+// Takes the value of option `name` from `value` (joined with "=") or from
+// the next argument.
+bool takeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
+               const std::string* joined, std::string& value, std::string& error)
+{
+    if (joined) {
+        value = *joined;
+    } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+    } else {
+        error = name + " needs a value";
+        return false;
+    }
+    if (value.empty()) {
+        error = name + " needs a value";
+        return false;
+    }
+    return true;
+}
+
+bool parseSize(const std::string& text, int& size)
+{
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, size);
+    return problem == std::errc() && stop == end && size >= CorrectionExport::kSmallestCube &&
+           size <= CorrectionExport::kLargestCube;
+}
+
+bool checkWhole(const ApplyOptions& options, std::string& error)
+{
+    if (options.help || options.version)
+        return true;
+    if (options.model.empty() == options.balanceFile.empty()) {
+        error = "name the gray balance with either --model MODEL or --file FILE.ton";
+        return false;
+    }
+    if (options.cubeSize != 0 && options.cubePath.empty()) {
+        error = "--size goes with --export-cube";
+        return false;
+    }
+    if (options.pictures.size() == 1) {
+        error = "a picture needs the file or folder to write the result to";
+        return false;
+    }
+    if (options.pictures.empty() && options.calPath.empty() && options.cubePath.empty()) {
+        error = "nothing to do: give pictures, --export-cal or --export-cube";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ApplyOptions::parse(const std::vector<std::string>& arguments, ApplyOptions& options,
+                         std::string& error)
+{
+    options = ApplyOptions{};
+    bool onlyFiles = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (onlyFiles || argument.size() < 2 || argument[0] != '-' || argument == "-") {
+            options.pictures.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const std::string joinedText =
+            equals == std::string::npos ? std::string() : argument.substr(equals + 1);
+        const std::string* joined = equals == std::string::npos ? nullptr : &joinedText;
+        std::string* target = name == "--model"         ? &options.model
+                              : name == "--file"        ? &options.balanceFile
+                              : name == "--export-cal"  ? &options.calPath
+                              : name == "--export-cube" ? &options.cubePath
+                                                        : nullptr;
+        if (target) {
+            if (!target->empty()) {
+                error = name + " is given twice";
+                return false;
+            }
+            if (!takeValue(arguments, i, name, joined, *target, error))
+                return false;
+        } else if (name == "--size") {
+            std::string value;
+            if (!takeValue(arguments, i, name, joined, value, error))
+                return false;
+            if (!parseSize(value, options.cubeSize)) {
+                error = "--size takes a whole number from " +
+                        std::to_string(CorrectionExport::kSmallestCube) + " to " +
+                        std::to_string(CorrectionExport::kLargestCube) + ", not " + value;
+                return false;
+            }
+        } else if ((name == "--help" || name == "-h") && !joined) {
+            options.help = true;
+        } else if (name == "--version" && !joined) {
+            options.version = true;
+        } else {
+            error = "unknown option " + argument;
+            return false;
+        }
+    }
+    return checkWhole(options, error);
+}

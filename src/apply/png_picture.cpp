@@ -1,0 +1,229 @@
+#include "apply/png_picture.h"
+
+#include <bit>
+#include <cstdio>
+#include <png.h>
+
+namespace {
+
+// libpng reports a fault by calling this and never returning; the message
+// is kept for the caller and the jump goes back to the guarded call.
+void pngError(png_structp png, png_const_charp message)
+{
+    auto* reason = static_cast<std::string*>(png_get_error_ptr(png));
+    *reason = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Runs one step of libpng that may fail. The step must own no object with a
+// destructor: a fault leaves it by a long jump.
+template <typename Step> bool guarded(png_structp png, Step&& step)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    step();
+    return true;
+}
+
+struct FileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+void readChunks(png_structp png, png_infop info, PngPicture::Chunks& chunks)
+{
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 length = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &length) == PNG_INFO_iCCP) {
+        chunks.profileName = name;
+        chunks.profile.assign(profile, profile + length);
+    }
+    int intent = 0;
+    if (png_get_sRGB(png, info, &intent) == PNG_INFO_sRGB)
+        chunks.renderingIntent = intent;
+    png_fixed_point gamma = 0;
+    if (png_get_gAMA_fixed(png, info, &gamma) == PNG_INFO_gAMA)
+        chunks.gamma = std::uint32_t(gamma);
+    png_fixed_point c[8]{};
+    if (png_get_cHRM_fixed(png, info, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7]) ==
+        PNG_INFO_cHRM) {
+        PngPicture::Chromaticities values;
+        values.white[0] = std::uint32_t(c[0]), values.white[1] = std::uint32_t(c[1]);
+        values.red[0] = std::uint32_t(c[2]), values.red[1] = std::uint32_t(c[3]);
+        values.green[0] = std::uint32_t(c[4]), values.green[1] = std::uint32_t(c[5]);
+        values.blue[0] = std::uint32_t(c[6]), values.blue[1] = std::uint32_t(c[7]);
+        chunks.chromaticities = values;
+    }
+    png_uint_32 x = 0, y = 0;
+    int unit = 0;
+    if (png_get_pHYs(png, info, &x, &y, &unit) == PNG_INFO_pHYs)
+        chunks.physical = PngPicture::Physical{x, y, unit};
+    png_uint_32 exifLength = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifLength, &exif) == PNG_INFO_eXIf)
+        chunks.exif.assign(exif, exif + exifLength);
+    png_textp texts = nullptr;
+    int count = 0;
+    png_get_text(png, info, &texts, &count);
+    for (int i = 0; i < count; ++i) {
+        const png_text& t = texts[i];
+        PngPicture::Text text{t.compression, t.key, std::string(t.text ? t.text : ""),
+                              t.lang ? t.lang : "", t.lang_key ? t.lang_key : ""};
+        chunks.texts.push_back(std::move(text));
+    }
+    png_timep time = nullptr;
+    if (png_get_tIME(png, info, &time) == PNG_INFO_tIME)
+        chunks.time = std::array<int, 6>{time->year, time->month,  time->day,
+                                         time->hour, time->minute, time->second};
+}
+
+void writeChunks(png_structp png, png_infop info, const PngPicture::Chunks& chunks,
+                 bool withProfile, std::vector<png_text>& texts)
+{
+    if (withProfile && !chunks.profile.empty())
+        png_set_iCCP(png, info, chunks.profileName.c_str(), PNG_COMPRESSION_TYPE_BASE,
+                     chunks.profile.data(), png_uint_32(chunks.profile.size()));
+    if (chunks.renderingIntent)
+        png_set_sRGB(png, info, *chunks.renderingIntent);
+    if (chunks.gamma)
+        png_set_gAMA_fixed(png, info, png_fixed_point(*chunks.gamma));
+    if (const auto& c = chunks.chromaticities)
+        png_set_cHRM_fixed(png, info, png_fixed_point(c->white[0]), png_fixed_point(c->white[1]),
+                           png_fixed_point(c->red[0]), png_fixed_point(c->red[1]),
+                           png_fixed_point(c->green[0]), png_fixed_point(c->green[1]),
+                           png_fixed_point(c->blue[0]), png_fixed_point(c->blue[1]));
+    if (const auto& p = chunks.physical)
+        png_set_pHYs(png, info, p->x, p->y, p->unit);
+    if (!chunks.exif.empty())
+        png_set_eXIf_1(png, info, png_uint_32(chunks.exif.size()),
+                       const_cast<png_bytep>(chunks.exif.data()));
+    for (const PngPicture::Text& t : chunks.texts) {
+        png_text text{};
+        text.compression = t.compression;
+        text.key = const_cast<png_charp>(t.key.c_str());
+        text.text = const_cast<png_charp>(t.text.c_str());
+        text.text_length = t.text.size();
+        text.lang = const_cast<png_charp>(t.language.c_str());
+        text.lang_key = const_cast<png_charp>(t.translatedKey.c_str());
+        texts.push_back(text);
+    }
+    if (!texts.empty())
+        png_set_text(png, info, texts.data(), int(texts.size()));
+    if (const auto& t = chunks.time) {
+        png_time time{png_uint_16((*t)[0]), png_byte((*t)[1]), png_byte((*t)[2]),
+                      png_byte((*t)[3]),    png_byte((*t)[4]), png_byte((*t)[5])};
+        png_set_tIME(png, info, &time);
+    }
+}
+
+} // namespace
+
+std::string PngPicture::read(const std::string& path)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return "cannot be opened";
+    std::string reason;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_infop end = png ? png_create_info_struct(png) : nullptr;
+    if (!info || !end) {
+        png_destroy_read_struct(&png, &info, &end);
+        return "out of memory";
+    }
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colorType = 0;
+    std::vector<png_bytep> rows;
+    bool ok = guarded(png, [&] {
+        png_init_io(png, file.get());
+        // Pictures of any size the memory takes; libpng's default stops at
+        // a million pixels a side.
+        png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+        png_read_info(png, info);
+        png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
+        png_set_expand(png);
+        // PNG keeps 16-bit samples high byte first; the pixels are in host order.
+        if (depth == 16 && std::endian::native == std::endian::little)
+            png_set_swap(png);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+    });
+    if (ok) {
+        readChunks(png, info, m_chunks);
+        m_pixels.width = int(width);
+        m_pixels.height = int(height);
+        const int channels = png_get_channels(png, info);
+        m_pixels.colorChannels = channels >= 3 ? 3 : 1;
+        m_pixels.extraChannels = channels - m_pixels.colorChannels;
+        m_pixels.bitDepth = png_get_bit_depth(png, info);
+        if (std::size_t(png_get_rowbytes(png, info)) != m_pixels.rowBytes()) {
+            reason = "has an unexpected row layout";
+            ok = false;
+        }
+    }
+    if (ok && !m_pixels.allocate()) {
+        png_destroy_read_struct(&png, &info, &end);
+        return Pixels::kTooLarge;
+    }
+    if (ok) {
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = m_pixels.row(int(y));
+        ok = guarded(png, [&] {
+            png_read_image(png, rows.data());
+            png_read_end(png, end);
+        });
+        if (ok) {
+            // Text after the picture data counts as much as text before it.
+            Chunks after;
+            readChunks(png, end, after);
+            m_chunks.texts.insert(m_chunks.texts.end(), after.texts.begin(), after.texts.end());
+            if (after.time)
+                m_chunks.time = after.time;
+            if (!after.exif.empty())
+                m_chunks.exif = after.exif;
+        }
+    }
+    png_destroy_read_struct(&png, &info, &end);
+    if (!ok)
+        return "is not a readable PNG picture (" + reason + ")";
+    return {};
+}
+
+std::string PngPicture::encode(std::FILE* out)
+{
+    std::string reason;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, &info);
+        return "out of memory";
+    }
+    const bool withProfile = profileFits(m_chunks.profile);
+    std::vector<png_text> texts;
+    std::vector<png_bytep> rows(std::size_t(m_pixels.height));
+    for (int y = 0; y < m_pixels.height; ++y)
+        rows[std::size_t(y)] = m_pixels.row(y);
+    const int colorType = (m_pixels.colorChannels == 3 ? PNG_COLOR_MASK_COLOR : 0) |
+                          (m_pixels.extraChannels > 0 ? PNG_COLOR_MASK_ALPHA : 0);
+    const bool ok = guarded(png, [&] {
+        png_init_io(png, out);
+        png_set_IHDR(png, info, png_uint_32(m_pixels.width), png_uint_32(m_pixels.height),
+                     m_pixels.bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                     PNG_FILTER_TYPE_BASE);
+        writeChunks(png, info, m_chunks, withProfile, texts);
+        png_write_info(png, info);
+        if (m_pixels.bitDepth == 16 && std::endian::native == std::endian::little)
+            png_set_swap(png);
+        png_write_image(png, rows.data());
+        png_write_end(png, info);
+    });
+    png_destroy_write_struct(&png, &info);
+    if (!ok)
+        return "cannot be written as PNG (" + reason + ")";
+    return {};
+}
