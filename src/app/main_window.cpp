@@ -8,7 +8,7 @@
 #include "render/button_icons.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
-#include "print/chart_request.h"
+#include "pages/common/result_chart_print.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
 #include "strings/string_ids.h"
@@ -21,12 +21,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kPerPercentTemplate = 0; // "gscaleper.bmp"
-
-} // namespace
 
 MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPrinter& charts,
                        PageFactories factories, QWidget* parent)
@@ -184,14 +178,20 @@ void MainWindow::applyPrinter()
     m_printerName = m_ui->printerList->currentText();
     m_modelName = m_printers.modelName(m_printerName);
     m_choices->setModel(ModelPart(m_modelName));
-    m_choices->printerChanged();
+    // Without its model folder the printer has no files: the lists are left
+    // empty rather than showing the previous printer's, and nothing starts.
+    m_modelReady = m_choices->printerChanged();
+    if (!m_modelReady)
+        m_choices->clearLists();
 }
 
 void MainWindow::updateStartButtons()
 {
-    m_ui->startBalance->setEnabled(m_factories.grayBalance && m_choices->grayBalanceMayStart());
-    m_ui->startTone->setEnabled(bool(m_factories.grayTone));
-    m_ui->openSettings->setEnabled(bool(m_factories.settings));
+    m_ui->startBalance->setEnabled(m_modelReady && m_factories.grayBalance &&
+                                   m_choices->grayBalanceMayStart());
+    m_ui->startTone->setEnabled(m_modelReady && bool(m_factories.grayTone));
+    m_ui->openSettings->setEnabled(m_modelReady && bool(m_factories.settings));
+    m_ui->printTestImage->setEnabled(m_modelReady);
 }
 
 bool MainWindow::loadTestImage()
@@ -274,25 +274,19 @@ void MainWindow::printTestImage()
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
+    ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
+                                    otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
+                                                      : modelFolderName(),
+                                    values.paperName),
+                       ReferenceGrayImage::Template::PerPercent, true, QString()};
+    job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
+                               m_choices->balanceDateText(), values.grayType);
     GrayStripRenderer strips;
     strips.fillFromLevels(levels);
-    const ReferenceGrayImage::LevelTable grays = strips.levelTable();
-    auto image = std::make_shared<ReferenceGrayImage>(kPerPercentTemplate);
-    if (const int built = image->build(&grays, nullptr, nullptr); built != Picture::Loaded) {
-        if (built != Picture::FailedQuietly)
-            showMessage(this, built, ReferenceGrayImage::templateFileName(kPerPercentTemplate));
-        return;
-    }
-
-    ChartRequest request(ChartType::TestImage, m_printerName, paperKey,
-                         otherPrinter == 1 ? storedText(Str::OtherPrinterTable) : modelFolderName(),
-                         values.paperName);
-    request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
-                           m_choices->balanceDateText(), values.grayType);
-    request.resultImage = std::move(image);
-    request.grayStrips = strips;
-    request.testPictureName = m_testImageName;
-    m_charts.print(this, request);
+    job.request.grayStrips = strips;
+    job.request.testPictureName = m_testImageName;
+    // The test picture prints with whatever the lists have put in force.
+    printResultChart(*this, PageContext{m_registry, m_charts}, job);
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)

@@ -132,6 +132,8 @@ private:
     QString m_printerName;
     QString m_modelName;
     QString m_testImageName;
+    // Whether the selected printer's model folder is there to hold its files.
+    bool m_modelReady = false;
 
     WizardSession m_balanceSession;
     WizardSession m_toneSession;

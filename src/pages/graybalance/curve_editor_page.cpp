@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kGrayOnlyTemplate = 1; // "gscale255.bmp": the curves alone make the grays
 constexpr int kSwatchSide = 14;
 constexpr int kEndPoints = 1; // the start and end points are neither marked, hit nor moved
 
@@ -442,7 +441,8 @@ void CurveEditorPage::print()
     chart.grayType = GrayType::None;
     chart.strips.fillFromCurves({m_curves[0], m_curves[1], m_curves[2]},
                                 GrayStripRenderer::CurveDisplay::Shown);
-    chart.grayTemplate = kGrayOnlyTemplate;
+    // The curves alone make the grays of the ramp.
+    chart.grayTemplate = ReferenceGrayImage::Template::PerLevel;
     chart.levelsFromStrips = false;
     chart.graph = printedGraph();
     m_panel->printResult(chart);
