@@ -73,4 +73,17 @@ constexpr int DateLocale = 191;           // "1034"
 constexpr int DialogFont = 192;           // "MS Sans Serif"
 constexpr int OtherPrinterTable = 193;    // "OtherPrinter"
 constexpr int SamplePicture = 194;        // "SamplePic.jpg"
+// Accessible names and values of controls without a caption of their own.
+constexpr int GraphNoPoint = 400;
+constexpr int GraphPointValue = 401;      // "Punto %1 de %2: X %3, Y %4"
+constexpr int PreviewName = 402;
+constexpr int BalancePreviewDescription = 403;
+constexpr int CurvePreviewDescription = 404;
+constexpr int TonePreviewDescription = 405;
+constexpr int TestImageName = 406;
+constexpr int TestSheetDescription = 407;
+constexpr int ScrolledImageDescription = 408;
+constexpr int EmblemDescription = 409;
+constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
+constexpr int UnusedPointName = 411;
 } // namespace Str

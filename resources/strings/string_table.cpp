@@ -107,6 +107,23 @@ constexpr Entry kEntries[] = {
     {192, "MS Sans Serif"},
     {193, "OtherPrinter"},
     {194, "SamplePic.jpg"},
+    // What a screen reader says of controls that show no caption of their own.
+    {400, QT_TRANSLATE_NOOP("StringTable", "Sin puntos")},
+    {401, QT_TRANSLATE_NOOP("StringTable", "Punto %1 de %2: X %3, Y %4")},
+    {402, QT_TRANSLATE_NOOP("StringTable", "Vista previa")},
+    {403, QT_TRANSLATE_NOOP("StringTable", "Tiras de grises con el balance de grises aplicado; las "
+                                           "marcas señalan los puntos de gris en uso.")},
+    {404, QT_TRANSLATE_NOOP("StringTable", "Tiras de grises corregidas con las tres curvas.")},
+    {405, QT_TRANSLATE_NOOP("StringTable", "Tiras de grises del balance de grises con el tono de "
+                                           "grises aplicado, sobre las del balance solo.")},
+    {406, QT_TRANSLATE_NOOP("StringTable", "Imagen de prueba")},
+    {407, QT_TRANSLATE_NOOP("StringTable",
+                            "La hoja de prueba con la imagen de prueba, como se imprime.")},
+    {408, QT_TRANSLATE_NOOP("StringTable", "La imagen de prueba ajustada al ancho; la barra de su "
+                                           "derecha la desplaza.")},
+    {409, QT_TRANSLATE_NOOP("StringTable", "Emblema del producto")},
+    {410, QT_TRANSLATE_NOOP("StringTable", "Punto de gris %1 %")},
+    {411, QT_TRANSLATE_NOOP("StringTable", "Punto de gris sin usar")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

@@ -205,6 +205,42 @@ and the options of Qt, such as -platform NAME or -style NAME.
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
     </message>
+    <message>
+        <source>Curvas</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Izquierda y Derecha eligen un punto; Arriba y Abajo lo mueven un paso, Re Pág y Av Pág diez pasos, con Ctrl un punto hueco; Insertar o + añade un punto y Suprimir borra un punto sólido.</source>
+        <translation>Left and Right choose a point; Up and Down move it one step, Page Up and Page Down ten steps, a hollow point with Ctrl; Insert or + adds a point and Delete removes a solid point.</translation>
+    </message>
+    <message>
+        <source>Rojo</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Color de la curva.</source>
+        <translation>Color of the curve.</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Azul</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Amarillo</source>
+        <translation>Yellow</translation>
+    </message>
 </context>
 <context>
     <name>ExtraPointAdjustPage</name>
@@ -609,6 +645,14 @@ and the options of Qt, such as -platform NAME or -style NAME.
         <source>&amp;Siguiente</source>
         <translation>&amp;Next</translation>
     </message>
+    <message>
+        <source>Cargar el papel</source>
+        <translation>Load the paper</translation>
+    </message>
+    <message>
+        <source>Dibujo de la impresora con el papel cargado en la bandeja.</source>
+        <translation>Drawing of the printer with the paper loaded in its tray.</translation>
+    </message>
 </context>
 <context>
     <name>GrayBalanceStartPage</name>
@@ -695,6 +739,38 @@ and the options of Qt, such as -platform NAME or -style NAME.
     <message>
         <source>&amp;Atrás</source>
         <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Ajuste 4 Puntos Grises: Siguiente</source>
+        <translation>4 Gray Points Adjustment: Next</translation>
+    </message>
+    <message>
+        <source>Ajuste 4 Puntos Grises adicionales: Siguiente</source>
+        <translation>4 Extra Gray Points Adjustment: Next</translation>
+    </message>
+    <message>
+        <source>Realineación: Siguiente</source>
+        <translation>Realignment: Next</translation>
+    </message>
+    <message>
+        <source>Editor de Curvas: Siguiente</source>
+        <translation>Curve Editor: Next</translation>
+    </message>
+    <message>
+        <source>Curvas CMY</source>
+        <translation>CMY curves</translation>
+    </message>
+    <message>
+        <source>Dibujo de las curvas cian, magenta y amarilla del modo CMY.</source>
+        <translation>Drawing of the cyan, magenta and yellow curves of the CMY mode.</translation>
+    </message>
+    <message>
+        <source>Curvas RGB</source>
+        <translation>RGB curves</translation>
+    </message>
+    <message>
+        <source>Dibujo de las curvas roja, verde y azul del modo RGB.</source>
+        <translation>Drawing of the red, green and blue curves of the RGB mode.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +866,42 @@ and the options of Qt, such as -platform NAME or -style NAME.
     <message>
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
+    </message>
+    <message>
+        <source>Balance de Grises: Comentario</source>
+        <translation>Gray Balance: Comment</translation>
+    </message>
+    <message>
+        <source>Tono de Grises</source>
+        <translation>Gray Tone</translation>
+    </message>
+    <message>
+        <source>Tono de Grises: Comentario</source>
+        <translation>Gray Tone: Comment</translation>
+    </message>
+    <message>
+        <source>Curvas de tono</source>
+        <translation>Tone curves</translation>
+    </message>
+    <message>
+        <source>Izquierda y Derecha eligen un punto del color elegido; Arriba y Abajo lo mueven un paso, Re Pág y Av Pág diez pasos.</source>
+        <translation>Left and Right choose a point of the chosen color; Up and Down move it one step, Page Up and Page Down ten steps.</translation>
+    </message>
+    <message>
+        <source>Cian</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Color de la curva.</source>
+        <translation>Color of the curve.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Amarillo</source>
+        <translation>Yellow</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1024,54 @@ File:</translation>
     <message>
         <source>&amp;Salir</source>
         <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Imprimir la imagen de prueba</source>
+        <translation>Print the test picture</translation>
+    </message>
+    <message>
+        <source>Ajustes</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ajustes: Comentario</source>
+        <translation>Settings: Comment</translation>
+    </message>
+    <message>
+        <source>Ajustes: Borrar</source>
+        <translation>Settings: Delete</translation>
+    </message>
+    <message>
+        <source>Balance de Grises</source>
+        <translation>Gray Balance</translation>
+    </message>
+    <message>
+        <source>Balance de Grises: Comentario</source>
+        <translation>Gray Balance: Comment</translation>
+    </message>
+    <message>
+        <source>Balance de Grises: Borrar</source>
+        <translation>Gray Balance: Delete</translation>
+    </message>
+    <message>
+        <source>Balance de Grises: Iniciar</source>
+        <translation>Gray Balance: Start</translation>
+    </message>
+    <message>
+        <source>Tono de Grises</source>
+        <translation>Gray Tone</translation>
+    </message>
+    <message>
+        <source>Tono de Grises: Comentario</source>
+        <translation>Gray Tone: Comment</translation>
+    </message>
+    <message>
+        <source>Tono de Grises: Borrar</source>
+        <translation>Gray Tone: Delete</translation>
+    </message>
+    <message>
+        <source>Tono de Grises: Iniciar</source>
+        <translation>Gray Tone: Start</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1465,10 @@ File:</translation>
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
     </message>
+    <message>
+        <source>Desplazar la imagen de prueba</source>
+        <translation>Scroll the test picture</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
@@ -1545,6 +1709,54 @@ File:</translation>
     <message>
         <source>Detalles</source>
         <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Sin puntos</source>
+        <translation>No points</translation>
+    </message>
+    <message>
+        <source>Punto %1 de %2: X %3, Y %4</source>
+        <translation>Point %1 of %2: X %3, Y %4</translation>
+    </message>
+    <message>
+        <source>Vista previa</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Tiras de grises con el balance de grises aplicado; las marcas señalan los puntos de gris en uso.</source>
+        <translation>Gray strips with the gray balance applied; the marks show the gray points in use.</translation>
+    </message>
+    <message>
+        <source>Tiras de grises corregidas con las tres curvas.</source>
+        <translation>Gray strips corrected with the three curves.</translation>
+    </message>
+    <message>
+        <source>Tiras de grises del balance de grises con el tono de grises aplicado, sobre las del balance solo.</source>
+        <translation>Gray strips of the gray balance with the gray tone applied, above those of the balance alone.</translation>
+    </message>
+    <message>
+        <source>Imagen de prueba</source>
+        <translation>Test picture</translation>
+    </message>
+    <message>
+        <source>La hoja de prueba con la imagen de prueba, como se imprime.</source>
+        <translation>The test sheet with the test picture, as it is printed.</translation>
+    </message>
+    <message>
+        <source>La imagen de prueba ajustada al ancho; la barra de su derecha la desplaza.</source>
+        <translation>The test picture fitted to the width; the bar on its right scrolls it.</translation>
+    </message>
+    <message>
+        <source>Emblema del producto</source>
+        <translation>Product emblem</translation>
+    </message>
+    <message>
+        <source>Punto de gris %1 %</source>
+        <translation>Gray point %1 %</translation>
+    </message>
+    <message>
+        <source>Punto de gris sin usar</source>
+        <translation>Gray point not in use</translation>
     </message>
 </context>
 </TS>

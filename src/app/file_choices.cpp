@@ -74,6 +74,24 @@ bool FileChoices::printerChanged()
     return true;
 }
 
+void FileChoices::clearLists()
+{
+    for (QComboBox* list : {m_widgets.settings, m_widgets.balances, m_widgets.tones})
+        list->clear();
+    for (QPlainTextEdit* comment :
+         {m_widgets.settingComment, m_widgets.balanceComment, m_widgets.toneComment})
+        comment->clear();
+    m_widgets.toneGroup->setEnabled(false);
+    m_settingName.clear();
+    m_balanceName.clear();
+    m_toneName.clear();
+    m_toneFolderName.clear();
+    m_settingBalanceName.clear();
+    m_settingToneName.clear();
+    m_balanceValues = GrayBalanceValues::general();
+    m_balanceDateText.clear();
+}
+
 void FileChoices::settingChosen()
 {
     QString name = m_settings.CurrentName();
@@ -111,7 +129,7 @@ void FileChoices::settingChosen()
         m_widgets.settingComment->setPlainText(setting.comment());
     }
     m_settingName = name;
-    m_settings.StoreChoice(name);
+    store(m_settings, name);
     if (!settingSelected())
         m_widgets.settingComment->setPlainText(tableText(Str::BusyPrinting));
 }
@@ -135,7 +153,7 @@ void FileChoices::balanceChosen()
     }
     m_widgets.balanceComment->setPlainText(comment);
     m_balanceName = name;
-    m_balances.StoreChoice(name);
+    store(m_balances, name);
 
     if (settingSelected() && !sameName(m_settingBalanceName, name))
         dropSetting();
@@ -176,7 +194,7 @@ void FileChoices::toneChosen()
     m_toneFolderName = where.folderName;
     // Without a gray balance file there is nothing the driver could apply a
     // gray tone to, so none is recorded.
-    m_tones.StoreChoice(m_balances.control().currentIndex() > 0 ? name : QString());
+    store(m_tones, m_balances.control().currentIndex() > 0 ? name : QString());
 
     if (settingSelected() && !sameName(m_settingToneName, name))
         dropSetting();
@@ -294,6 +312,14 @@ bool FileChoices::readTone(const QString& name, GrayToneFile& file, FileLocation
 void FileChoices::mergeTone()
 {
     showFileOutcome(m_owner, MergeToneIntoBalance(m_resolver.modelFolderName(), m_registry));
+}
+
+void FileChoices::store(const FileList& list, const QString& name) const
+{
+    // The list keeps showing the pick; the user learns that the printer
+    // driver will not see it.
+    if (!list.StoreChoice(name))
+        tell(Str::CannotWriteRegistry);
 }
 
 // Deletes every setting that names `name` in `field`, after asking; false

@@ -51,7 +51,10 @@ public:
     // A new printer: makes sure its model folder exists (message 143 and
     // false when it cannot be made), refills the three lists from the
     // registry and applies the choices.
-    bool printerChanged();
+    [[nodiscard]] bool printerChanged();
+    // Empties the three lists and the comments: nothing is chosen, for a
+    // printer whose model folder could not be made.
+    void clearLists();
 
     // The user picked an entry of one of the lists.
     void settingChosen();
@@ -93,6 +96,8 @@ private:
     // Finds `name` in the gray tone folders and reads it.
     bool readTone(const QString& name, GrayToneFile& file, FileLocation& where) const;
     void mergeTone();
+    // Records `name` as the list's choice in the registry.
+    void store(const FileList& list, const QString& name) const;
     using SettingField = QString (SettingFile::*)() const;
     bool deleteSettingsUsing(const QString& name, SettingField field);
     bool ask(int messageId, const QString& fileName) const;

@@ -5,9 +5,10 @@
 #include "app/start_refusal.h"
 #include "engine/paper_table_choice.h"
 #include "files/registry_settings.h"
+#include "pages/common/caption_fit.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
-#include "print/chart_request.h"
+#include "pages/common/result_chart_print.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
 #include "render/button_icons.h"
@@ -17,14 +18,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kPerPercentTemplate = 0; // "gscaleper.bmp"
-
-} // namespace
 
 MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPrinter& charts,
                        PageFactories factories, QWidget* parent)
@@ -36,12 +33,19 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     // are stacked with it and shown in its place.
     m_form = new QWidget;
     m_ui->setupUi(m_form);
+    CaptionFit::apply(*m_form);
     m_form->setFixedSize(m_form->size());
-    m_host = new QStackedWidget(this);
+    // The pages keep their size; a window the screen has no room for shows
+    // them scrolled.
+    m_host = new QStackedWidget;
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus); // Tab goes through the page, not the frame
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_host);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_host);
+    layout->addWidget(scroller);
     m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
     m_host->setCurrentWidget(m_form);
 
@@ -102,6 +106,27 @@ bool MainWindow::start()
     return true;
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitToScreen();
+    }
+}
+
+void MainWindow::fitToScreen()
+{
+    // The page's own size where the screen has room, less where it has not.
+    const QWidget* bar = layout()->menuBar();
+    // Pages have no layout: their fixed or least size is their size.
+    const QSize page = m_host->sizeHint().expandedTo(m_host->minimumSizeHint());
+    const QSize wanted = page + QSize(0, bar != nullptr ? bar->sizeHint().height() : 0);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen()->availableGeometry().size() - frame;
+    resize(wanted.boundedTo(room));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A page is left only through its own buttons: quitting from under it
@@ -126,7 +151,9 @@ void MainWindow::addWindowMenu()
     if (about.isEmpty())
         return;
     auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(windowIcon(), QString());
+    // The menu shows only the window's icon; its title is what a screen
+    // reader says of it.
+    QMenu* menu = bar->addMenu(windowIcon(), tableText(Str::ProductTitle));
     menu->addAction(about, this, [this] { AboutDialog::ShowAbout(this); });
     layout()->setMenuBar(bar);
 }
@@ -161,14 +188,20 @@ void MainWindow::applyPrinter()
     m_printerName = m_ui->printerList->currentText();
     m_modelName = m_printers.modelName(m_printerName);
     m_choices->setModel(ModelPart(m_modelName));
-    m_choices->printerChanged();
+    // Without its model folder the printer has no files: the lists are left
+    // empty rather than showing the previous printer's, and nothing starts.
+    m_modelReady = m_choices->printerChanged();
+    if (!m_modelReady)
+        m_choices->clearLists();
 }
 
 void MainWindow::updateStartButtons()
 {
-    m_ui->startBalance->setEnabled(m_factories.grayBalance && m_choices->grayBalanceMayStart());
-    m_ui->startTone->setEnabled(bool(m_factories.grayTone));
-    m_ui->openSettings->setEnabled(bool(m_factories.settings));
+    m_ui->startBalance->setEnabled(m_modelReady && m_factories.grayBalance &&
+                                   m_choices->grayBalanceMayStart());
+    m_ui->startTone->setEnabled(m_modelReady && bool(m_factories.grayTone));
+    m_ui->openSettings->setEnabled(m_modelReady && bool(m_factories.settings));
+    m_ui->printTestImage->setEnabled(m_modelReady);
 }
 
 bool MainWindow::loadTestImage()
@@ -250,25 +283,19 @@ void MainWindow::printTestImage()
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
+    ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
+                                    otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
+                                                      : modelFolderName(),
+                                    values.paperName),
+                       ReferenceGrayImage::Template::PerPercent, true, QString()};
+    job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
+                               m_choices->balanceDateText(), values.grayType);
     GrayStripRenderer strips;
     strips.fillFromLevels(levels);
-    const ReferenceGrayImage::LevelTable grays = strips.levelTable();
-    auto image = std::make_shared<ReferenceGrayImage>(kPerPercentTemplate);
-    if (const int built = image->build(&grays, nullptr, nullptr); built != Picture::Loaded) {
-        if (built != Picture::FailedQuietly)
-            showMessage(this, built, ReferenceGrayImage::templateFileName(kPerPercentTemplate));
-        return;
-    }
-
-    ChartRequest request(ChartType::TestImage, m_printerName, paperKey,
-                         otherPrinter == 1 ? storedText(Str::OtherPrinterTable) : modelFolderName(),
-                         values.paperName);
-    request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
-                           m_choices->balanceDateText(), values.grayType);
-    request.resultImage = std::move(image);
-    request.grayStrips = strips;
-    request.testPictureName = m_testImageName;
-    m_charts.print(this, request);
+    job.request.grayStrips = strips;
+    job.request.testPictureName = m_testImageName;
+    // The test picture prints with whatever the lists have put in force.
+    printResultChart(*this, PageContext{m_registry, m_charts}, job);
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)

@@ -96,8 +96,11 @@ protected:
     // while this window shows its own form; while a wizard page is in its
     // place, the request is ignored.
     void closeEvent(QCloseEvent* event) override;
+    // The first showing sizes the window to the screen it is on.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitToScreen();
     void addWindowMenu();
     void connectControls();
     void applyPrinter();
@@ -129,8 +132,11 @@ private:
     QString m_printerName;
     QString m_modelName;
     QString m_testImageName;
+    // Whether the selected printer's model folder is there to hold its files.
+    bool m_modelReady = false;
 
     WizardSession m_balanceSession;
     WizardSession m_toneSession;
     WizardSession m_settingsSession;
+    bool m_fitted = false;
 };

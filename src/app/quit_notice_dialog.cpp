@@ -1,6 +1,7 @@
 #include "app/quit_notice_dialog.h"
 
 #include "files/registry_settings.h"
+#include "pages/common/caption_fit.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 #include "ui_quit_notice_dialog.h"
@@ -18,6 +19,7 @@ QuitNoticeDialog::QuitNoticeDialog(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::QuitNoticeDialog>())
 {
     m_ui->setupUi(this);
+    CaptionFit::apply(*this);
     setFixedSize(size());
     setWindowTitle(tableText(Str::ProductTitle));
     m_ui->icon->setPixmap(

@@ -1,7 +1,9 @@
 #include "app/scrolled_test_image.h"
 
 #include "engine/rounding.h"
+#include "platform/table_text.h"
 #include "render/painter_state.h"
+#include "strings/string_ids.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -12,6 +14,8 @@
 ScrolledTestImage::ScrolledTestImage(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(AreaSize);
+    setAccessibleName(tableText(Str::TestImageName));
+    setAccessibleDescription(tableText(Str::ScrolledImageDescription));
 }
 
 void ScrolledTestImage::setScrollBar(QScrollBar* bar)

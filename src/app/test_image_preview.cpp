@@ -1,7 +1,9 @@
 #include "app/test_image_preview.h"
 
+#include "platform/table_text.h"
 #include "render/artwork.h"
 #include "render/painter_state.h"
+#include "strings/string_ids.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -55,6 +57,8 @@ QImage drawBackdrop(qreal ratio)
 TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(AreaSize);
+    setAccessibleName(tableText(Str::TestImageName));
+    setAccessibleDescription(tableText(Str::TestSheetDescription));
 }
 
 int TestImagePreview::loadTestImage(const QString& name)

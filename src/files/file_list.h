@@ -68,7 +68,7 @@ public:
     bool Load(const QString& name, RecordFile& file) const;
     // Records the named file (empty for none) as the model's choice of this
     // kind; a name whose file is not found is recorded as none.
-    bool StoreChoice(const QString& name) const;
+    [[nodiscard]] bool StoreChoice(const QString& name) const;
     // Deletes the named file from the list's own folder. A gray tone file of
     // the shared folder is never deleted, which counts as success.
     bool DeleteFile(const QString& name) const;

@@ -30,8 +30,8 @@ public:
     // clears the model's "Flag" bit of kinds Ton and Cal; without a path only
     // the flag changes and the stored path is kept. On a failed path store the
     // flag has already been written.
-    bool WriteFileChoice(const QString& modelFolder, AdjustmentKind kind, bool inForce,
-                         const std::optional<QString>& path = std::nullopt);
+    [[nodiscard]] bool WriteFileChoice(const QString& modelFolder, AdjustmentKind kind, bool inForce,
+                                       const std::optional<QString>& path = std::nullopt);
     // The path stored for `kind`; nothing when it is missing or, for kinds Ton
     // and Cal, when the file is not in force.
     std::optional<QString> ReadFileChoice(const QString& modelFolder, AdjustmentKind kind) const;

@@ -46,7 +46,7 @@ ChartPrinter::ChartPrinter(Spooler& spooler, const ChartLayout& layout)
 
 ChartPrinter::~ChartPrinter() = default;
 
-int ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
+ChartPrinter::Outcome ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
 {
     m_owner = owner;
     m_deviceName = request.device;
@@ -56,19 +56,19 @@ int ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
         if (failure != 0) {
             m_extension.reset(); // the next print binds again
             showMessage(owner, failure);
-            return 0;
+            return Outcome::Failed;
         }
     }
     // Every print lets the user confirm the printer's settings; cancelling
     // is not a failure and needs no message.
     if (!m_extension->PrepareJobSettings(owner, request.device, true))
-        return 1;
+        return Outcome::Cancelled;
     const int failure = printPage(request);
     if (failure != 0) {
         showMessage(owner, failure);
-        return 0;
+        return Outcome::Failed;
     }
-    return 1;
+    return Outcome::Printed;
 }
 
 // Binds the driver extension for the device and switches its job settings to

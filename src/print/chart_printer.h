@@ -22,6 +22,14 @@ class Spooler;
 class ChartPrinter
 {
 public:
+    // What a print came to.
+    enum class Outcome
+    {
+        Printed,   // the sheet went to the spooler
+        Cancelled, // the user cancelled the printer's properties dialog; nothing said
+        Failed,    // nothing printed; the user has been told why
+    };
+
     // Prints the charts as ChartLayouts lays them out.
     explicit ChartPrinter(Spooler& spooler);
     ChartPrinter(Spooler& spooler, const ChartLayout& layout);
@@ -32,10 +40,8 @@ public:
     // Prints one sheet of the request's chart type (1..9; any other type
     // prints an empty page). The first print binds the driver extension of
     // the request's device and switches it to the request's media number;
-    // later prints keep that binding. Returns 1 when printed or when the user
-    // cancelled the printer's properties dialog (nothing printed, nothing
-    // said), 0 when the print failed (the user has been told why).
-    int Print(QWidget* owner, const ChartRequest& request);
+    // later prints keep that binding.
+    [[nodiscard]] Outcome Print(QWidget* owner, const ChartRequest& request);
 
     QWidget* owner() const { return m_owner; }
     // The binding made by the first print, kept for the following ones.

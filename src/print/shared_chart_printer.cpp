@@ -20,15 +20,15 @@ void SharedChartPrinter::discard()
     m_printer.reset();
 }
 
-int SharedChartPrinter::print(QWidget* owner, const ChartRequest& request)
+ChartPrinter::Outcome SharedChartPrinter::print(QWidget* owner, const ChartRequest& request)
 {
     ChartPrinter* printer = get();
     if (printer == nullptr) {
         showMessage(owner, Str::CannotPrint);
-        return 0;
+        return ChartPrinter::Outcome::Failed;
     }
-    const int result = printer->Print(owner, request);
-    if (result == 0)
+    const ChartPrinter::Outcome outcome = printer->Print(owner, request);
+    if (outcome == ChartPrinter::Outcome::Failed)
         discard();
-    return result;
+    return outcome;
 }

@@ -7,10 +7,11 @@
 // printer is made (its spooler and layout) is given once by whoever owns this
 // object; what a sheet shows comes with each request.
 
+#include "print/chart_printer.h"
+
 #include <functional>
 #include <memory>
 
-class ChartPrinter;
 class QWidget;
 struct ChartRequest;
 
@@ -34,7 +35,7 @@ public:
     // and discards the printer when the print fails (a cancelled properties
     // dialog is no failure). Without a printer the user is told over `owner`
     // that nothing can be printed. Returns ChartPrinter::Print's result.
-    int print(QWidget* owner, const ChartRequest& request);
+    [[nodiscard]] ChartPrinter::Outcome print(QWidget* owner, const ChartRequest& request);
 
 private:
     Factory m_factory;

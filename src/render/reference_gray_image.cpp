@@ -29,18 +29,19 @@ int markedLevel(int percent, const ReferenceGrayImage::LevelTable* levels,
 
 } // namespace
 
-ReferenceGrayImage::ReferenceGrayImage(int templateNumber) : m_templateNumber(templateNumber) {}
+ReferenceGrayImage::ReferenceGrayImage(Template grayTemplate) : m_template(grayTemplate) {}
 
-QString ReferenceGrayImage::templateFileName(int templateNumber)
+QString ReferenceGrayImage::templateFileName(Template grayTemplate)
 {
-    switch (templateNumber) {
-    case 0:
+    switch (grayTemplate) {
+    case Template::PerPercent:
         return QStringLiteral("gscaleper.bmp");
-    case 1:
+    case Template::PerLevel:
         return QStringLiteral("gscale255.bmp");
-    default:
-        return QStringLiteral("gscaledef.bmp");
+    case Template::Plain:
+        break;
     }
+    return QStringLiteral("gscaledef.bmp");
 }
 
 int ReferenceGrayImage::grayOf(int code, int percent, bool leftPart, const LevelTable* levels,
@@ -60,7 +61,7 @@ int ReferenceGrayImage::grayOf(int code, int percent, bool leftPart, const Level
     case 3:
         if (levels == nullptr)
             return plainGray(x);
-        return m_templateNumber == 1 ? levelAt(*levels, truncTowardZero(2 * x))
+        return m_template == Template::PerLevel ? levelAt(*levels, truncTowardZero(2 * x))
                                      : levelAt(*levels, 2 * percent);
     case 4:
         return markedLevel(percent, levels, mainPoints);
@@ -74,7 +75,7 @@ int ReferenceGrayImage::grayOf(int code, int percent, bool leftPart, const Level
 int ReferenceGrayImage::build(const LevelTable* levels, const PatchNumbers* mainPoints,
                               const PatchNumbers* extraPoints)
 {
-    const int result = loadBmp(QDir::current().filePath(templateFileName(m_templateNumber)));
+    const int result = loadBmp(QDir::current().filePath(templateFileName(m_template)));
     if (result != Loaded)
         return result;
     // Pixel by pixel within each row: the padding at the end of a row holds

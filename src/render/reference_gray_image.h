@@ -20,10 +20,17 @@ public:
     // Patch numbers per gray point index 0..20; 0 is "not in use".
     using PatchNumbers = std::array<int, 21>;
 
-    // 0 "gscaleper.bmp", 1 "gscale255.bmp", any other "gscaledef.bmp".
-    explicit ReferenceGrayImage(int templateNumber);
+    // The templates of the working folder.
+    enum class Template
+    {
+        PerPercent, // "gscaleper.bmp": the result chart of a gray balance
+        PerLevel,   // "gscale255.bmp": a ramp whose grays the curves alone make
+        Plain,      // "gscaledef.bmp": the grays printed without a correction
+    };
 
-    static QString templateFileName(int templateNumber);
+    explicit ReferenceGrayImage(Template grayTemplate);
+
+    static QString templateFileName(Template grayTemplate);
 
     // Loads the template from the working folder and replaces every code by
     // its gray. Each input may be missing (nullptr). Picture::Loaded or the
@@ -38,5 +45,5 @@ public:
                const PatchNumbers* mainPoints, const PatchNumbers* extraPoints) const;
 
 private:
-    int m_templateNumber;
+    Template m_template;
 };

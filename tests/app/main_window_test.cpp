@@ -235,6 +235,33 @@ TEST_F(MainWindowTest, PrintTestImageWithoutTheFilesPaperInTheTableSaysSo)
     EXPECT_TRUE(m_layout.prints.empty());
 }
 
+TEST_F(MainWindowTest, APrinterWhoseModelFolderCannotBeMadeShowsNoFilesAndStartsNothing)
+{
+    const auto factory = [](auto&&...) { return std::unique_ptr<WizardPage>(); };
+    ASSERT_TRUE(open({factory, factory, factory}));
+    ASSERT_TRUE(widget("openSettings")->isEnabled());
+    // A file stands where the other model's folder would be made.
+    QFile blocker(path(QStringLiteral("Lumen 9000")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ASSERT_TRUE(choose("printerList", QStringLiteral("Taller")));
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotCreateFolder});
+    for (const char* list : {"settingList", "balanceList", "toneList"})
+        EXPECT_TRUE(entries(list).isEmpty()) << list;
+    EXPECT_TRUE(comment("balanceComment").isEmpty());
+    for (const char* button : {"startBalance", "startTone", "openSettings", "printTestImage"})
+        EXPECT_FALSE(widget(button)->isEnabled()) << button;
+
+    // Back on a printer with its folder, everything is there again.
+    m_messages.clear();
+    ASSERT_TRUE(choose("printerList", QStringLiteral("Estudio")));
+    EXPECT_EQ(entries("balanceList"), QStringList({"***Sin Ajustes***", "Original"}));
+    EXPECT_TRUE(widget("openSettings")->isEnabled());
+    EXPECT_TRUE(widget("printTestImage")->isEnabled());
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
 TEST_F(MainWindowTest, ChoosingAnotherPrinterDiscardsTheBoundPrintJob)
 {
     ASSERT_TRUE(open());

@@ -85,16 +85,16 @@ TEST_F(QuitNoticeTest, NoNoticeWithoutAGrayBalanceFileInForce)
         {"nothing stored", [](RegistrySettings&) {}},
         {"file stored but switched off",
          [](RegistrySettings& s) {
-             s.WriteFileChoice(kModel, AdjustmentKind::Ton, false, kGrayBalance);
+             ASSERT_TRUE(s.WriteFileChoice(kModel, AdjustmentKind::Ton, false, kGrayBalance));
          }},
         {"no settings chosen",
          [](RegistrySettings& s) {
-             s.WriteFileChoice(kModel, AdjustmentKind::Ton, true, QString());
+             ASSERT_TRUE(s.WriteFileChoice(kModel, AdjustmentKind::Ton, true, QString()));
          }},
         {"only another model has one",
          [](RegistrySettings& s) {
-             s.WriteFileChoice(QStringLiteral("Lumen 9000"), AdjustmentKind::Ton, true,
-                               kGrayBalance);
+             ASSERT_TRUE(s.WriteFileChoice(QStringLiteral("Lumen 9000"), AdjustmentKind::Ton,
+                                           true, kGrayBalance));
          }},
     };
     for (const auto& c : cases) {

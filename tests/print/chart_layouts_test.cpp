@@ -346,7 +346,7 @@ TEST_F(ChartLayoutsTest, PictureRectanglesAt720Dpi)
 TEST_F(ChartLayoutsTest, PicturesAreDrawnWhereTheirTypesPlaceThem)
 {
     const WorkingFolder folder(QStringLiteral(QUILL_WORKDIR));
-    auto result = std::make_shared<ReferenceGrayImage>(2);
+    auto result = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
     ASSERT_EQ(result->build(nullptr, nullptr, nullptr), Picture::Loaded);
     OffscreenCanvas canvas;
     ASSERT_TRUE(canvas.create());

@@ -114,7 +114,7 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
     const PatchLattice lattice = latticeOf(points);
     auto chart = std::make_shared<ReferenceChart>();
     ASSERT_EQ(chart->build(lattice, selectionsOf(points)), Picture::Loaded);
-    auto gray = std::make_shared<ReferenceGrayImage>(2);
+    auto gray = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
     ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
     Picture plain; // the template as shipped, to find the patches in
     ASSERT_EQ(plain.loadBmp(ReferenceChart::templateFileName()), Picture::Loaded);
@@ -123,7 +123,7 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
     EXPECT_TRUE(m_messages.ids().empty());
 
     ASSERT_EQ(jobs().size(), 1);
@@ -173,13 +173,13 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
     const std::initializer_list<int> points = {4, 9, 14, 18};
     auto chart = std::make_shared<ReferenceChart>();
     ASSERT_EQ(chart->build(latticeOf(points), selectionsOf(points)), Picture::Loaded);
-    auto gray = std::make_shared<ReferenceGrayImage>(2);
+    auto gray = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
     ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
     ASSERT_EQ(jobs().size(), 1);
     const QString pdf = QDir(output()).filePath(jobs()[0]);
 
@@ -217,7 +217,7 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
     request.patchChart = chart;
     for (const int type : {0, 10}) {
         request.chartType = static_cast<ChartType>(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request), 1) << type;
+        ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed) << type;
     }
     ASSERT_EQ(jobs().size(), 2);
     for (const QString& job : jobs()) {

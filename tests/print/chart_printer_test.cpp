@@ -92,7 +92,7 @@ TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
     const ChartRequest reference(ChartType::FourPointReference, QStringLiteral("Lumen"), 3,
                                  QStringLiteral("Lumen 7000"), QStringLiteral("Glossy"));
     QWidget owner;
-    ASSERT_EQ(m_printer.Print(&owner, reference), 1);
+    ASSERT_EQ(m_printer.Print(&owner, reference), ChartPrinter::Outcome::Printed);
 
     EXPECT_TRUE(m_messages.ids().empty());
     EXPECT_EQ(m_printer.owner(), &owner);
@@ -126,7 +126,7 @@ TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
     m_spooler.setSheetCorrection([](const QString&, QImage& sheet) { sheet.invertPixels(); });
     for (int type = 1; type <= 9; ++type) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request(type)), 1);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), ChartPrinter::Outcome::Printed);
         const QImage page = sheet(jobs().back());
         const bool reference = type >= 7;
         EXPECT_EQ(page.pixel(14, 14), reference ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
@@ -135,12 +135,12 @@ TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
 
 TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 {
-    ASSERT_EQ(m_printer.Print(nullptr, request(1)), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request(1)), ChartPrinter::Outcome::Printed);
     const DriverExtension* binding = m_printer.driverExtension();
     ASSERT_NE(binding, nullptr);
     m_trace.take();
 
-    ASSERT_EQ(m_printer.Print(nullptr, request(2, "Lumen", 3)), 1);
+    ASSERT_EQ(m_printer.Print(nullptr, request(2, "Lumen", 3)), ChartPrinter::Outcome::Printed);
     EXPECT_EQ(m_printer.driverExtension(), binding);
     EXPECT_TRUE(m_trace.take().isEmpty()); // no second media selection
     EXPECT_EQ(m_spooler.dialogs, 2);
@@ -152,7 +152,7 @@ TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBinding)
 {
     m_spooler.answer = false;
-    EXPECT_EQ(m_printer.Print(nullptr, request(7)), 1);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), ChartPrinter::Outcome::Cancelled);
     EXPECT_TRUE(m_messages.ids().empty());
     EXPECT_TRUE(jobs().isEmpty());
     EXPECT_TRUE(m_layout.calls.empty());
@@ -160,7 +160,7 @@ TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBindi
     m_trace.take();
 
     m_spooler.answer = true;
-    EXPECT_EQ(m_printer.Print(nullptr, request(7)), 1);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
     EXPECT_TRUE(m_trace.take().isEmpty());
     EXPECT_EQ(jobs().size(), 1);
 }
@@ -170,7 +170,7 @@ TEST_F(ChartPrinterTest, DriversWithoutLibraryOrWithoutTheMediaPrintWithTheirSet
     for (const char* printer : {"NoLibrary", "No999"}) {
         SCOPED_TRACE(printer);
         ChartPrinter chartPrinter(m_spooler, m_layout);
-        EXPECT_EQ(chartPrinter.Print(nullptr, request(1, printer, GeneralPaperKey)), 1);
+        EXPECT_EQ(chartPrinter.Print(nullptr, request(1, printer, GeneralPaperKey)), ChartPrinter::Outcome::Printed);
         EXPECT_TRUE(m_messages.ids().empty());
         EXPECT_EQ(m_spooler.shown.media(), 0); // as the driver gave them
     }
@@ -207,7 +207,7 @@ TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
         PrintSetup t;
         if (c.arrange)
             c.arrange(t);
-        EXPECT_EQ(t.m_printer.Print(nullptr, request(7, c.printer)), 0);
+        EXPECT_EQ(t.m_printer.Print(nullptr, request(7, c.printer)), ChartPrinter::Outcome::Failed);
         EXPECT_EQ(t.m_messages.ids(), std::vector<int>{c.message});
         EXPECT_TRUE(t.jobs().isEmpty());
         EXPECT_TRUE(t.m_layout.calls.empty());
@@ -218,7 +218,7 @@ TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
 {
     for (const int type : {0, 10}) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request(type)), 1);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), ChartPrinter::Outcome::Printed);
     }
     EXPECT_TRUE(m_layout.calls.empty());
     ASSERT_EQ(jobs().size(), 2);
@@ -267,22 +267,22 @@ TEST_F(ChartPrinterTest, SharedPrinterIsDiscardedAfterAFailedPrintOnly)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(shared.get(), first);
 
-    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
+    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
     m_spooler.answer = false; // cancelled: no failure
-    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
+    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Cancelled);
     EXPECT_TRUE(shared.exists());
     EXPECT_EQ(made, 1);
 
     m_spooler.answer = true;
     m_spooler.change = [](JobSettings& s) { s.setResolution(0); };
-    EXPECT_EQ(shared.print(nullptr, request(7)), 0);
+    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Failed);
     EXPECT_FALSE(shared.exists());
     EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
 
     // The next print makes and binds a new one.
     m_spooler.change = {};
     m_trace.take();
-    EXPECT_EQ(shared.print(nullptr, request(7)), 1);
+    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(m_trace.take().filter(QStringLiteral("QXDM_Open")).size(), 1);
 
@@ -290,6 +290,6 @@ TEST_F(ChartPrinterTest, SharedPrinterIsDiscardedAfterAFailedPrintOnly)
     SharedChartPrinter none({});
     EXPECT_EQ(none.get(), nullptr);
     m_messages.clear();
-    EXPECT_EQ(none.print(nullptr, request(7)), 0);
+    EXPECT_EQ(none.print(nullptr, request(7)), ChartPrinter::Outcome::Failed);
     EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
 }

@@ -13,6 +13,7 @@ namespace {
 
 using LevelTable = ReferenceGrayImage::LevelTable;
 using PatchNumbers = ReferenceGrayImage::PatchNumbers;
+using Template = ReferenceGrayImage::Template;
 
 // A correction that makes every half-percent step recognisable: entry i is
 // 1000 + i, of which only the low byte counts.
@@ -39,7 +40,7 @@ TEST(ReferenceGrayImage, CodeTable)
     struct Case
     {
         const char* name;
-        int templateNumber;
+        Template grayTemplate;
         int code;
         int percent;
         bool left;
@@ -47,46 +48,45 @@ TEST(ReferenceGrayImage, CodeTable)
         int expected;
     };
     const Case cases[] = {
-        {"code 0 is black", 0, 0, 50, true, true, 0},
-        {"plain gray, left part", 0, 1, 30, true, true, 177},
-        {"plain gray, right part", 0, 1, 30, false, true, 178},
-        {"plain white", 0, 1, 0, false, true, 255},
-        {"plain black", 0, 1, 100, false, true, 0},
-        {"code 2 takes the half step", 0, 2, 30, true, true, low(61)},
-        {"code 2 on the whole step", 2, 2, 30, false, true, low(60)},
-        {"code 2 without levels is plain", 0, 2, 30, true, false, 177},
-        {"code 3, ramp template: half step", 1, 3, 30, true, true, low(61)},
-        {"code 3, other templates: whole step", 0, 3, 30, true, true, low(60)},
-        {"code 3, default template", 7, 3, 30, true, true, low(60)},
-        {"code 3 without levels is plain", 1, 3, 30, false, false, 178},
-        {"code 4 at a main point in use", 0, 4, 45, true, true, low(90)},
-        {"code 4 at an unused point", 0, 4, 70, true, true, 255},
-        {"code 4 without levels", 0, 4, 45, true, false, 255},
-        {"code 5 at an extra point in use", 0, 5, 15, false, true, low(30)},
-        {"code 5 at a main point", 0, 5, 45, false, true, 255},
-        {"unknown code", 0, 9, 30, true, true, 255},
-        {"percent beyond the coding", 1, 3, 101, true, true, 255},
-        {"code 0 beyond the coding", 0, 0, 250, true, true, 0},
-        {"100 % through levels", 1, 3, 100, false, true, low(200)},
+        {"code 0 is black", Template::PerPercent, 0, 50, true, true, 0},
+        {"plain gray, left part", Template::PerPercent, 1, 30, true, true, 177},
+        {"plain gray, right part", Template::PerPercent, 1, 30, false, true, 178},
+        {"plain white", Template::PerPercent, 1, 0, false, true, 255},
+        {"plain black", Template::PerPercent, 1, 100, false, true, 0},
+        {"code 2 takes the half step", Template::PerPercent, 2, 30, true, true, low(61)},
+        {"code 2 on the whole step", Template::Plain, 2, 30, false, true, low(60)},
+        {"code 2 without levels is plain", Template::PerPercent, 2, 30, true, false, 177},
+        {"code 3, ramp template: half step", Template::PerLevel, 3, 30, true, true, low(61)},
+        {"code 3, other templates: whole step", Template::PerPercent, 3, 30, true, true, low(60)},
+        {"code 3, plain template", Template::Plain, 3, 30, true, true, low(60)},
+        {"code 3 without levels is plain", Template::PerLevel, 3, 30, false, false, 178},
+        {"code 4 at a main point in use", Template::PerPercent, 4, 45, true, true, low(90)},
+        {"code 4 at an unused point", Template::PerPercent, 4, 70, true, true, 255},
+        {"code 4 without levels", Template::PerPercent, 4, 45, true, false, 255},
+        {"code 5 at an extra point in use", Template::PerPercent, 5, 15, false, true, low(30)},
+        {"code 5 at a main point", Template::PerPercent, 5, 45, false, true, 255},
+        {"unknown code", Template::PerPercent, 9, 30, true, true, 255},
+        {"percent beyond the coding", Template::PerLevel, 3, 101, true, true, 255},
+        {"code 0 beyond the coding", Template::PerPercent, 0, 250, true, true, 0},
+        {"100 % through levels", Template::PerLevel, 3, 100, false, true, low(200)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ReferenceGrayImage image(c.templateNumber);
+        const ReferenceGrayImage image(c.grayTemplate);
         EXPECT_EQ(image.grayOf(c.code, c.percent, c.left, c.withLevels ? &levels : nullptr, &main,
                                &extra),
                   c.expected);
     }
-    const ReferenceGrayImage image(0);
+    const ReferenceGrayImage image(Template::PerPercent);
     EXPECT_EQ(image.grayOf(4, 45, true, &levels, nullptr, &extra), 255);
     EXPECT_EQ(image.grayOf(5, 15, true, &levels, &main, nullptr), 255);
 }
 
 TEST(ReferenceGrayImage, TemplateNames)
 {
-    EXPECT_EQ(ReferenceGrayImage::templateFileName(0), "gscaleper.bmp");
-    EXPECT_EQ(ReferenceGrayImage::templateFileName(1), "gscale255.bmp");
-    EXPECT_EQ(ReferenceGrayImage::templateFileName(2), "gscaledef.bmp");
-    EXPECT_EQ(ReferenceGrayImage::templateFileName(-1), "gscaledef.bmp");
+    EXPECT_EQ(ReferenceGrayImage::templateFileName(Template::PerPercent), "gscaleper.bmp");
+    EXPECT_EQ(ReferenceGrayImage::templateFileName(Template::PerLevel), "gscale255.bmp");
+    EXPECT_EQ(ReferenceGrayImage::templateFileName(Template::Plain), "gscaledef.bmp");
 }
 
 // Runs a test with the working folder switched to a fresh folder.
@@ -112,7 +112,7 @@ TEST_F(InWorkingFolder, BuildDecidesTheHalfStepByThePositionInTheRow)
     bmp.pixels.insert(bmp.pixels.end(), {0xAB, 0xCD});
     ASSERT_TRUE(writeFile("gscaledef.bmp", bmpBytes(bmp)));
 
-    ReferenceGrayImage image(2);
+    ReferenceGrayImage image(Template::Plain);
     ASSERT_EQ(image.build(nullptr, nullptr, nullptr), Picture::Loaded);
     for (int x = 0; x < 10; ++x) {
         SCOPED_TRACE(x);
@@ -127,11 +127,11 @@ TEST_F(InWorkingFolder, BuildDecidesTheHalfStepByThePositionInTheRow)
 
 TEST_F(InWorkingFolder, BuildPassesOnTheTemplateLoadMessage)
 {
-    ReferenceGrayImage image(0);
+    ReferenceGrayImage image(Template::PerPercent);
     EXPECT_EQ(image.build(nullptr, nullptr, nullptr), Str::CannotOpenFile);
     EXPECT_TRUE(image.isNull());
     ASSERT_TRUE(writeFile("gscale255.bmp", "BMnot really"));
-    EXPECT_EQ(ReferenceGrayImage(1).build(nullptr, nullptr, nullptr), Str::CannotReadFile);
+    EXPECT_EQ(ReferenceGrayImage(Template::PerLevel).build(nullptr, nullptr, nullptr), Str::CannotReadFile);
 }
 
 // The shipped templates, as the build made them.
@@ -143,14 +143,15 @@ TEST(ShippedGrayTemplates, MainPointMarkersShowOnlyForPointsInUse)
     ASSERT_EQ(coded.loadBmp("gscaleper.bmp"), Picture::Loaded);
     const LevelTable levels = countingLevels();
     PatchNumbers main{};
-    ReferenceGrayImage unused(0);
+    ReferenceGrayImage unused(Template::PerPercent);
     ASSERT_EQ(unused.build(&levels, &main, &main), Picture::Loaded);
     main[9] = 46;
-    ReferenceGrayImage used(0);
+    ReferenceGrayImage used(Template::PerPercent);
     ASSERT_EQ(used.build(&levels, &main, &main), Picture::Loaded);
-    for (int number : {1, 2}) {
-        ReferenceGrayImage other(number);
-        EXPECT_EQ(other.build(nullptr, nullptr, nullptr), Picture::Loaded) << number;
+    for (Template other : {Template::PerLevel, Template::Plain}) {
+        ReferenceGrayImage image(other);
+        EXPECT_EQ(image.build(nullptr, nullptr, nullptr), Picture::Loaded)
+            << ReferenceGrayImage::templateFileName(other).toStdString();
     }
     QDir::setCurrent(previous);
 

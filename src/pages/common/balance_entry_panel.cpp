@@ -3,18 +3,15 @@
 #include "files/balance_file_content.h"
 #include "files/file_name_check.h"
 #include "files/gray_balance_file.h"
-#include "files/registry_settings.h"
 #include "files/save_adjustment.h"
 #include "pages/common/default_file_name.h"
 #include "pages/common/file_outcome_message.h"
 #include "pages/common/limit_plain_text.h"
 #include "pages/common/page_context.h"
-#include "pages/common/picture_failure.h"
+#include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_page.h"
 #include "pages/common/wizard_session.h"
 #include "platform/message_box.h"
-#include "print/chart_request.h"
-#include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 
 #include <QCheckBox>
@@ -25,7 +22,6 @@
 
 namespace {
 
-constexpr int kPerPercentTemplate = 0; // "gscaleper.bmp"
 constexpr int kFileNameField = 1;
 constexpr int kCommentField = 2;
 
@@ -154,7 +150,7 @@ void BalanceEntryPanel::printResult(ChartType chartType, GrayStripRenderer::Bala
     chart.paperName = selection.paperName;
     chart.grayType = selection.grayType;
     chart.strips.fillFromBalance(m_session.balance(), points);
-    chart.grayTemplate = kPerPercentTemplate;
+    chart.grayTemplate = ReferenceGrayImage::Template::PerPercent;
     printResult(chart);
 }
 
@@ -164,30 +160,17 @@ void BalanceEntryPanel::printResult(const ResultChart& chart)
         showMessage(&m_page, Str::PleaseSave);
         return;
     }
-    const WizardSelection& selection = m_session.selection();
     // The result chart is printed with the saved file in force.
-    RegistrySettings(m_context.registry)
-        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, true);
-
-    const ReferenceGrayImage::LevelTable levels = chart.strips.levelTable();
-    auto image = std::make_shared<ReferenceGrayImage>(chart.grayTemplate);
-    const int built =
-        image->build(chart.levelsFromStrips ? &levels : nullptr, &chart.strips.mainPatchNumbers(),
-                     &chart.strips.extraPatchNumbers());
-    if (built != Picture::Loaded) {
-        reportPictureFailure(&m_page, built,
-                             ReferenceGrayImage::templateFileName(chart.grayTemplate));
-        return;
-    }
-
-    ChartRequest request(chart.chartType, selection.printerName, chart.mediaNumber,
-                         m_controls.printerName->text(), chart.paperName);
-    request.setBalanceFile(selection.fileName, commentText(), m_controls.timeField->text(),
-                           chart.grayType);
-    request.resultImage = std::move(image);
-    request.grayStrips = chart.strips;
-    request.graph = chart.graph;
+    const WizardSelection& selection = m_session.selection();
+    ResultChartJob job{ChartRequest(chart.chartType, selection.printerName, chart.mediaNumber,
+                                    m_controls.printerName->text(), chart.paperName),
+                       chart.grayTemplate, chart.levelsFromStrips, selection.shortModelName()};
+    job.request.setBalanceFile(selection.fileName, commentText(), m_controls.timeField->text(),
+                               chart.grayType);
+    job.request.grayStrips = chart.strips;
+    job.request.graph = chart.graph;
     if (m_controls.testPictureCheck->isChecked())
-        request.testPictureName = selection.testImage;
-    m_context.charts.print(&m_page, request);
+        job.request.testPictureName = selection.testImage;
+    // Whatever came of it, the page stays where it is.
+    printResultChart(m_page, m_context, job);
 }

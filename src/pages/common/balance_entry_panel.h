@@ -13,6 +13,7 @@
 #include "engine/adjustment_codes.h"
 #include "pages/common/edit_tracker.h"
 #include "render/gray_strip_renderer.h"
+#include "render/reference_gray_image.h"
 
 #include <QImage>
 #include <QObject>
@@ -124,7 +125,7 @@ public:
         QString paperName; // none leaves the paper out of the header
         GrayType grayType = GrayType::None;
         GrayStripRenderer strips;
-        int grayTemplate = 0;         // the reference gray picture's template
+        ReferenceGrayImage::Template grayTemplate = ReferenceGrayImage::Template::PerPercent;
         bool levelsFromStrips = true; // whether the picture follows the strips' levels
         QImage graph;                 // the page's graph, if it prints one
     };

@@ -1,8 +1,13 @@
 #include "pages/common/curve_graph_widget.h"
 
 #include "engine/rounding.h"
+#include "pages/common/curve_graph_accessible.h"
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,6 +19,8 @@ constexpr int LevelTick = 8; // length of a tick below the graph
 constexpr int StepTick = 5;  // length of a tick left of the graph
 constexpr int TextGap = 2;   // between a left tick and its text
 constexpr int LevelLabels = 11;
+constexpr int PageSteps = 10;  // Page Up and Page Down move this many steps
+constexpr int FocusRadius = 8; // the ring around the focused point
 
 QString stepText(int step)
 {
@@ -24,8 +31,10 @@ QString stepText(int step)
 
 CurveGraphWidget::CurveGraphWidget(QWidget* parent) : QWidget(parent)
 {
+    CurveGraphAccessible::install();
     // Moves without a button pressed feed the pages' read-out and cursor.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CurveGraphWidget::setGraph(const CurveScale& scale, const GraphRect& rect)
@@ -53,7 +62,73 @@ void CurveGraphWidget::setPoints(int channel, std::vector<CurvePoint> points)
 {
     m_pointChannel = channel;
     m_points = std::move(points);
+    m_focused = std::min(m_focused, int(m_points.size()) - 1);
     update();
+    announceValue();
+}
+
+void CurveGraphWidget::setFocusedPoint(int index)
+{
+    m_focused = std::clamp(index, -1, int(m_points.size()) - 1);
+    update();
+    announceValue();
+}
+
+void CurveGraphWidget::focusPoint(int index)
+{
+    setFocusedPoint(index);
+    emit pointFocused(m_focused);
+}
+
+std::optional<QPoint> CurveGraphWidget::focusedPosition() const
+{
+    if (m_focused < 0)
+        return std::nullopt;
+    const CurvePoint& point = m_points[std::size_t(m_focused)];
+    return graphRect().topLeft() + QPoint(point.x, point.y);
+}
+
+std::optional<int> CurveGraphWidget::focusedValue() const
+{
+    const std::optional<QPoint> at = focusedPosition();
+    if (!at)
+        return std::nullopt;
+    return valueAt(*at).offsetSteps;
+}
+
+int CurveGraphWidget::lowestValue() const
+{
+    return valueAt(graphRect().topLeft() + QPoint(0, m_geometry.height)).offsetSteps;
+}
+
+int CurveGraphWidget::highestValue() const
+{
+    return valueAt(graphRect().topLeft()).offsetSteps;
+}
+
+QString CurveGraphWidget::valueText() const
+{
+    const std::optional<QPoint> at = focusedPosition();
+    if (!at)
+        return tableText(Str::GraphNoPoint);
+    const GraphValue value = valueAt(*at);
+    return tableText(Str::GraphPointValue)
+        .arg(m_focused + 1)
+        .arg(m_points.size())
+        .arg(value.inputStep)
+        .arg(value.offsetSteps);
+}
+
+void CurveGraphWidget::announceValue()
+{
+    // Told only when it changes, as a slider tells its moves.
+    const QString text = valueText();
+    if (text == m_announced)
+        return;
+    m_announced = text;
+    const std::optional<int> value = focusedValue();
+    QAccessibleValueChangeEvent event(this, value ? QVariant(*value) : QVariant());
+    QAccessible::updateAccessibility(&event);
 }
 
 void CurveGraphWidget::setStepLabels(std::vector<int> steps)
@@ -110,6 +185,24 @@ void CurveGraphWidget::paintEvent(QPaintEvent*)
     drawStepAxis(painter);
     painter.translate(controlRect().topLeft());
     drawGraph(painter);
+    if (hasFocus())
+        drawFocus(painter);
+}
+
+void CurveGraphWidget::drawFocus(QPainter& painter) const
+{
+    // A dotted frame round the control says the graph has the keys; a ring
+    // says which point they work on.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.setClipping(false);
+    painter.drawRect(QRect(QPoint(), controlRect().size()).adjusted(0, 0, -1, -1));
+    painter.setClipRect(graphRect());
+    if (const std::optional<QPoint> at = focusedPosition()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(QPointF(*at), FocusRadius, FocusRadius);
+    }
 }
 
 void CurveGraphWidget::drawLevelAxis(QPainter& painter) const
@@ -198,4 +291,61 @@ void CurveGraphWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !graphRect().contains(point))
         return QWidget::mouseDoubleClickEvent(event);
     emit doubleClicked(point, event->modifiers());
+}
+
+void CurveGraphWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(m_points.size());
+    const auto step = [&](int steps) {
+        if (m_focused >= 0)
+            emit stepRequested(m_focused, steps, event->modifiers());
+    };
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (count > 0)
+            focusPoint(std::max(m_focused - 1, 0));
+        break;
+    case Qt::Key_Right:
+        if (count > 0)
+            focusPoint(std::min(m_focused + 1, count - 1));
+        break;
+    case Qt::Key_Up:
+        step(1);
+        break;
+    case Qt::Key_Down:
+        step(-1);
+        break;
+    case Qt::Key_PageUp:
+        step(PageSteps);
+        break;
+    case Qt::Key_PageDown:
+        step(-PageSteps);
+        break;
+    case Qt::Key_Insert:
+    case Qt::Key_Plus:
+        emit addRequested(m_focused);
+        break;
+    case Qt::Key_Delete:
+        if (m_focused >= 0)
+            emit removeRequested(m_focused);
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void CurveGraphWidget::focusInEvent(QFocusEvent* event)
+{
+    // Coming in with the keys finds a point to work on at once.
+    if (m_focused < 0 && !m_points.empty())
+        focusPoint(0);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CurveGraphWidget::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

@@ -7,6 +7,12 @@
 // in the graph control's coordinates, the ones EditableCurve takes. It edits
 // nothing and holds no curve: after every change the page hands it the values
 // to draw, and the page decides what a mouse action means.
+//
+// The keys work the same way: the graph takes the focus (Tab or a click),
+// marks one of its points as the focused one, moves that focus with Left and
+// Right, and reports Up/Down (one step), Page Up/Down (ten), Insert or + and
+// Delete for the page to apply with the rules of the mouse. It tells the
+// accessibility bus the focused point's values as the graph's value.
 
 #include "engine/curve_point.h"
 #include "engine/curve_scale.h"
@@ -18,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CurveGraphWidget : public QWidget
@@ -56,8 +63,24 @@ public:
 
     // The control points to mark, in graph pixels from the graph's top-left
     // (as the curve holds them): free points solid, fixed ones (flag not 0)
-    // hollow. The page leaves out the points it does not want marked.
+    // hollow. The page leaves out the points it does not want marked. The
+    // focused point keeps its index, or the last one when fewer are left.
     void setPoints(int channel, std::vector<CurvePoint> points);
+
+    // The point the keys work on, an index into the points last given, or
+    // -1 for none. Setting it does not emit pointFocused.
+    void setFocusedPoint(int index);
+    int focusedPoint() const { return m_focused; }
+    // Where the focused point lies, in control coordinates.
+    std::optional<QPoint> focusedPosition() const;
+
+    // The graph's value as a listener hears it: which point has the focus
+    // and its values as the read-out shows them, X and Y.
+    QString valueText() const;
+    // The focused point's Y and the band's, as valueAt reads them.
+    std::optional<int> focusedValue() const;
+    int lowestValue() const;
+    int highestValue() const;
 
     // The y steps (offsets or amounts) labelled left of the graph; the level
     // axis below it is always 0..255 in tenths of the graph's width.
@@ -87,14 +110,31 @@ signals:
     // A double click of the left button inside the graph.
     void doubleClicked(QPoint point, Qt::KeyboardModifiers modifiers);
 
+    // Left or Right (or taking the focus with none) chose another point.
+    void pointFocused(int index);
+    // Up or Down (`steps` ±1) or Page Up or Down (±10) on the focused point;
+    // up is positive.
+    void stepRequested(int index, int steps, Qt::KeyboardModifiers modifiers);
+    // Insert or +: a new point in the gap after the focused point (after
+    // the first of the curve when `index` is -1).
+    void addRequested(int index);
+    // Delete on the focused point.
+    void removeRequested(int index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void focusPoint(int index);
+    void announceValue();
+    void drawFocus(QPainter& painter) const;
     QMargins labelMargins() const;
     QPoint toControl(const QMouseEvent* event) const;
     void drawLevelAxis(QPainter& painter) const;
@@ -109,4 +149,6 @@ private:
     int m_pointChannel = 0;
     std::vector<CurvePoint> m_points;
     std::vector<int> m_stepLabels;
+    int m_focused = -1;
+    QString m_announced; // the value last told to the accessibility bus
 };

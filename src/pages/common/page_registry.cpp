@@ -1,5 +1,7 @@
 #include "pages/common/page_registry.h"
 
+#include "pages/common/caption_fit.h"
+
 #include <QStackedWidget>
 
 namespace {
@@ -54,6 +56,13 @@ WizardPage& PageRegistry::install(std::unique_ptr<WizardPage> page)
 {
     const PageKind kind = page->kind();
     destroyPage(kind);
+    // A page keeps the size it was drawn at, grown for a larger font; the
+    // window scrolls it where the screen is smaller.
+    CaptionFit::apply(*page);
+    page->setMinimumSize(page->size());
+    // Joining the host takes the focus from the control the page chose
+    // while it was made; it gets it back when the page is shown.
+    m_openingFocus[slotOf(kind)] = page->focusWidget();
     WizardPage* owned = page.release(); // from here on a child of the host
     m_host.addWidget(owned);
     m_slots[slotOf(kind)] = owned;
@@ -119,9 +128,28 @@ void PageRegistry::backToMain()
 void PageRegistry::show(QWidget& widget)
 {
     m_host.setCurrentWidget(&widget);
+    const auto* page = qobject_cast<WizardPage*>(&widget);
+    giveFocus(widget, page != nullptr ? m_openingFocus[slotOf(page->kind())].data() : nullptr);
     // One window holds every page, so its title follows the page shown.
     if (!widget.windowTitle().isEmpty())
         m_host.window()->setWindowTitle(widget.windowTitle());
+}
+
+void PageRegistry::giveFocus(QWidget& widget, QWidget* chosen)
+{
+    // The control last used on the page, else the one it chose while it was
+    // made, else the first that Tab reaches: a page never opens with nothing
+    // focused.
+    const auto usable = [&widget](const QWidget* w) {
+        return w != nullptr && w != &widget && widget.isAncestorOf(w) && w->isEnabled() &&
+               w->isVisibleTo(&widget) && (w->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    QWidget* target = usable(widget.focusWidget()) ? widget.focusWidget() : chosen;
+    for (QWidget* next = widget.nextInFocusChain(); !usable(target) && next != &widget;
+         next = next->nextInFocusChain())
+        target = next;
+    if (usable(target))
+        target->setFocus(Qt::TabFocusReason);
 }
 
 bool PageRegistry::isInstalled(const WizardPage& page) const

@@ -74,6 +74,7 @@ signals:
 
 private:
     void show(QWidget& widget);
+    static void giveFocus(QWidget& widget, QWidget* chosen);
     bool isInstalled(const WizardPage& page) const;
     void destroyFollowersOfStart();
 
@@ -81,4 +82,5 @@ private:
     QWidget& m_mainWindow;
     PageContext m_context;
     std::array<QPointer<WizardPage>, PageKindCount> m_slots;
+    std::array<QPointer<QWidget>, PageKindCount> m_openingFocus;
 };

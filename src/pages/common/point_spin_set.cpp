@@ -1,6 +1,9 @@
 #include "pages/common/point_spin_set.h"
 
 #include "engine/chart_number.h"
+#include "pages/common/gray_point_name.h"
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -29,6 +32,9 @@ void PointSpinSet::load(const BalanceState& state, PointFilter filter)
         const QSignalBlocker quiet(spin);
         const int k = m_points[position];
         spin->setEnabled(k >= 0);
+        // The box is named after the point it stands for, which the
+        // percentage above it shows to the eye.
+        spin->setAccessibleName(k < 0 ? tableText(Str::UnusedPointName) : grayPointName(k));
         if (k < 0) {
             spin->setBlank(true);
             m_percents[position]->clear();

@@ -1,10 +1,15 @@
 #include "pages/common/product_emblem.h"
 
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
+
 #include <QPainter>
 
 ProductEmblem::ProductEmblem(QWidget* parent) : QWidget(parent)
 {
     setForm(Artwork::EmblemForm::Small);
+    setAccessibleName(tableText(Str::ProductTitle));
+    setAccessibleDescription(tableText(Str::EmblemDescription));
 }
 
 void ProductEmblem::setForm(Artwork::EmblemForm form)

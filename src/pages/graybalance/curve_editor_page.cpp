@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kGrayOnlyTemplate = 1; // "gscale255.bmp": the curves alone make the grays
 constexpr int kSwatchSide = 14;
 constexpr int kEndPoints = 1; // the start and end points are neither marked, hit nor moved
 
@@ -80,6 +79,10 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, Wiz
     connect(m_ui->graph, &CurveGraphWidget::moved, this, &CurveEditorPage::move);
     connect(m_ui->graph, &CurveGraphWidget::released, this, &CurveEditorPage::release);
     connect(m_ui->graph, &CurveGraphWidget::doubleClicked, this, &CurveEditorPage::doubleClick);
+    connect(m_ui->graph, &CurveGraphWidget::pointFocused, this, &CurveEditorPage::showFocusedPoint);
+    connect(m_ui->graph, &CurveGraphWidget::stepRequested, this, &CurveEditorPage::stepPoint);
+    connect(m_ui->graph, &CurveGraphWidget::addRequested, this, &CurveEditorPage::addPoint);
+    connect(m_ui->graph, &CurveGraphWidget::removeRequested, this, &CurveEditorPage::removePoint);
     connect(m_ui->resetButton, &QPushButton::clicked, this, &CurveEditorPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &CurveEditorPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &CurveEditorPage::print);
@@ -249,6 +252,7 @@ void CurveEditorPage::press(QPoint point, Qt::KeyboardModifiers modifiers)
         return;
     m_dragIndex = hit.index;
     m_ctrlGrab = hit.fixedWithCtrl;
+    m_ui->graph->setFocusedPoint(hit.index - kEndPoints);
     redraw();
     const std::optional<GraphPoint> at = m_curves[currentChannel()].PointAt(m_dragIndex);
     const QPoint shown(at->x, at->y);
@@ -299,22 +303,107 @@ void CurveEditorPage::release(QPoint point, Qt::KeyboardModifiers modifiers)
 void CurveEditorPage::doubleClick(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     updateCursor(point, modifiers);
-    EditableCurve& curve = m_curves[currentChannel()];
     const GraphPoint at = graphPoint(point);
-    if (curve.AddAt(at)) {
-        for (int sibling : mirrorOrder())
-            m_curves[sibling].MirrorEdit(std::nullopt, at, EditableCurve::EditKind::Add);
-    } else {
-        // Only a solid point goes: the gray points of the patch pages and
-        // the end points stay.
-        const int index = curve.HitTest(at, false, kEndPoints);
-        if (index < kEndPoints || !curve.RemoveIndex(index))
-            return;
-        for (int sibling : mirrorOrder())
-            m_curves[sibling].MirrorEdit(index, std::nullopt, EditableCurve::EditKind::Remove);
+    const EditableCurve& curve = m_curves[currentChannel()];
+    if (addOnAllChannels(at)) {
+        // The new point is the one the keys work on next.
+        m_ui->graph->setFocusedPoint(curve.HitTest(at, false, kEndPoints) - kEndPoints);
+        return;
     }
+    removeOnAllChannels(curve.HitTest(at, false, kEndPoints));
+}
+
+bool CurveEditorPage::addOnAllChannels(GraphPoint at)
+{
+    if (!m_curves[currentChannel()].AddAt(at))
+        return false;
+    for (int sibling : mirrorOrder())
+        m_curves[sibling].MirrorEdit(std::nullopt, at, EditableCurve::EditKind::Add);
     m_panel->tracker().setChanged();
     redraw();
+    return true;
+}
+
+bool CurveEditorPage::removeOnAllChannels(int curveIndex)
+{
+    // Only a solid point goes: the gray points of the patch pages and the
+    // end points stay.
+    EditableCurve& curve = m_curves[currentChannel()];
+    if (curveIndex < kEndPoints || curveIndex >= curve.Count() - kEndPoints ||
+        curve.CopyPoints()[std::size_t(curveIndex)].flag != 0 || !curve.RemoveIndex(curveIndex))
+        return false;
+    for (int sibling : mirrorOrder())
+        m_curves[sibling].MirrorEdit(curveIndex, std::nullopt, EditableCurve::EditKind::Remove);
+    m_panel->tracker().setChanged();
+    redraw();
+    return true;
+}
+
+void CurveEditorPage::showFocusedPoint(int index)
+{
+    const std::optional<GraphPoint> at =
+        index < 0 ? std::nullopt : m_curves[currentChannel()].PointAt(index + kEndPoints);
+    if (!at) {
+        showReadOut(nullptr, false);
+        return;
+    }
+    // Red, as while a drag holds the point: the values are the point's.
+    const QPoint shown(at->x, at->y);
+    showReadOut(&shown, true);
+}
+
+void CurveEditorPage::stepPoint(int index, int steps, Qt::KeyboardModifiers modifiers)
+{
+    // A drag by keys: the band and the ceiling hold the point as they hold
+    // the mouse, a hollow point moves only with Ctrl held, and the other
+    // channels follow.
+    const int curveIndex = index + kEndPoints;
+    EditableCurve& curve = m_curves[currentChannel()];
+    const std::optional<GraphPoint> from = curve.PointAt(curveIndex);
+    if (!from || curveIndex >= curve.Count() - kEndPoints)
+        return;
+    const bool hollow = curve.CopyPoints()[std::size_t(curveIndex)].flag != 0;
+    if (hollow && !modifiers.testFlag(Qt::ControlModifier))
+        return;
+    const GraphPoint to{from->x, from->y - steps * m_scale.yStep()};
+    if (!curve.MoveIndex(curveIndex, to, kEndPoints) || curve.PointAt(curveIndex) == from)
+        return;
+    for (int sibling : mirrorOrder())
+        m_curves[sibling].MirrorEdit(curveIndex, to, EditableCurve::EditKind::Move);
+    m_panel->tracker().setChanged();
+    redraw();
+    showFocusedPoint(index);
+}
+
+void CurveEditorPage::addPoint(int index)
+{
+    // Halfway between the focused point (the start point when none is) and
+    // the next one, on the current curve: where a double click on the curve
+    // there would add it.
+    const EditableCurve& curve = m_curves[currentChannel()];
+    const int before = index < 0 ? 0 : index + kEndPoints;
+    const std::optional<GraphPoint> from = curve.PointAt(before);
+    const std::optional<GraphPoint> to = curve.PointAt(before + 1);
+    if (!from || !to)
+        return;
+    const GraphRect rect = curve.graphRect();
+    const int x = (from->x + to->x + 1) / 2;
+    const std::span<const int16_t> table = curve.PixelTable();
+    const int column = x - rect.left;
+    if (column < 0 || column >= int(table.size()))
+        return;
+    if (!addOnAllChannels(curve.PointOnCurve({x, rect.top + table[std::size_t(column)]})))
+        return;
+    // The new point, next after the one focused, takes the focus.
+    const int added = before + 1 - kEndPoints;
+    m_ui->graph->setFocusedPoint(added);
+    showFocusedPoint(added);
+}
+
+void CurveEditorPage::removePoint(int index)
+{
+    if (removeOnAllChannels(index + kEndPoints))
+        showFocusedPoint(m_ui->graph->focusedPoint());
 }
 
 void CurveEditorPage::reset()
@@ -352,7 +441,8 @@ void CurveEditorPage::print()
     chart.grayType = GrayType::None;
     chart.strips.fillFromCurves({m_curves[0], m_curves[1], m_curves[2]},
                                 GrayStripRenderer::CurveDisplay::Shown);
-    chart.grayTemplate = kGrayOnlyTemplate;
+    // The curves alone make the grays of the ramp.
+    chart.grayTemplate = ReferenceGrayImage::Template::PerLevel;
     chart.levelsFromStrips = false;
     chart.graph = printedGraph();
     m_panel->printResult(chart);

@@ -4,7 +4,9 @@
 // balance by hand: a double click on the graph adds a control point at that
 // input on all three channels (or removes a solid one from all three), a
 // drag moves a solid point up or down within the band (a hollow one only
-// with Ctrl held), and the preview follows every move. The curves are saved
+// with Ctrl held), and the preview follows every move. The keys do the same
+// through the graph's focused point: Up and Down move it, Insert adds a
+// point halfway to the next, Delete removes a solid one. The curves are saved
 // as a ".ton" file made for no particular paper, reset to what was last
 // saved, and printed on the curve editor chart with the graph. The graph
 // control only paints and reports the mouse; what an action means is decided
@@ -68,6 +70,15 @@ private:
     void move(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void release(QPoint point, Qt::KeyboardModifiers modifiers);
     void doubleClick(QPoint point, Qt::KeyboardModifiers modifiers);
+
+    // The keys, on the graph's focused point (an index among the points
+    // it marks, the interior ones).
+    void showFocusedPoint(int index);
+    void stepPoint(int index, int steps, Qt::KeyboardModifiers modifiers);
+    void addPoint(int index);
+    void removePoint(int index);
+    bool addOnAllChannels(GraphPoint at);
+    bool removeOnAllChannels(int curveIndex);
 
     void reset();
     void save();

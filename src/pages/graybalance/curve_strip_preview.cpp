@@ -1,5 +1,8 @@
 #include "pages/graybalance/curve_strip_preview.h"
 
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
+
 #include <QPainter>
 
 namespace {
@@ -13,6 +16,8 @@ const QRect kPreviewArea(0, 0, GrayStripRenderer::ScreenWidth, GrayStripRenderer
 CurveStripPreview::CurveStripPreview(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tableText(Str::PreviewName));
+    setAccessibleDescription(tableText(Str::CurvePreviewDescription));
 }
 
 void CurveStripPreview::setCurves(const GrayStripRenderer::CurveSet& curves)

@@ -1,5 +1,7 @@
 #include "pages/graybalance/extra_point_boxes.h"
 
+#include "pages/common/gray_point_name.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 #include <algorithm>
@@ -10,6 +12,7 @@ ExtraPointBoxes::ExtraPointBoxes(const Boxes& boxes, Use use, QObject* parent)
     for (int k = 0; k < BalanceState::PointCount; ++k) {
         QAbstractButton* box = m_boxes[k];
         box->setCheckable(true);
+        box->setAccessibleName(grayPointName(k));
         box->setEnabled(use == Use::Choose && isChoosable(k));
         connect(box, &QAbstractButton::clicked, this, [this, k] { boxClicked(k); });
     }

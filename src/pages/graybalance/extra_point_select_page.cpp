@@ -1,17 +1,14 @@
 #include "pages/graybalance/extra_point_select_page.h"
 
 #include "engine/balance_state.h"
-#include "files/registry_settings.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/picture_failure.h"
+#include "pages/common/reference_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/extra_point_adjust_page.h"
 #include "pages/graybalance/extra_point_boxes.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "platform/message_box.h"
-#include "print/chart_request.h"
-#include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_select_page.h"
 
@@ -137,31 +134,10 @@ void ExtraPointSelectPage::printReferenceChart()
     if (!hasExtraPoints())
         return;
     regenerateLattices();
-    // The reference chart must come out without the correction in force, so
-    // the driver is told to leave the gray balance file aside.
-    const WizardSelection& selection = m_session.selection();
-    RegistrySettings(context().registry)
-        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
-
-    ChartRequest request(ChartType::ExtraPointReference, selection.printerName, selection.paperKey,
-                         m_ui->printerName->text(), selection.paperName);
-    if (!composeChart(request))
-        return;
-    if (context().charts.print(this, request) == 1)
+    const ReferenceChartJob job{ChartType::ExtraPointReference, m_ui->printerName->text(),
+                                extraSelections(m_session.balance()), false};
+    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
         goOn();
-}
-
-bool ExtraPointSelectPage::composeChart(ChartRequest& request)
-{
-    auto patchChart = std::make_shared<ReferenceChart>();
-    const int chart =
-        patchChart->build(m_session.balance().lattice(), extraSelections(m_session.balance()));
-    if (chart != Picture::Loaded) {
-        reportPictureFailure(this, chart, ReferenceChart::templateFileName());
-        return false;
-    }
-    request.patchChart = std::move(patchChart);
-    return true;
 }
 
 void ExtraPointSelectPage::reset()

@@ -12,8 +12,6 @@
 
 #include <memory>
 
-struct ChartRequest;
-
 namespace Ui {
 class ExtraPointSelectPage;
 }
@@ -52,7 +50,6 @@ private:
     void regenerateLattices();
     void goOn();
     void printReferenceChart();
-    bool composeChart(ChartRequest& request);
     void reset();
     void goBack();
 

@@ -1,22 +1,18 @@
 #include "pages/graybalance/four_point_print_page.h"
 
 #include "engine/balance_state.h"
-#include "files/registry_settings.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/picture_failure.h"
+#include "pages/common/reference_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/four_point_adjust_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "platform/message_box.h"
-#include "print/chart_request.h"
-#include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 #include "ui_four_point_print_page.h"
 
 namespace {
 
-constexpr int kGrayOnlyTemplate = 2; // "gscaledef.bmp", printed without corrections
 constexpr int kStandardStep = 0;
 
 BalanceState::Selections mainSelections(const BalanceState& state)
@@ -92,43 +88,16 @@ void FourPointPrintPage::moveToEntryPage()
 void FourPointPrintPage::printReferenceChart()
 {
     regenerateLattices();
-    // The reference chart must come out without the correction in force, so
-    // the driver is told to leave the gray balance file aside.
-    const WizardSelection& selection = m_session.selection();
-    RegistrySettings(context().registry)
-        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
-
     BalanceState::Selections selections{};
     if (m_session.balance().GetSelections(selections, PointFilter::MainOnly) == 0) {
         showMessage(this, Str::NeedOnePoint);
         return;
     }
-    ChartRequest request(ChartType::FourPointReference, selection.printerName, selection.paperKey,
-                         m_ui->printerName->text(), selection.paperName);
-    if (!composeCharts(request))
-        return;
-    if (context().charts.print(this, request) == 1)
+    // The four-point chart carries the gray scale as the printer prints it.
+    const ReferenceChartJob job{ChartType::FourPointReference, m_ui->printerName->text(),
+                                selections, true};
+    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
         moveToEntryPage();
-}
-
-bool FourPointPrintPage::composeCharts(ChartRequest& request)
-{
-    auto grayImage = std::make_shared<ReferenceGrayImage>(kGrayOnlyTemplate);
-    const int gray = grayImage->build(nullptr, nullptr, nullptr);
-    if (gray != Picture::Loaded) {
-        reportPictureFailure(this, gray, ReferenceGrayImage::templateFileName(kGrayOnlyTemplate));
-        return false;
-    }
-    auto patchChart = std::make_shared<ReferenceChart>();
-    const int chart =
-        patchChart->build(m_session.balance().lattice(), mainSelections(m_session.balance()));
-    if (chart != Picture::Loaded) {
-        reportPictureFailure(this, chart, ReferenceChart::templateFileName());
-        return false;
-    }
-    request.resultImage = std::move(grayImage);
-    request.patchChart = std::move(patchChart);
-    return true;
 }
 
 void FourPointPrintPage::goBack()

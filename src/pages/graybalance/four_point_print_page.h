@@ -12,8 +12,6 @@
 #include <QString>
 #include <memory>
 
-struct ChartRequest;
-
 namespace Ui {
 class FourPointPrintPage;
 }
@@ -40,7 +38,6 @@ private:
     void goOn();
     void moveToEntryPage();
     void printReferenceChart();
-    bool composeCharts(ChartRequest& request);
     void goBack();
 
     std::unique_ptr<Ui::FourPointPrintPage> m_ui;

@@ -1,9 +1,14 @@
 #include "pages/graybalance/point_indicators.h"
 
+#include "pages/common/gray_point_name.h"
+
 PointIndicators::PointIndicators(const Boxes& boxes) : m_boxes(boxes)
 {
-    for (QCheckBox* box : m_boxes)
-        box->setEnabled(false);
+    const int last = BalanceState::PointCount - 1;
+    for (int j = 0; j <= last; ++j) {
+        m_boxes[j]->setEnabled(false);
+        m_boxes[j]->setAccessibleName(grayPointName(last - j));
+    }
 }
 
 void PointIndicators::show(const BalanceState::Selections& selections)

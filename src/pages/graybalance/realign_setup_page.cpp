@@ -1,21 +1,17 @@
 #include "pages/graybalance/realign_setup_page.h"
 
 #include "engine/balance_state.h"
-#include "files/registry_settings.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/picture_failure.h"
+#include "pages/common/reference_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/point_indicators.h"
 #include "pages/graybalance/realign_page.h"
 #include "pages/graybalance/step_choosers.h"
 #include "platform/message_box.h"
-#include "print/chart_request.h"
-#include "print/shared_chart_printer.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
 #include "ui_realign_setup_page.h"
-
 
 namespace {
 
@@ -170,21 +166,9 @@ void RealignSetupPage::printChart()
 {
     BalanceState& state = m_session.balance();
     m_steps->apply(state);
-    // The chart must come out without the correction in force.
-    const WizardSelection& selection = m_session.selection();
-    RegistrySettings(context().registry)
-        .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false);
-
-    auto patchChart = std::make_shared<ReferenceChart>();
-    const int built = patchChart->build(state.lattice(), selectionsOf(state, groupFilter()));
-    if (built != Picture::Loaded) {
-        reportPictureFailure(this, built, ReferenceChart::templateFileName());
-        return;
-    }
-    ChartRequest request(ChartType::RealignReference, selection.printerName, selection.paperKey,
-                         m_ui->printerName->text(), selection.paperName);
-    request.patchChart = std::move(patchChart);
-    if (context().charts.print(this, request) == 1)
+    const ReferenceChartJob job{ChartType::RealignReference, m_ui->printerName->text(),
+                                selectionsOf(state, groupFilter()), false};
+    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
         moveToEntryPage();
 }
 

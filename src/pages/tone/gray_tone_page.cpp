@@ -7,23 +7,19 @@
 #include "files/file_search.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
-#include "files/registry_settings.h"
 #include "files/save_adjustment.h"
 #include "pages/common/combo_list_control.h"
 #include "pages/common/file_outcome_message.h"
 #include "pages/common/limit_plain_text.h"
 #include "pages/common/numbered_name.h"
 #include "pages/common/page_registry.h"
-#include "pages/common/picture_failure.h"
+#include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/tone/printed_tone_graph.h"
 #include "platform/message_box.h"
 #include "platform/table_text.h"
-#include "print/chart_request.h"
-#include "print/shared_chart_printer.h"
 #include "render/button_icons.h"
 #include "render/curve_graph_painter.h"
-#include "render/reference_gray_image.h"
 #include "strings/string_ids.h"
 #include "ui_gray_tone_page.h"
 
@@ -34,7 +30,6 @@
 
 namespace {
 
-constexpr int kPerLevelTemplate = 1; // "gscale255.bmp"
 constexpr int kSwatchSide = 14;
 
 QColor channelColour(const CurveScale& scale, int channel)
@@ -179,7 +174,10 @@ bool GrayTonePage::readTone(const QString& name)
     // The shared tones carry the date they were copied, which says nothing.
     m_ui->timeField->setText(where.found == 1 ? file.FileDateText() : QString());
     curves().load(file);
-    m_tones->StoreChoice(name);
+    // The tone is shown all the same; the user learns that the choice did not
+    // reach the store the printer driver reads.
+    if (!m_tones->StoreChoice(name))
+        showMessage(this, Str::CannotWriteRegistry);
     return true;
 }
 
@@ -353,23 +351,17 @@ void GrayTonePage::print()
     // merged in; a failed merge still prints, with the file as it was.
     const QString model = m_tone.shortModelName();
     showFileOutcome(this, MergeToneIntoBalance(model, context().registry));
-    RegistrySettings(context().registry).WriteFileChoice(model, AdjustmentKind::Ton, true);
 
-    auto image = std::make_shared<ReferenceGrayImage>(kPerLevelTemplate);
-    const int built = image->build(nullptr, nullptr, nullptr);
-    if (built != Picture::Loaded) {
-        reportPictureFailure(this, built, ReferenceGrayImage::templateFileName(kPerLevelTemplate));
-        return;
-    }
-    ChartRequest request(ChartType::GrayTone, m_tone.printerName, 0, m_ui->printerName->text(),
-                         printedPaperName());
-    request.setBalanceFile(m_balance.fileName, m_ui->balanceComment->toPlainText(), m_balanceDate,
-                           m_balance.grayType);
-    request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(), m_ui->timeField->text());
-    request.resultImage = std::move(image);
-    request.grayStrips = toneStrips();
+    ResultChartJob job{ChartRequest(ChartType::GrayTone, m_tone.printerName, 0,
+                                    m_ui->printerName->text(), printedPaperName()),
+                       ReferenceGrayImage::Template::PerLevel, false, model};
+    job.request.setBalanceFile(m_balance.fileName, m_ui->balanceComment->toPlainText(),
+                               m_balanceDate, m_balance.grayType);
+    job.request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(),
+                            m_ui->timeField->text());
+    job.request.grayStrips = toneStrips();
     if (m_ui->testPictureCheck->isChecked())
-        request.testPictureName = m_tone.testImage;
-    request.graph = printedToneGraph(curves());
-    context().charts.print(this, request);
+        job.request.testPictureName = m_tone.testImage;
+    job.request.graph = printedToneGraph(curves());
+    printResultChart(*this, context(), job);
 }

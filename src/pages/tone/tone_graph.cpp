@@ -19,6 +19,7 @@ ToneGraph::ToneGraph(QWidget* parent) : CurveGraphWidget(parent)
     connect(this, &CurveGraphWidget::pressed, this, &ToneGraph::press);
     connect(this, &CurveGraphWidget::moved, this, &ToneGraph::moveOver);
     connect(this, &CurveGraphWidget::released, this, &ToneGraph::release);
+    connect(this, &CurveGraphWidget::stepRequested, this, &ToneGraph::step);
     showCurves();
 }
 
@@ -48,6 +49,7 @@ void ToneGraph::press(QPoint point)
         return;
     setCursor(Qt::CrossCursor);
     m_dragIndex = index;
+    setFocusedPoint(index);
 }
 
 void ToneGraph::moveOver(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -76,4 +78,21 @@ void ToneGraph::release(QPoint point)
     m_dragIndex = -1;
     if (pointUnder(point) < 0)
         unsetCursor();
+}
+
+void ToneGraph::step(int index, int steps)
+{
+    // A drag by keys: the point keeps its input and stays on the band, in
+    // whole amounts.
+    if (!m_channel)
+        return;
+    EditableCurve& curve = m_curves.curve(*m_channel);
+    const std::optional<GraphPoint> from = curve.PointAt(index);
+    if (!from)
+        return;
+    const GraphPoint to{from->x, from->y - steps * m_curves.scale().yStep()};
+    if (!curve.MoveIndex(index, to, 0) || curve.PointAt(index) == from)
+        return;
+    showCurves();
+    emit curvesEdited();
 }

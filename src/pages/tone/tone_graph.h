@@ -2,8 +2,9 @@
 
 // The graph of the gray tone page: it holds the three amount curves of the
 // tone on show, draws them, and lets the user drag the points of the colour
-// being edited with the mouse. A point keeps its input while its amount
-// snaps to whole steps of the band. Which colour is edited, and what follows
+// being edited with the mouse or the keys (Up and Down on the focused
+// point). A point keeps its input while its amount snaps to whole steps of
+// the band. Which colour is edited, and what follows
 // an edit (the preview, the save, the chart), are the page's.
 
 #include "pages/common/curve_graph_widget.h"
@@ -38,6 +39,7 @@ private:
     void press(QPoint point);
     void moveOver(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void release(QPoint point);
+    void step(int index, int steps);
 
     ToneCurves m_curves;
     std::optional<int> m_channel;

@@ -1,5 +1,8 @@
 #include "pages/tone/tone_preview.h"
 
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
+
 #include <QPainter>
 
 namespace {
@@ -11,6 +14,8 @@ const QRect kPreviewArea(0, 0, TonePreview::Width, TonePreview::Height);
 TonePreview::TonePreview(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tableText(Str::PreviewName));
+    setAccessibleDescription(tableText(Str::TonePreviewDescription));
 }
 
 void TonePreview::setStrips(const GrayStripRenderer& strips)

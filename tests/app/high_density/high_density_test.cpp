@@ -1,8 +1,11 @@
 // The previews on a high-density screen. This program runs twice, with
 // QT_SCALE_FACTOR 2 and 1.5 (see the folder's CMakeLists.txt): each preview
 // must come out at the screen's own pixels, with its edges one device pixel
-// sharp rather than enlarged from a picture of logical pixels.
+// sharp rather than enlarged from a picture of logical pixels. At those
+// scales the offscreen screen (800 x 600 pixels) is smaller than a page: the
+// window must fit it and scroll the page.
 
+#include "app/main_window_fixture.h"
 #include "app/test_image_preview.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
@@ -11,6 +14,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -87,6 +93,26 @@ TEST_F(HighDensityTest, TheStripPreviewIsDrawnAtTheScreensPixels)
     EXPECT_GE(edge, qFloor(10 * ratio));
     EXPECT_LE(edge, qCeil(10 * ratio));
     EXPECT_EQ(image.pixel(edge + 1, y), image.pixel(edge, y));
+}
+
+TEST(HighDensityWindow, TheWindowFitsTheScreenAndScrollsThePageItHasNoRoomFor)
+{
+    MainWindowSetup setup;
+    ASSERT_TRUE(setup.open());
+    MainWindow& window = setup.window();
+    const QSize room = window.screen()->availableGeometry().size();
+    EXPECT_LE(window.width(), room.width());
+    EXPECT_LE(window.height(), room.height());
+    EXPECT_EQ(setup.page()->size(), QSize(750, 530)) << "the page keeps its size";
+    auto* scroller = window.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_LT(scroller->viewport()->height(), 530) << "a screen with no room for the page";
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    // The bottom buttons are reached by scrolling to them.
+    QWidget* quit = setup.widget("quitButton");
+    scroller->ensureWidgetVisible(quit);
+    const QRect shown(quit->mapTo(scroller->viewport(), QPoint()), quit->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown));
 }
 
 } // namespace

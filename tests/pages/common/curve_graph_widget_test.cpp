@@ -3,6 +3,7 @@
 #include "engine/offset_scale.h"
 #include "pages/common/curve_graph_widget.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -287,6 +288,111 @@ TEST_F(CurveGraphWidgetTest, DrivesAnEditableCurveThroughRealMouseEvents)
     EXPECT_EQ(local(255, 50), Red);
     EXPECT_EQ(local(150, 90 - 40 * 150 / 255), Red) << "the curve rises to the point";
     EXPECT_NE(local(255, 86), Red);
+}
+
+// What the keys ask of the page, and what the graph tells a screen reader,
+// on a graph that holds the keyboard focus.
+TEST_F(CurveGraphWidgetTest, TakesTheFocusAndReportsKeysOnItsFocusedPoint)
+{
+    const OffsetScale scale(CurveMode::Rgb);
+    // Input 64 at +20, input 128 on the zero line, input 192 at -10.
+    widget.setPoints(0, {{128, 50, 0}, {256, 90, 1}, {384, 110, 0}});
+    showGraph(scale, EditorRect);
+    widget.clearFocus();
+    widget.setFocusedPoint(-1);
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&widget);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->role(), QAccessible::Chart);
+    ASSERT_NE(graph->valueInterface(), nullptr);
+    EXPECT_EQ(graph->valueInterface()->maximumValue(), QVariant(40));
+    EXPECT_EQ(graph->valueInterface()->minimumValue(), QVariant(-40));
+    EXPECT_EQ(graph->text(QAccessible::Value), "Sin puntos") << "nothing focused yet";
+
+    std::vector<QString> reports;
+    QObject::connect(&widget, &CurveGraphWidget::pointFocused,
+                     [&](int i) { reports.push_back(QStringLiteral("focus %1").arg(i)); });
+    QObject::connect(&widget, &CurveGraphWidget::stepRequested,
+                     [&](int i, int steps, Qt::KeyboardModifiers m) {
+                         reports.push_back(QStringLiteral("step %1 %2%3").arg(i).arg(steps).arg(
+                             m.testFlag(Qt::ControlModifier) ? " ctrl" : ""));
+                     });
+    QObject::connect(&widget, &CurveGraphWidget::addRequested,
+                     [&](int i) { reports.push_back(QStringLiteral("add %1").arg(i)); });
+    QObject::connect(&widget, &CurveGraphWidget::removeRequested,
+                     [&](int i) { reports.push_back(QStringLiteral("remove %1").arg(i)); });
+
+    widget.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(widget.hasFocus());
+    EXPECT_EQ(graph->text(QAccessible::Value), "Punto 1 de 3: X 64, Y 20")
+        << "taking the focus focuses the first point";
+    EXPECT_EQ(graph->valueInterface()->currentValue(), QVariant(20));
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_Left, {}},     {Qt::Key_Right, {}},   {Qt::Key_Right, {}},
+        {Qt::Key_Right, {}},    {Qt::Key_Up, {}},      {Qt::Key_Down, Qt::ControlModifier},
+        {Qt::Key_PageUp, {}},   {Qt::Key_PageDown, {}}, {Qt::Key_Insert, {}},
+        {Qt::Key_Plus, {}},     {Qt::Key_Delete, {}},  {Qt::Key_Left, {}},
+    };
+    for (const auto& k : keys)
+        QTest::keyClick(&widget, k.key, k.modifiers);
+    const std::vector<QString> expected = {
+        "focus 0",  "focus 0", "focus 1",   "focus 2",  "focus 2", "step 2 1",  "step 2 -1 ctrl",
+        "step 2 10", "step 2 -10", "add 2", "add 2",   "remove 2", "focus 1",
+    };
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(graph->text(QAccessible::Value), "Punto 2 de 3: X 128, Y 0");
+
+    // The page gives the points back after an edit; fewer of them move the
+    // focus onto the last.
+    widget.setPoints(0, {{128, 50, 0}});
+    EXPECT_EQ(widget.focusedPoint(), 0);
+    widget.setPoints(0, {});
+    EXPECT_EQ(widget.focusedPoint(), -1);
+    EXPECT_EQ(graph->text(QAccessible::Value), "Sin puntos");
+    reports.clear();
+    QTest::keyClick(&widget, Qt::Key_Up);
+    QTest::keyClick(&widget, Qt::Key_Delete);
+    QTest::keyClick(&widget, Qt::Key_Insert);
+    EXPECT_EQ(reports, std::vector<QString>{"add -1"}) << "with no point only a new one";
+}
+
+TEST_F(CurveGraphWidgetTest, RingsTheFocusedPointAndReadsItsValueAfterEachChange)
+{
+    const AmountScale scale;
+    widget.setPoints(0, {{0, 90, 0}, {300, 50, 0}, {399, 10, 0}});
+    showGraph(scale, ToneRect);
+    widget.clearFocus();
+    const QRgb window = widget.palette().color(QPalette::Window).rgb();
+    const auto frameDots = [this, window] {
+        int dots = 0;
+        for (int y = 20; y < 30; ++y)
+            dots += at({0, y}) != window ? 1 : 0;
+        return dots;
+    };
+    grab();
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_NE(local(292, 50), black) << "no ring without the focus";
+    EXPECT_EQ(frameDots(), 0);
+
+    widget.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&widget, Qt::Key_Right);
+    grab();
+    EXPECT_EQ(local(292, 50), black) << "a ring round the focused point";
+    EXPECT_GE(frameDots(), 4) << "a dotted frame round the control";
+
+    // The page moves the point and hands the points back: the graph's value
+    // follows, amounts on the tone graph.
+    QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&widget);
+    EXPECT_EQ(graph->valueInterface()->currentValue(), QVariant(4));
+    widget.setPoints(0, {{0, 90, 0}, {300, 30, 0}, {399, 10, 0}});
+    EXPECT_EQ(graph->valueInterface()->currentValue(), QVariant(6));
+    EXPECT_EQ(graph->text(QAccessible::Value), "Punto 2 de 3: X 75, Y 6");
+    EXPECT_EQ(graph->valueInterface()->maximumValue(), QVariant(8));
+    EXPECT_EQ(graph->valueInterface()->minimumValue(), QVariant(0));
 }
 
 } // namespace

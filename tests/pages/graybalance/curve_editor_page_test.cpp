@@ -4,6 +4,8 @@
 #include "pages/graybalance/curve_editor_page.h"
 #include "strings/string_ids.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,29 @@ protected:
         press(from, keys);
         moveTo(to, keys);
         release(to, keys);
+    }
+
+    // The keyboard alone: keys go to the focused control, as the window
+    // system sends them.
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(focused(), key, modifiers);
+    }
+    // Tabs on until `name` has the focus; false when a round never reaches it.
+    static bool tabTo(const char* name)
+    {
+        for (int i = 0; i < 30 && focused() != nullptr; ++i) {
+            if (focused()->objectName() == QLatin1String(name))
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    QString graphValue() const
+    {
+        return QAccessible::queryAccessibleInterface(graph())->text(QAccessible::Value);
     }
 
     QString readOut() const
@@ -221,6 +246,108 @@ TEST_F(CurveEditorPageTest, DragStaysInTheBandAndUnderTheCeiling)
         registry.backToMain();
         settle();
     }
+}
+
+// The same edit made with the mouse and with the keys alone (Tab to the
+// graph, Insert, Page Up and Up, a second point added and deleted again,
+// Tab to "Guardar") saves the same file.
+TEST_F(CurveEditorPageTest, KeysAloneMakeAndSaveTheFileTheMouseMakes)
+{
+    const auto newEditor = [this] {
+        selection.fileName.clear();
+        selection.stage = AdjustmentStage::New;
+        return openEditor();
+    };
+    CurveEditorPage* page = newEditor();
+    ASSERT_NE(page, nullptr);
+    doubleClick(at(128, 0));
+    drag(at(128, 0), at(128, 20));
+    save(QStringLiteral("Raton"));
+    registry.backToMain();
+    settle();
+
+    page = newEditor();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_EQ(focused(), control("fileNameEdit")) << "the page opens on its first control";
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), QStringLiteral("Teclas"));
+    ASSERT_TRUE(tabTo("graph"));
+    EXPECT_EQ(graphValue(), QStringLiteral("Sin puntos"));
+    key(Qt::Key_Insert);
+    EXPECT_EQ(counts(*page), (std::vector<int>{3, 3, 3})) << "halfway along the straight line";
+    EXPECT_EQ(readOut(), QStringLiteral("128|  0"));
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Up, Qt::NoModifier, 10);
+    EXPECT_EQ(readOut(), QStringLiteral("128| 20"));
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 1 de 1: X 128, Y 20"));
+    key(Qt::Key_Plus);
+    EXPECT_EQ(counts(*page), (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 2 de 2: X 191, Y 10")) << "on the curve";
+    key(Qt::Key_Delete);
+    EXPECT_EQ(counts(*page), (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 1 de 1: X 128, Y 20"));
+    ASSERT_TRUE(tabTo("saveButton"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(shown, (std::vector<int>{Str::AskSaveFile, Str::AskSaveFile}));
+
+    const GrayBalanceFile mouse = savedFile(QStringLiteral("Raton"));
+    const GrayBalanceFile keys = savedFile(QStringLiteral("Teclas"));
+    EXPECT_EQ(keys.currentCurves(), mouse.currentCurves());
+    EXPECT_EQ(keys.finalTables(), mouse.finalTables());
+    for (int c = 0; c < 3; ++c) {
+        RecordPoints byMouse{};
+        RecordPoints byKeys{};
+        mouse.points(c, false, byMouse);
+        keys.points(c, false, byKeys);
+        EXPECT_EQ(byKeys, byMouse) << c;
+    }
+}
+
+// What holds a dragged point holds a point moved by keys.
+TEST_F(CurveEditorPageTest, KeysKeepTheBandTheCeilingAndTheHollowPoints)
+{
+    struct Case
+    {
+        int input;
+        Qt::Key key;
+        int presses;
+        int output; // of the current channel at the input
+        QString readOut;
+    };
+    const Case cases[] = {
+        {100, Qt::Key_PageUp, 5, 140, QStringLiteral("100| 40")},
+        {100, Qt::Key_PageDown, 5, 60, QStringLiteral("100|-40")},
+        {240, Qt::Key_PageUp, 5, 255, QStringLiteral("240| 15")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        SCOPED_TRACE(c.presses);
+        CurveEditorPage* page = openEditor();
+        ASSERT_NE(page, nullptr);
+        doubleClick(at(c.input, 0)); // the new point takes the graph's focus
+        ASSERT_EQ(focused(), graph());
+        ASSERT_EQ(graph()->focusedPoint(), 0);
+        key(c.key, Qt::NoModifier, c.presses);
+        EXPECT_EQ(output(*page, 0, c.input), c.output);
+        EXPECT_EQ(readOut(), c.readOut);
+        EXPECT_EQ(output(*page, 1, c.input), c.input) << "the other channels keep theirs";
+        registry.backToMain();
+        settle();
+    }
+
+    writeFileWithGrayPoint(QStringLiteral("Grises"));
+    CurveEditorPage* page = openEditor();
+    ASSERT_NE(page, nullptr);
+    graph()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Up);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(output(*page, 0, 128), 128) << "a hollow point moves only with Ctrl";
+    EXPECT_EQ(counts(*page), (std::vector<int>{3, 3, 3})) << "and never goes";
+    EXPECT_FALSE(page->isChanged());
+    key(Qt::Key_Up, Qt::ControlModifier, 2);
+    EXPECT_EQ(output(*page, 0, 128), 130);
+    EXPECT_TRUE(page->isChanged());
 }
 
 TEST_F(CurveEditorPageTest, HollowPointsMoveOnlyWithCtrlAndNeverGo)

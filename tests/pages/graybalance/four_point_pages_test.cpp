@@ -288,6 +288,29 @@ TEST_F(FourPointPagesTest, WithoutAPrinterBothChartsSaySoAndPrintNothing)
     EXPECT_TRUE(printedSheets().isEmpty());
 }
 
+TEST_F(FourPointPagesTest, AStoreThatCannotBeWrittenStopsBothChartsWithItsMessage)
+{
+    // The reference chart would come out corrected, the result chart without
+    // the file it names: neither prints, and the page stays.
+    QWidget* printPage = openPrintPage();
+    blockRegistry();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotWriteRegistry});
+    EXPECT_EQ(current(), printPage);
+    EXPECT_TRUE(printedSheets().isEmpty());
+
+    click("nextButton");
+    QDir(registryFolder()).removeRecursively();
+    save(QStringLiteral("Mate"));
+    QWidget* entryPage = current();
+    blockRegistry();
+    shown.clear();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotWriteRegistry});
+    EXPECT_EQ(current(), entryPage);
+    EXPECT_TRUE(printedSheets().isEmpty());
+}
+
 TEST_F(FourPointPagesTest, BackAndOnAgainKeepsTheEntryPageAsItWas)
 {
     FourPointAdjustPage* page = openAdjustPage();

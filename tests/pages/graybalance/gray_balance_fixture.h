@@ -165,6 +165,16 @@ protected:
         return m_dir.filePath(QStringLiteral("Lumen 7000/") + kind);
     }
     QString registryFolder() const { return m_dir.filePath(QStringLiteral("registry")); }
+    // From now on the machine's hive cannot be replaced: a folder with a file
+    // in it stands where the store writes it.
+    void blockRegistry() const
+    {
+        const QString hive = QDir(registryFolder()).filePath(QStringLiteral("machine.reg"));
+        QFile::remove(hive);
+        ASSERT_TRUE(QDir().mkpath(hive));
+        QFile inside(QDir(hive).filePath(QStringLiteral("x")));
+        ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    }
     QString printFolder() const { return m_dir.filePath(QStringLiteral("prints")); }
     QStringList printedSheets() const
     {

@@ -108,8 +108,9 @@ TEST_F(RealignPagesTest, UnreadableFileIsToldAndThePapersDefaultsAreUsed)
 TEST_F(RealignPagesTest, RealignmentChartGoesOutUncorrectedAroundTheChosenColours)
 {
     writeFile(QStringLiteral("Mate.ton"), AdjustmentStage::FourPoints, kMainPatches);
-    RegistrySettings(store).WriteFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Ton, true,
-                                            QDir(selection.folder).filePath("Mate.ton"));
+    ASSERT_TRUE(RegistrySettings(store).WriteFileChoice(
+        QStringLiteral("Lumen 7000"), AdjustmentKind::Ton, true,
+        QDir(selection.folder).filePath("Mate.ton")));
     openSetup();
     // The first point's patch lies on the ring, but the user wants a finer chart for it.
     control<QComboBox>("step0")->setCurrentIndex(1);

@@ -12,6 +12,8 @@
 #include "strings/string_ids.h"
 #include "tone_page_mouse.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -295,6 +297,7 @@ TEST_F(GrayTonePageTest, WithNoColourTickedADragMovesNothing)
 {
     tone.fileName = QStringLiteral("Sepia.gap");
     openTone();
+    graph()->setFocus(); // as the press gives it, with its frame
     const QImage before = graph()->grab().toImage();
     const QImage preview = control<TonePreview>("preview")->grab().toImage();
     drag({kMiddleX, 61}, {kMiddleX, kTopY}); // Sepia's magenta: 3 at 75 %
@@ -340,6 +343,70 @@ TEST_F(GrayTonePageTest, SavesTheCurvesFlagsAndCommentAndChoosesTheNewFile)
     EXPECT_EQ(
         RegistrySettings(store).ReadFileChoice(QStringLiteral("Lumen 7000"), AdjustmentKind::Gap),
         modelFolder(QStringLiteral("GAP/Neutro01.gap")));
+}
+
+// The same tone as the mouse makes it above, with the keys alone: Tab to
+// "Crear", Space, the comment typed, Space on the colours, Right and Up on
+// the graph, Tab to "Guardar".
+TEST_F(GrayTonePageTest, KeysAloneMakeAndSaveTheToneTheMouseMakes)
+{
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto key = [&](Qt::Key k, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(focused(), k);
+    };
+    const auto tabTo = [&](const char* name) {
+        for (int i = 0; i < 30 && focused() != nullptr; ++i) {
+            if (focused()->objectName() == QLatin1String(name))
+                return true;
+            key(Qt::Key_Tab);
+        }
+        return false;
+    };
+    const auto graphValue = [this] {
+        return QAccessible::queryAccessibleInterface(graph())->text(QAccessible::Value);
+    };
+    openTone();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("toneList")) << "the page opens on its list";
+    ASSERT_TRUE(tabTo("graph"));
+    key(Qt::Key_Up);
+    EXPECT_EQ(graphValue(), QStringLiteral("Sin puntos")) << "browsing edits nothing";
+
+    ASSERT_TRUE(tabTo("createButton"));
+    key(Qt::Key_Space);
+    ASSERT_EQ(focused()->objectName(), QStringLiteral("toneComment"));
+    QTest::keyClicks(focused(), QStringLiteral("Verde suave"));
+    ASSERT_TRUE(tabTo("cyanButton"));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("magentaButton"));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("graph"));
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 1 de 3: X 0, Y 0"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Up, 2);
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 2 de 3: X 75, Y 2"));
+    ASSERT_TRUE(tabTo("cyanButton"));
+    key(Qt::Key_Space);
+    ASSERT_TRUE(tabTo("graph"));
+    key(Qt::Key_Right);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_Down, 7);
+    EXPECT_EQ(graphValue(), QStringLiteral("Punto 3 de 3: X 100, Y 1")) << "ten steps stop at 8";
+    ASSERT_TRUE(tabTo("saveButton"));
+    key(Qt::Key_Space);
+
+    GrayToneFile file;
+    ASSERT_TRUE(file.Read(modelFolder(QStringLiteral("GAP/Neutro01.gap"))));
+    EXPECT_EQ(shown, std::vector<int>{Str::AskSaveFile});
+    EXPECT_EQ(file.channelFlag(Cyan), 1);
+    EXPECT_EQ(file.channelFlag(Magenta), 1);
+    EXPECT_EQ(file.channelFlag(Yellow), 0);
+    EXPECT_EQ(file.comment(), QStringLiteral("Verde suave"));
+    EXPECT_EQ(tableOf(file, Cyan)[255], 1);
+    EXPECT_EQ(tableOf(file, Cyan)[kMiddleLevel], 0);
+    EXPECT_EQ(tableOf(file, Magenta)[kMiddleLevel], 2);
+    EXPECT_EQ(tableOf(file, Yellow), ChannelTable{});
 }
 
 // A file that flags all three colours (which this page never saves) offers

@@ -1,0 +1,34 @@
+#pragma once
+
+// The print of a reference chart, the sheet whose patches the user reads the
+// numbers off (the four-point print page, the extra-point selection page and
+// the realignment setup page). The chart must come out without the
+// correction in force, so the model's gray balance file is taken out of force
+// first; when the store cannot be written the print stops there, since a
+// corrected chart would make every number read off it wrong. Then the
+// pictures are built, a picture that cannot be loaded is told, and the
+// sheet is printed. Which points it carries and where the page goes next are
+// the page's.
+
+#include "engine/balance_state.h"
+#include "print/chart_printer.h"
+
+#include <QString>
+
+class QWidget;
+class WizardSession;
+struct PageContext;
+
+struct ReferenceChartJob
+{
+    ChartType chartType = ChartType::FourPointReference;
+    QString printerText;                   // the header's printer, as the page shows it
+    BalanceState::Selections selections{}; // the points whose lattices are printed
+    bool withPlainGrays = false;           // the gray scale without correction beside them
+};
+
+// Prints `job` for the session's printer, paper and lattice; messages go
+// over `page`.
+ChartPrinter::Outcome printReferenceChart(QWidget& page, const PageContext& context,
+                                          const WizardSession& session,
+                                          const ReferenceChartJob& job);
