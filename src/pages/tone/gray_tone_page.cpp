@@ -348,9 +348,12 @@ void GrayTonePage::print()
         return;
     }
     // The chart is printed through the gray balance in force with this tone
-    // merged in; a failed merge still prints, with the file as it was.
+    // merged in. A merge that failed (the user is told) would print a chart
+    // that the driver's tables do not match, so nothing is printed.
     const QString model = m_tone.shortModelName();
-    showFileOutcome(this, MergeToneIntoBalance(model, context().registry));
+    const FileOutcome merged = MergeToneIntoBalance(model, context().registry);
+    if (!showFileOutcome(this, merged) && merged.message() != 0)
+        return;
 
     ResultChartJob job{ChartRequest(ChartType::GrayTone, m_tone.printerName, 0,
                                     m_ui->printerName->text(), printedPaperName()),
