@@ -25,27 +25,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPixmap>
 
 namespace {
-
-constexpr int kSwatchSide = 14;
-
-QColor channelColour(const CurveScale& scale, int channel)
-{
-    return CurveGraphPainter(GraphGeometry::of(scale), CurveMode::Cmy).channelColour(channel);
-}
-
-QPixmap swatch(const QColor& colour)
-{
-    QPixmap pixmap(kSwatchSide, kSwatchSide);
-    pixmap.fill(colour);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, kSwatchSide - 1, kSwatchSide - 1);
-    return pixmap;
-}
 
 QString neutralToneName()
 {
@@ -62,10 +43,10 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
-    const CurveScale& scale = curves().scale();
-    m_ui->cyanSwatch->setPixmap(swatch(channelColour(scale, 0)));
-    m_ui->magentaSwatch->setPixmap(swatch(channelColour(scale, 1)));
-    m_ui->yellowSwatch->setPixmap(swatch(channelColour(scale, 2)));
+    const CurveGraphPainter colours(GraphGeometry::of(curves().scale()), CurveMode::Cmy);
+    m_ui->cyanSwatch->setPixmap(colours.channelSwatch(0));
+    m_ui->magentaSwatch->setPixmap(colours.channelSwatch(1));
+    m_ui->yellowSwatch->setPixmap(colours.channelSwatch(2));
 
     m_listControl = std::make_unique<ComboListControl>(m_ui->toneList);
     m_tones =
