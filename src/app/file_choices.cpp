@@ -221,8 +221,8 @@ void FileChoices::apply(From first)
     // behind the user's back.
     if (settingStep || dropped) {
         m_settingName = settingSelected() ? setting.name : QString();
-        m_widgets.settingComment->setPlainText(
-            settingSelected() ? setting.comment : tableText(Str::BusyPrinting));
+        m_widgets.settingComment->setPlainText(settingSelected() ? setting.comment
+                                                                 : tableText(Str::BusyPrinting));
         store(m_settings, m_settingName);
     }
     if (balanceStep)
