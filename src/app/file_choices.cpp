@@ -199,7 +199,8 @@ void FileChoices::apply(From first)
     SettingPick setting;
     if (settingStep)
         setting = takeSetting();
-    // Without a setting in force, picking "no setting" leaves the files alone.
+    // Picking no setting (or one that cannot be read) leaves the files as
+    // they are; refilled lists are all applied again.
     const bool balanceStep = first == From::AllLists || first == From::GrayBalance ||
                              (first == From::Setting && settingSelected());
     const bool toneStep = balanceStep || first == From::GrayTone;
