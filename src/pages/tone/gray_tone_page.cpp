@@ -26,15 +26,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-QString neutralToneName()
-{
-    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
-}
-
-} // namespace
-
 GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
                            QWidget* parent)
     : WizardPage(PageKind::GrayTone, registry, parent), m_ui(std::make_unique<Ui::GrayTonePage>()),
@@ -136,7 +127,7 @@ void GrayTonePage::loadTone()
         showMessage(this, Str::FileNotFound, name);
     // One fall back to "Neutro": when that cannot be read either, the curves
     // stay as they were, since falling back again would never end.
-    m_tones->SelectByName(neutralToneName());
+    m_tones->SelectByName(GrayToneFile::neutralName());
     const QString fallback = m_tones->CurrentName();
     if (fallback.compare(name, Qt::CaseInsensitive) != 0 && !readTone(fallback))
         showMessage(this, Str::FileNotFound, fallback);
@@ -153,7 +144,7 @@ bool GrayTonePage::readTone(const QString& name)
     m_tone.fileName = name;
     m_ui->toneComment->setPlainText(file.comment().left(int(GrayToneFile::kCommentSize)));
     // The shared tones carry the date they were copied, which says nothing.
-    m_ui->timeField->setText(where.found == 1 ? file.FileDateText() : QString());
+    m_ui->timeField->setText(where.found == FileFound::Own ? file.FileDateText() : QString());
     curves().load(file);
     // The tone is shown all the same; the user learns that the choice did not
     // reach the store the printer driver reads.
