@@ -23,9 +23,8 @@ static void generateAllSlots(benchmark::State& state)
     for (auto _ : state) {
         for (int slot = 0; slot < PatchLattice::SlotCount; ++slot) {
             lattice.SetCentre(slot, 12 * slot, 12 * slot + 2, 12 * slot + 1);
-            benchmark::DoNotOptimize(lattice.Generate(slot, 12 * slot, 400,
-                                                          slot % 2 == 1 ? StepChoice::Detail
-                                                                        : StepChoice::Standard));
+            benchmark::DoNotOptimize(lattice.Generate(
+                slot, 12 * slot, 400, slot % 2 == 1 ? StepChoice::Detail : StepChoice::Standard));
         }
         benchmark::ClobberMemory();
     }

@@ -77,8 +77,9 @@ public:
     bool SelectPatch(int k, int n);
 
     // Lays out slot k - 1 around its centre with the paper's standard or
-    // detail step, as `stepChoice` says. In realignment mode the point's choice is then kept for UndoRealignSelection
-    // and reset to the centre patch.
+    // detail step, as `stepChoice` says. In realignment mode the point's
+    // choice is then kept for UndoRealignSelection and reset to the centre
+    // patch.
     void RegenerateLattice(int k, StepChoice stepChoice);
     // The slot of every point selected under the filter is emptied around the
     // colour of its chosen patch, ready for a finer RegenerateLattice.

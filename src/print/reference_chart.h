@@ -20,8 +20,9 @@ public:
     // What the label of one chart on the sheet shows.
     struct Label
     {
-        int percent = 0; // gray percentage of the chart's point
-        StepChoice stepChoice = StepChoice::Standard; // of its lattice slot
+        // The gray percentage of the chart's point and the step of its lattice slot.
+        int percent = 0;
+        StepChoice stepChoice = StepChoice::Standard;
     };
 
     static QString templateFileName();

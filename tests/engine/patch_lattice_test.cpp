@@ -31,7 +31,7 @@ void expectPatch(const PatchLattice& lattice, int slot, int patchNumber, Rgb wan
 }
 
 PatchLattice latticeAround(int slot, Rgb centre, int level, int step,
-                          StepChoice choice = StepChoice::Standard)
+                           StepChoice choice = StepChoice::Standard)
 {
     PatchLattice lattice;
     lattice.SetCentre(slot, centre.r, centre.g, centre.b);

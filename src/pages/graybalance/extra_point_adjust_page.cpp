@@ -52,8 +52,8 @@ bool ExtraPointAdjustPage::isChanged() const
 
 void ExtraPointAdjustPage::showPreview()
 {
-    m_ui->preview->setStrips(
-        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
+    m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
+        m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 BalanceEntryPanel::Texts ExtraPointAdjustPage::texts() const

@@ -51,8 +51,8 @@ bool ExtraPointSelectPage::isChanged() const
 
 void ExtraPointSelectPage::showPreview()
 {
-    m_ui->preview->setStrips(
-        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
+    m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
+        m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 void ExtraPointSelectPage::takeSaved(const BalanceEntryPanel::Texts& texts)

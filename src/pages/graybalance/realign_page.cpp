@@ -57,8 +57,8 @@ bool RealignPage::isChanged() const
 
 void RealignPage::showPreview()
 {
-    m_ui->preview->setStrips(
-        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
+    m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
+        m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 void RealignPage::showEvent(QShowEvent* event)

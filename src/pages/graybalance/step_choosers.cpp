@@ -50,7 +50,7 @@ void StepChoosers::apply(BalanceState& state)
             state.UndoRealignSelection(k);
         const int entry = m_lists[position]->currentIndex();
         state.RegenerateLattice(k, entry == entryOf(StepChoice::Detail) ? StepChoice::Detail
-                                                                         : StepChoice::Standard);
+                                                                        : StepChoice::Standard);
     }
     m_applied = true;
 }
