@@ -25,7 +25,10 @@ public:
                                       const QString& name) const override;
 
     bool createKey(RegistryRoot, const QString&) override { return false; }
-    bool writeDword(RegistryRoot, const QString&, const QString&, quint32) override { return false; }
+    bool writeDword(RegistryRoot, const QString&, const QString&, quint32) override
+    {
+        return false;
+    }
     bool writeString(RegistryRoot, const QString&, const QString&, const QString&) override
     {
         return false;
