@@ -10,6 +10,7 @@
 #include "files/registry_settings.h"
 #include "platform/file_registry_store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cups/raster.h>
@@ -80,15 +81,48 @@ bool putBalanceInForce(const QString& folder)
            settings.WriteFileChoice(model, AdjustmentKind::Ton, true, path);
 }
 
-// The folder of one run: the job and the store, with the environment the
-// printing system gives a filter.
+// The fixture queue's PPD followed by as many options as a printer driver's
+// PPD offers (a few hundred kilobytes), for a queue in front of such a driver.
+bool writeDriverSizePpd(const QString& path)
+{
+    QFile fixture(QStringLiteral(QUILL_FIXTURES "/cups/lumen7000.ppd"));
+    QFile ppd(path);
+    if (!fixture.open(QIODevice::ReadOnly) || !ppd.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text = fixture.readAll();
+    for (int option = 0; option < 600; ++option) {
+        const QByteArray name = "DriverOption" + QByteArray::number(option);
+        text += "*OpenUI *" + name + "/Option: PickOne\n*Default" + name + ": Choice0\n";
+        for (int choice = 0; choice < 4; ++choice) {
+            const QByteArray number = QByteArray::number(choice);
+            text += '*' + name + " Choice" + number + "/Choice " + number + ": \"<</cupsInteger1 " +
+                    number + ">>setpagedevice\"\n";
+        }
+        text += "*CloseUI: *" + name + '\n';
+    }
+    return ppd.write(text) == text.size();
+}
+
+enum class QueuePpdSize
+{
+    Fixture,    // the fixture queue's own PPD, 2 KB
+    DriverSize, // a printer driver's PPD, some 200 KB
+};
+
+// The folder of one run: the job, the store and the queue's PPD, with the
+// environment the printing system gives a filter.
 struct Job
 {
-    Job()
+    explicit Job(QueuePpdSize size)
     {
         ready = writeOnePageJob(input()) && putBalanceInForce(dir.path());
+        QString ppd = QStringLiteral(QUILL_FIXTURES "/cups/lumen7000.ppd");
+        if (size == QueuePpdSize::DriverSize) {
+            ppd = dir.filePath(QStringLiteral("driver.ppd"));
+            ready = ready && writeDriverSizePpd(ppd);
+        }
         setenv("QUILLMERE_REGISTRY_DIR", (dir.path() + "/registry").toLocal8Bit().constData(), 1);
-        setenv("PPD", QUILL_FIXTURES "/cups/lumen7000.ppd", 1);
+        setenv("PPD", ppd.toLocal8Bit().constData(), 1);
         setenv("PRINTER", "Lumen", 1);
     }
     QString input() const { return dir.filePath(QStringLiteral("job.ras")); }
@@ -126,9 +160,10 @@ double runFilter(const char* program, const Job& job)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The range argument is the QueuePpdSize.
 void measure(benchmark::State& state, const char* program)
 {
-    const Job job;
+    const Job job(QueuePpdSize(state.range(0)));
     if (!job.ready || access(program, X_OK) != 0) {
         state.SkipWithError("the job or the program is missing");
         return;
@@ -147,12 +182,20 @@ void BM_CorrectionFilterOnePageJob(benchmark::State& state)
 {
     measure(state, QUILLMERE_CORRECT);
 }
-BENCHMARK(BM_CorrectionFilterOnePageJob)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFilterOnePageJob)
+    ->Arg(int(QueuePpdSize::Fixture))
+    ->Arg(int(QueuePpdSize::DriverSize))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RasterToPwgOnePageJob(benchmark::State& state)
 {
     measure(state, kRasterToPwg);
 }
-BENCHMARK(BM_RasterToPwgOnePageJob)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterToPwgOnePageJob)
+    ->Arg(int(QueuePpdSize::Fixture))
+    ->Arg(int(QueuePpdSize::DriverSize))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
