@@ -14,7 +14,7 @@ public:
     {
         m_state.Load(nullptr, nullptr, BalanceMode::Adjust);
         for (int k : BalanceState::MainPoints)
-            m_state.RegenerateLattice(k, 0);
+            m_state.RegenerateLattice(k, StepChoice::Standard);
     }
     // The state refers to the paper held here.
     AdjustingBalance(const AdjustingBalance&) = delete;

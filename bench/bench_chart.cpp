@@ -74,7 +74,7 @@ PatchLattice fourPointLattice()
         const int gray = 240 - 10 * k;
         lattice.SetCentre(k - 1, std::uint8_t(gray), std::uint8_t(gray - 3),
                           std::uint8_t(gray + 2));
-        lattice.Generate(k - 1, gray, 300, 0);
+        lattice.Generate(k - 1, gray, 300, StepChoice::Standard);
     }
     return lattice;
 }

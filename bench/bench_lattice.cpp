@@ -9,7 +9,7 @@ static void generateOneSlot(benchmark::State& state)
     int level = 0;
     for (auto _ : state) {
         lattice.SetCentre(7, 120, 118, 125);
-        benchmark::DoNotOptimize(lattice.Generate(7, level, 350, 0));
+        benchmark::DoNotOptimize(lattice.Generate(7, level, 350, StepChoice::Standard));
         level = (level + 1) & 0xFF;
         benchmark::ClobberMemory();
     }
@@ -23,7 +23,9 @@ static void generateAllSlots(benchmark::State& state)
     for (auto _ : state) {
         for (int slot = 0; slot < PatchLattice::SlotCount; ++slot) {
             lattice.SetCentre(slot, 12 * slot, 12 * slot + 2, 12 * slot + 1);
-            benchmark::DoNotOptimize(lattice.Generate(slot, 12 * slot, 400, slot & 1));
+            benchmark::DoNotOptimize(lattice.Generate(slot, 12 * slot, 400,
+                                                          slot % 2 == 1 ? StepChoice::Detail
+                                                                        : StepChoice::Standard));
         }
         benchmark::ClobberMemory();
     }

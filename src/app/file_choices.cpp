@@ -19,12 +19,6 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// "Neutro.gap": the gray tone that changes nothing, the fallback of the list.
-QString neutralToneName()
-{
-    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
-}
-
 QString shownText(const ListControl& control)
 {
     return control.text(control.currentIndex());
@@ -69,8 +63,7 @@ bool FileChoices::printerChanged()
         if (!pairsTheChoices)
             m_settings.control().setCurrentIndex(0);
     }
-    settingChosen();
-    balanceChosen();
+    apply(From::AllLists);
     return true;
 }
 
@@ -94,47 +87,190 @@ void FileChoices::clearLists()
 
 void FileChoices::settingChosen()
 {
-    QString name = m_settings.CurrentName();
+    apply(From::Setting);
+}
+
+void FileChoices::balanceChosen()
+{
+    apply(From::GrayBalance);
+}
+
+void FileChoices::toneChosen()
+{
+    apply(From::GrayTone);
+}
+
+void FileChoices::deleteSetting()
+{
+    const QString name = m_settingName;
+    if (name.isEmpty() || !ask(Str::AskDeleteFile, name))
+        return;
+    if (!m_settings.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_settings.Fill();
+    apply(From::Setting);
+}
+
+void FileChoices::deleteBalance()
+{
+    // Only an ordinary file: "Original" is every model's default.
+    const QString name = m_balanceName;
+    if (name.isEmpty() || m_balances.Locate(name).found != FileFound::Own)
+        return;
+    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayBalanceName))
+        return;
+    if (!m_balances.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_balances.Fill();
+    apply(From::GrayBalance);
+}
+
+void FileChoices::deleteTone()
+{
+    // Only a file of the model's own folder; the shared ones stay.
+    const QString name = m_toneName;
+    if (name.isEmpty() || m_tones.Locate(name).found != FileFound::Own)
+        return;
+    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayToneName))
+        return;
+    if (!m_tones.DeleteFile(name))
+        tell(Str::CannotDeleteFile, name);
+    m_tones.Fill();
+    apply(From::GrayTone);
+}
+
+bool FileChoices::checkCurrentNames() const
+{
+    const std::pair<const FileList*, QString> current[] = {
+        {&m_settings, m_settingName},
+        {&m_balances, m_balanceName},
+        {&m_tones, m_toneName},
+    };
+    for (const auto& [list, name] : current) {
+        if (!name.isEmpty() && list->Locate(name).found == FileFound::Nowhere) {
+            tell(Str::FileNotFound, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileChoices::refreshAfterSettings(const QString& fileName)
+{
+    m_balances.Fill();
+    m_tones.Fill();
+    m_settings.Fill(fileName);
+    // The settings page may have changed the registry's other choices too.
+    apply(From::AllLists);
+}
+
+void FileChoices::refreshAfterGrayBalance(const QString& fileName)
+{
+    m_settings.Fill();
+    m_tones.Fill();
+    m_balances.Fill(fileName);
+    apply(From::GrayBalance);
+}
+
+void FileChoices::refreshAfterGrayTone(const QString& fileName)
+{
+    m_balances.Fill();
+    m_settings.Fill();
+    m_tones.Fill(fileName);
+    // The gray balance file is applied again too: its values and comment
+    // follow the refilled list, and it decides whether a gray tone may apply.
+    apply(From::GrayBalance);
+}
+
+bool FileChoices::grayBalanceMayStart() const
+{
+    return sameName(shownText(m_toneControl), storedText(Str::NeutralName)) &&
+           !sameName(shownText(m_balanceControl), storedText(Str::OriginalName));
+}
+
+bool FileChoices::settingSelected() const
+{
+    return m_settingControl.currentIndex() > 0;
+}
+
+void FileChoices::apply(From first)
+{
+    const bool settingStep = first == From::AllLists || first == From::Setting;
+    SettingPick setting;
+    if (settingStep)
+        setting = takeSetting();
+    // Picking no setting (or one that cannot be read) leaves the files as
+    // they are; refilled lists are all applied again.
+    const bool balanceStep = first == From::AllLists || first == From::GrayBalance ||
+                             (first == From::Setting && settingSelected());
+    const bool toneStep = balanceStep || first == From::GrayTone;
+    if (balanceStep)
+        takeBalance();
+    if (toneStep)
+        takeTone();
+
+    const bool dropped = settingSelected() && !settingStands(setting);
+    if (dropped) {
+        m_settings.control().setCurrentIndex(0);
+        m_settingBalanceName.clear();
+        m_settingToneName.clear();
+    }
+
+    // Only now, with every step done, is each choice written: once, and the
+    // gray tone merged once with both of its choices recorded. A dropped
+    // setting is recorded as none; recording it would put it back in force
+    // behind the user's back.
+    if (settingStep || dropped) {
+        m_settingName = settingSelected() ? setting.name : QString();
+        m_widgets.settingComment->setPlainText(settingSelected() ? setting.comment
+                                                                 : tableText(Str::BusyPrinting));
+        store(m_settings, m_settingName);
+    }
+    if (balanceStep)
+        store(m_balances, m_balanceName);
+    if (toneStep) {
+        // Without a gray balance file there is nothing the driver could apply
+        // a gray tone to, so none is recorded.
+        store(m_tones, m_balances.control().currentIndex() > 0 ? m_toneName : QString());
+        mergeTone();
+    }
+}
+
+// Reads the selected setting and selects its two files in their lists; the
+// steps after it apply them.
+FileChoices::SettingPick FileChoices::takeSetting()
+{
     m_settingBalanceName.clear();
     m_settingToneName.clear();
+    SettingPick pick;
+    const QString name = m_settings.CurrentName();
     SettingFile setting;
     if (!m_settings.Load(name, setting)) {
         tell(Str::FileNotFound, name);
         m_settings.control().setCurrentIndex(0);
-        name.clear();
+        return pick;
     }
-    if (!name.isEmpty()) {
-        bool allFound = m_balances.SelectByName(setting.grayBalanceName()) != FileList::kNotFound;
-        if (!allFound) {
-            tell(Str::FileNotFound, setting.grayBalanceName());
-        } else {
-            m_settingBalanceName = setting.grayBalanceName();
-            if (m_balances.control().currentIndex() > 0) {
-                allFound = m_tones.SelectByName(setting.grayToneName()) != FileList::kNotFound;
-                if (allFound)
-                    m_settingToneName = setting.grayToneName();
-                else
-                    tell(Str::FileNotFound, setting.grayToneName());
-            }
-        }
-        balanceChosen();
-        // A setting whose files could not both be chosen does not apply.
-        if (settingSelected() && !allFound)
-            dropSetting();
-        // Dropped here or on the way, the empty choice is recorded already:
-        // recording this setting now would put it back in force behind the
-        // user's back.
-        if (!settingSelected())
-            return;
-        m_widgets.settingComment->setPlainText(setting.comment());
+    if (name.isEmpty())
+        return pick;
+    pick.name = name;
+    pick.comment = setting.comment();
+    pick.filesFound = m_balances.SelectByName(setting.grayBalanceName()) != FileList::kNotFound;
+    if (!pick.filesFound) {
+        tell(Str::FileNotFound, setting.grayBalanceName());
+        return pick;
     }
-    m_settingName = name;
-    store(m_settings, name);
-    if (!settingSelected())
-        m_widgets.settingComment->setPlainText(tableText(Str::BusyPrinting));
+    m_settingBalanceName = setting.grayBalanceName();
+    if (m_balances.control().currentIndex() > 0) {
+        pick.filesFound = m_tones.SelectByName(setting.grayToneName()) != FileList::kNotFound;
+        if (pick.filesFound)
+            m_settingToneName = setting.grayToneName();
+        else
+            tell(Str::FileNotFound, setting.grayToneName());
+    }
+    return pick;
 }
 
-void FileChoices::balanceChosen()
+void FileChoices::takeBalance()
 {
     m_balanceValues = GrayBalanceValues::general();
     m_balanceDateText.clear();
@@ -153,21 +289,15 @@ void FileChoices::balanceChosen()
     }
     m_widgets.balanceComment->setPlainText(comment);
     m_balanceName = name;
-    store(m_balances, name);
-
-    if (settingSelected() && !sameName(m_settingBalanceName, name))
-        dropSetting();
 
     // A gray tone only ever applies on top of a gray balance file.
     const bool noBalance = m_balances.control().currentIndex() <= 0;
     if (noBalance)
-        m_tones.SelectByName(neutralToneName());
+        m_tones.SelectByName(GrayToneFile::neutralName());
     m_widgets.toneGroup->setEnabled(!noBalance);
-    toneChosen();
-    mergeTone();
 }
 
-void FileChoices::toneChosen()
+void FileChoices::takeTone()
 {
     QString name = m_tones.CurrentName();
     GrayToneFile file;
@@ -177,7 +307,7 @@ void FileChoices::toneChosen()
             tell(Str::FileNotFound, name);
         // One fall back to "Neutro": when that cannot be read either, there
         // is no gray tone to choose, and falling back again would never end.
-        m_tones.SelectByName(neutralToneName());
+        m_tones.SelectByName(GrayToneFile::neutralName());
         const QString fallback = m_tones.CurrentName();
         const bool another = !fallback.isEmpty() && !sameName(fallback, name);
         if (another && readTone(fallback, file, where)) {
@@ -192,121 +322,20 @@ void FileChoices::toneChosen()
     m_widgets.toneComment->setPlainText(name.isEmpty() ? QString() : file.comment());
     m_toneName = name;
     m_toneFolderName = where.folderName;
-    // Without a gray balance file there is nothing the driver could apply a
-    // gray tone to, so none is recorded.
-    store(m_tones, m_balances.control().currentIndex() > 0 ? name : QString());
-
-    if (settingSelected() && !sameName(m_settingToneName, name))
-        dropSetting();
-    mergeTone();
 }
 
-void FileChoices::deleteSetting()
+// A selected setting stays in force only while both of its files could be
+// chosen and are still the chosen ones.
+bool FileChoices::settingStands(const SettingPick& pick) const
 {
-    const QString name = m_settingName;
-    if (name.isEmpty() || !ask(Str::AskDeleteFile, name))
-        return;
-    if (!m_settings.DeleteFile(name))
-        tell(Str::CannotDeleteFile, name);
-    m_settings.Fill();
-    settingChosen();
-}
-
-void FileChoices::deleteBalance()
-{
-    // Only an ordinary file: "Original" (found as 2) is every model's default.
-    const QString name = m_balanceName;
-    if (name.isEmpty() || m_balances.Locate(name).found != 1)
-        return;
-    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayBalanceName))
-        return;
-    if (!m_balances.DeleteFile(name))
-        tell(Str::CannotDeleteFile, name);
-    m_balances.Fill();
-    balanceChosen();
-}
-
-void FileChoices::deleteTone()
-{
-    // Only a file of the model's own folder (found as 1); the shared ones stay.
-    const QString name = m_toneName;
-    if (name.isEmpty() || m_tones.Locate(name).found != 1)
-        return;
-    if (!ask(Str::AskDeleteFile, name) || !deleteSettingsUsing(name, &SettingFile::grayToneName))
-        return;
-    if (!m_tones.DeleteFile(name))
-        tell(Str::CannotDeleteFile, name);
-    m_tones.Fill();
-    toneChosen();
-}
-
-bool FileChoices::checkCurrentNames() const
-{
-    const std::pair<const FileList*, QString> current[] = {
-        {&m_settings, m_settingName},
-        {&m_balances, m_balanceName},
-        {&m_tones, m_toneName},
-    };
-    for (const auto& [list, name] : current) {
-        if (!name.isEmpty() && list->Locate(name).found == 0) {
-            tell(Str::FileNotFound, name);
-            return false;
-        }
-    }
-    return true;
-}
-
-void FileChoices::refreshAfterSettings(const QString& fileName)
-{
-    m_balances.Fill();
-    m_tones.Fill();
-    m_settings.Fill(fileName);
-    settingChosen();
-    // The settings page may have changed the registry's other choices too.
-    balanceChosen();
-}
-
-void FileChoices::refreshAfterGrayBalance(const QString& fileName)
-{
-    m_settings.Fill();
-    m_tones.Fill();
-    m_balances.Fill(fileName);
-    balanceChosen();
-}
-
-void FileChoices::refreshAfterGrayTone(const QString& fileName)
-{
-    m_balances.Fill();
-    m_settings.Fill();
-    m_tones.Fill(fileName);
-    // The gray balance file is applied again too: its values and comment
-    // follow the refilled list, and it decides whether a gray tone may apply.
-    balanceChosen();
-}
-
-bool FileChoices::grayBalanceMayStart() const
-{
-    return sameName(shownText(m_toneControl), storedText(Str::NeutralName)) &&
-           !sameName(shownText(m_balanceControl), storedText(Str::OriginalName));
-}
-
-bool FileChoices::settingSelected() const
-{
-    return m_settingControl.currentIndex() > 0;
-}
-
-void FileChoices::dropSetting()
-{
-    m_settings.control().setCurrentIndex(0);
-    settingChosen();
-    m_settingBalanceName.clear();
-    m_settingToneName.clear();
+    return pick.filesFound && sameName(m_settingBalanceName, m_balanceName) &&
+           sameName(m_settingToneName, m_toneName);
 }
 
 bool FileChoices::readTone(const QString& name, GrayToneFile& file, FileLocation& where) const
 {
     where = m_tones.Locate(name);
-    return where.found != 0 && file.Read(where.path);
+    return where.found != FileFound::Nowhere && file.Read(where.path);
 }
 
 void FileChoices::mergeTone()
@@ -348,7 +377,7 @@ bool FileChoices::deleteSettingsUsing(const QString& name, SettingField field)
         }
     }
     m_settings.Fill();
-    settingChosen();
+    apply(From::Setting);
     return deleted;
 }
 

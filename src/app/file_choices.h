@@ -8,6 +8,12 @@
 // gray balance file. A setting stays selected only while both of its files
 // are the chosen ones. Opening pages, printing and the window itself are left
 // to the main window.
+//
+// Every pick, printer change and refresh runs one pass over the steps, in
+// the order the choices depend on each other: the setting chooses its two
+// files, the gray balance file decides whether a gray tone may apply, the
+// gray tone is read. Only then are the choices written, each at most once,
+// and the gray tone merged once into the gray balance file.
 
 #include "files/file_list.h"
 #include "files/gray_balance_file.h"
@@ -91,8 +97,31 @@ public:
     const QString& balanceDateText() const { return m_balanceDateText; }
 
 private:
+    // Where a pass starts; the steps after it follow. `AllLists` runs the
+    // gray balance and gray tone steps even when no setting is selected, for
+    // lists that were all refilled.
+    enum class From
+    {
+        AllLists,
+        Setting,
+        GrayBalance,
+        GrayTone,
+    };
+    // What the setting step found: the selected setting's name and comment,
+    // and whether both of its files are in the lists.
+    struct SettingPick
+    {
+        QString name;
+        QString comment;
+        bool filesFound = true;
+    };
+
+    void apply(From first);
+    SettingPick takeSetting();
+    void takeBalance();
+    void takeTone();
+    bool settingStands(const SettingPick& pick) const;
     bool settingSelected() const;
-    void dropSetting();
     // Finds `name` in the gray tone folders and reads it.
     bool readTone(const QString& name, GrayToneFile& file, FileLocation& where) const;
     void mergeTone();

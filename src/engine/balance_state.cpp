@@ -152,17 +152,17 @@ bool BalanceState::SelectPatch(int k, int n)
     return true;
 }
 
-void BalanceState::RegenerateLattice(int k, int stepChoice)
+void BalanceState::RegenerateLattice(int k, StepChoice stepChoice)
 {
     if (!isPoint(k))
         return;
     if (touchesCurves(k)) {
         // The slot remembers its choice for the chart label and the
-        // realignment page's step list, which know only 0 and 1.
-        const int choice = (stepChoice & 0xFF) == 1 ? 1 : 0;
+        // realignment page's step list.
         const GrayPointEntry entry = m_paper.entry(k - 1);
-        const std::int32_t step = choice == 1 ? entry.detailStep() : entry.standardStep();
-        m_lattice.Generate(k - 1, level(k), step, choice);
+        const std::int32_t step =
+            stepChoice == StepChoice::Detail ? entry.detailStep() : entry.standardStep();
+        m_lattice.Generate(k - 1, level(k), step, stepChoice);
     }
     if (m_mode == BalanceMode::Realign) {
         m_previous[k] = m_current[k];
@@ -244,9 +244,9 @@ void BalanceState::Checkpoint()
         curve.Checkpoint();
 }
 
-void BalanceState::Revert(int which)
+void BalanceState::Revert(RevertTo to)
 {
-    if (which == 1) {
+    if (to == RevertTo::Checkpoint) {
         m_current = m_checkpoint;
         for (int ch = 0; ch < ChannelCount; ++ch)
             m_curves[ch].RevertToBackup(m_currentTables[ch]);

@@ -24,6 +24,15 @@ enum class BalanceMode : std::uint8_t
     Realign = 1,
 };
 
+// What BalanceState::Revert goes back to: the state as last loaded or
+// committed (the file as saved), or the last checkpoint (the state as a
+// print page handed it on).
+enum class RevertTo : std::uint8_t
+{
+    Saved,
+    Checkpoint,
+};
+
 class BalanceState
 {
 public:
@@ -65,11 +74,10 @@ public:
     // 0..20 or a patch number outside 1..91; indices 0 and 20 only store n.
     bool SelectPatch(int k, int n);
 
-    // Lays out slot k - 1 around its centre with the standard step (choice 0)
-    // or the detail step (choice 1; any other low byte is taken as 0). In
-    // realignment mode the point's choice is then kept for UndoRealignSelection
+    // Lays out slot k - 1 around its centre with the paper's standard or
+    // detail step, as `stepChoice` says. In realignment mode the point's choice is then kept for UndoRealignSelection
     // and reset to the centre patch.
-    void RegenerateLattice(int k, int stepChoice);
+    void RegenerateLattice(int k, StepChoice stepChoice);
     // The slot of every point selected under the filter is emptied around the
     // colour of its chosen patch, ready for a finer RegenerateLattice.
     void RecentreOnSelection(PointFilter filter);
@@ -79,11 +87,12 @@ public:
     // in adjustment mode, on the curves' colour at the point in realignment mode.
     void RefreshCentres();
 
-    // Commit marks what was saved (Revert(0) comes back to it); Checkpoint marks
-    // the state as a print page hands it on (Revert(1) comes back to it).
+    // Commit marks what was saved (RevertTo::Saved comes back to it and drops
+    // the checkpoint); Checkpoint marks the state as a print page hands it on
+    // (RevertTo::Checkpoint comes back to it).
     void Commit();
     void Checkpoint();
-    void Revert(int which);
+    void Revert(RevertTo to);
 
     // All points (or any filter value but MainOnly and ExtraOnly): every
     // channel's whole point set, returning the red curve's point count.

@@ -66,7 +66,7 @@ void PatchLattice::SetCentre(int slot, std::uint8_t red, std::uint8_t green, std
     m_slots[slot].patches[LatticeSlot::CentreIndex] = {red, green, blue, 0};
 }
 
-int PatchLattice::Generate(int slot, int level, std::int32_t step, int choice)
+int PatchLattice::Generate(int slot, int level, std::int32_t step, StepChoice choice)
 {
     if (!isSlot(slot) || m_slots[slot].valid != 1)
         return 0;
@@ -78,7 +78,7 @@ int PatchLattice::Generate(int slot, int level, std::int32_t step, int choice)
     LatticeSlot& s = m_slots[slot];
     s = LatticeSlot{};
     s.valid = 1;
-    s.stepChoice = static_cast<std::uint8_t>(choice);
+    s.stepChoice = choice;
 
     // The step shrinks linearly towards white, so that at level 255 every
     // patch is the centre colour.
@@ -99,13 +99,15 @@ std::uint8_t PatchLattice::PatchColour(int slot, int patchIndex, int channel) co
     return m_slots[slot].patches[patchIndex][byte];
 }
 
-std::uint8_t PatchLattice::SlotStepChoice(int grayPoint) const
+StepChoice PatchLattice::SlotStepChoice(int grayPoint) const
 {
     const int slot = grayPoint - 1;
-    return isSlot(slot) ? m_slots[slot].stepChoice : 0;
+    return isSlot(slot) ? m_slots[slot].stepChoice : StepChoice::Standard;
 }
 
-int PatchLattice::DefaultStepChoice(int patchNumber)
+StepChoice PatchLattice::DefaultStepChoice(int patchNumber)
 {
-    return std::find(kOuterRing.begin(), kOuterRing.end(), patchNumber) != kOuterRing.end() ? 0 : 1;
+    const bool onBorder =
+        std::find(kOuterRing.begin(), kOuterRing.end(), patchNumber) != kOuterRing.end();
+    return onBorder ? StepChoice::Standard : StepChoice::Detail;
 }

@@ -9,14 +9,22 @@
 #include <array>
 #include <cstdint>
 
+// How far apart a gray point's patches lie: the paper's standard step, or
+// its finer detail step. Kept as one byte in the slot.
+enum class StepChoice : std::uint8_t
+{
+    Standard = 0,
+    Detail = 1,
+};
+
 // One gray point's patches and how they were made.
 struct LatticeSlot
 {
     static constexpr int PatchCount = 91;
     static constexpr int CentreIndex = 45; // patch number 46
 
-    std::uint8_t valid = 0;      // 1 once a centre colour has been set
-    std::uint8_t stepChoice = 0; // 0 standard step, 1 detail step
+    std::uint8_t valid = 0; // 1 once a centre colour has been set
+    StepChoice stepChoice = StepChoice::Standard;
     // Red, green, blue and a zero byte for each patch, in patch-number order.
     std::array<std::array<std::uint8_t, 4>, PatchCount> patches{};
 };
@@ -32,17 +40,18 @@ public:
 
     // Fills the slot's 91 patches around its centre; 1 when generated, 0 when
     // the slot is out of range or has no centre (the slot is then left as it was).
-    int Generate(int slot, int level, std::int32_t step, int choice);
+    int Generate(int slot, int level, std::int32_t step, StepChoice choice);
 
     // Channel 0 red, 1 green, 2 blue, anything else the fourth byte. Zero for
     // a slot or patch index out of range.
     std::uint8_t PatchColour(int slot, int patchIndex, int channel) const;
 
-    // Takes the gray point index (slot + 1); zero when out of range.
-    std::uint8_t SlotStepChoice(int grayPoint) const;
+    // Takes the gray point index (slot + 1); the standard step when out of range.
+    StepChoice SlotStepChoice(int grayPoint) const;
 
-    // 0 (standard step) for a patch on the hexagon's border, 1 (detail step) otherwise.
-    static int DefaultStepChoice(int patchNumber);
+    // The standard step for a patch on the hexagon's border, the detail step
+    // otherwise: a neutral patch inside the hexagon asks for a closer look.
+    static StepChoice DefaultStepChoice(int patchNumber);
 
 private:
     static bool isSlot(int slot) { return slot >= 0 && slot < SlotCount; }

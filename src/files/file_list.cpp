@@ -206,9 +206,11 @@ FileLocation FileList::Locate(const QString& name) const
         const QString path = FileSearch::resolve(folder + u'/' + name);
         if (!QFileInfo(path).isFile())
             continue;
-        int found = int(i) + 1;
+        FileFound found = i == 0 ? FileFound::Own : FileFound::Shared;
         if (m_kind == FileListKind::GrayBalance)
-            found = name.compare(DefaultBalanceFile::fileName(), Qt::CaseInsensitive) == 0 ? 2 : 1;
+            found = name.compare(DefaultBalanceFile::fileName(), Qt::CaseInsensitive) == 0
+                        ? FileFound::Shared
+                        : FileFound::Own;
         return FileLocation{found, folders[i].name, path};
     }
     return {};

@@ -30,12 +30,17 @@ enum class FileListKind
     TestImage
 };
 
-// Where Locate found a file: `found` 0 for nowhere, 1 in the list's first
-// folder (or an ordinary gray balance file), 2 in the shared "DGT" folder (or
-// the default gray balance file).
+// Where Locate found a file. Only the list's own files are the user's to delete.
+enum class FileFound
+{
+    Nowhere,
+    Own,    // in the list's first folder; for gray balance files, any but the default one
+    Shared, // a gray tone of the shared "DGT" folder, or the default gray balance file
+};
+
 struct FileLocation
 {
-    int found = 0;
+    FileFound found = FileFound::Nowhere;
     QString folderName; // "CMB", "RGB", "GAP", "DGT" or "IMG"
     QString path;       // the file as it is on disk
 };

@@ -45,7 +45,6 @@ public:
     static constexpr std::size_t kSize = 4864;
     static constexpr std::size_t kCommentSize = 128;
     static constexpr int kGrayPointCount = 21;
-    static constexpr int kNoPaperKey = 999;
 
     using GrayPointValues = std::array<std::int16_t, kGrayPointCount>;
 

@@ -1,5 +1,9 @@
 #include "files/gray_tone_file.h"
 
+#include "files/adjustment_kind.h"
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,6 +29,11 @@ std::size_t tableOf(int channel)
 } // namespace
 
 GrayToneFile::GrayToneFile() : RecordFile(kSize) {}
+
+QString GrayToneFile::neutralName()
+{
+    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
+}
 
 void GrayToneFile::setCurves(const ChannelPoints& points, int count,
                              const std::array<std::uint8_t, 3>& flags, QStringView comment,

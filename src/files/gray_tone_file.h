@@ -21,6 +21,10 @@ public:
 
     GrayToneFile();
 
+    // "Neutro.gap": the shipped gray tone that changes nothing, which a gray
+    // tone list falls back to.
+    static QString neutralName();
+
     // Fills the whole record from the page's curves: the inputs of the first
     // `count` points of each channel (the other slots stay 0; `count` is cut
     // to 0..22), the three flag bytes, the comment and the tables.

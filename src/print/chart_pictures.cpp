@@ -41,13 +41,9 @@ QString percentText(int percent)
     return QString::asprintf(percent < 10 ? " %d" : "%d", percent) + QLatin1Char('%');
 }
 
-QString stepText(int stepChoice)
+QString stepText(StepChoice stepChoice)
 {
-    if (stepChoice == 0)
-        return tableText(Str::StepStandard);
-    if (stepChoice == 1)
-        return tableText(Str::StepDetail);
-    return {};
+    return tableText(stepChoice == StepChoice::Detail ? Str::StepDetail : Str::StepStandard);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ public:
     // What the label of one chart on the sheet shows.
     struct Label
     {
-        int percent = 0;    // gray percentage of the chart's point
-        int stepChoice = 0; // of its lattice slot: 0 standard, 1 detail
+        int percent = 0; // gray percentage of the chart's point
+        StepChoice stepChoice = StepChoice::Standard; // of its lattice slot
     };
 
     static QString templateFileName();

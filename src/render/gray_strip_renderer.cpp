@@ -58,6 +58,20 @@ void GrayStripRenderer::start(Layout layout)
     m_layout = layout;
 }
 
+GrayStripRenderer GrayStripRenderer::ofBalance(const BalanceState& state, BalancePoints points)
+{
+    GrayStripRenderer strips;
+    strips.fillFromBalance(state, points);
+    return strips;
+}
+
+GrayStripRenderer GrayStripRenderer::ofCurves(const CurveSet& curves)
+{
+    GrayStripRenderer strips;
+    strips.fillFromCurves(curves, CurveDisplay::Shown);
+    return strips;
+}
+
 void GrayStripRenderer::fillFromBalance(const BalanceState& state, BalancePoints points)
 {
     start(points == BalancePoints::MainAndExtra ? Layout::ExtraPoint : Layout::FourPoint);

@@ -75,6 +75,11 @@ public:
     // balance as saved).
     void fillTone(const CurveSet& toneCurves, const TableSet& balance, const TableSet& comparison);
 
+    // A renderer filled as fillFromBalance and fillFromCurves fill one, for
+    // the previews, which keep their own copy of what they show.
+    static GrayStripRenderer ofBalance(const BalanceState& state, BalancePoints points);
+    static GrayStripRenderer ofCurves(const CurveSet& curves);
+
     // The preview of the filled variant in `rect`, whose top-left corner is
     // the origin of the ScreenWidth x ScreenHeight layout.
     void drawScreen(QPainter& painter, const QRect& rect) const;

@@ -1,10 +1,14 @@
 // The adjustment files chosen in the main window: what each pick records in
-// the registry and merges, how a setting follows (or loses) its two files,
-// and what the delete buttons may delete.
+// the registry and merges (and how often), how a setting follows (or loses)
+// its two files, and what the delete buttons may delete.
 
 #include "files/gray_tone_file.h"
+#include "folder_writes.h"
 #include "main_window_fixture.h"
 #include "strings/string_ids.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -242,4 +246,117 @@ TEST_F(MainWindowTest, AListedFileThatCannotBeReadFallsBackToTheFirstEntry)
     ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
     EXPECT_EQ(shown("balanceList"), kNoSettings);
     EXPECT_EQ(m_messages.ids(), (std::vector<int>{Str::FileNotFound, Str::FileNotFound}));
+}
+
+// The printer driver may read the registry and the gray balance file at any
+// moment, and the merge rewrites the user's file: each pick, printer change
+// and return from a page records each choice and merges at most once.
+TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    writeBalance(QStringLiteral("Brillo.ton"), QString());
+    writeSetting(QStringLiteral("Retratos.cmb"), QStringLiteral("Mate.ton"),
+                 QStringLiteral("Calido.gap"));
+    StandInPage* page = nullptr;
+    const auto standIn = [&page](PageKind kind, PageRegistry& registry, WizardSession& session) {
+        auto made = std::make_unique<StandInPage>(kind, registry, session);
+        page = made.get();
+        return made;
+    };
+    MainWindow::PageFactories factories;
+    factories.grayBalance = [&](PageRegistry& registry, WizardSession& session) {
+        return standIn(PageKind::GrayBalanceStart, registry, session);
+    };
+    factories.grayTone = [&](PageRegistry& registry, WizardSession&, WizardSession& tone) {
+        return standIn(PageKind::GrayTone, registry, tone);
+    };
+    factories.settings = [&](PageRegistry& registry, WizardSession& session) {
+        return standIn(PageKind::SettingsList, registry, session);
+    };
+    ASSERT_TRUE(open(factories));
+    FolderWrites balanceFiles(modelFile(QStringLiteral("RGB"), {}));
+    ASSERT_TRUE(balanceFiles.watching());
+
+    const auto pickRetratos = [this] { ASSERT_TRUE(choose("settingList", "Retratos")); };
+    const struct
+    {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> act;
+        int settingWrites;
+        int balanceWrites;
+        int toneWrites;
+        const char* merged; // the gray balance file written once
+    } cases[] = {
+        {"a setting",
+         [this] {
+             ASSERT_TRUE(choose("balanceList", "Brillo"));
+             ASSERT_TRUE(choose("toneList", "Frio"));
+         },
+         pickRetratos, 1, 1, 1, "Mate.ton"},
+        {"a gray balance file, dropping the setting", pickRetratos,
+         [this] { ASSERT_TRUE(choose("balanceList", "Brillo")); }, 1, 1, 1, "Brillo.ton"},
+        {"a gray tone file, dropping the setting", pickRetratos,
+         [this] { ASSERT_TRUE(choose("toneList", "Frio")); }, 1, 0, 1, "Mate.ton"},
+        {"no setting", pickRetratos, [this] { ASSERT_TRUE(choose("settingList", kNoSettings)); }, 1,
+         0, 0, nullptr},
+        {"another printer",
+         [&] {
+             pickRetratos();
+             ASSERT_TRUE(choose("printerList", "Taller"));
+         },
+         [this] { ASSERT_TRUE(choose("printerList", "Estudio")); }, 1, 1, 1, "Mate.ton"},
+        {"the settings page returning",
+         [&] {
+             pickRetratos();
+             click("openSettings");
+             ASSERT_NE(page, nullptr);
+         },
+         [&] { page->finish(QStringLiteral("Retratos.cmb")); }, 1, 1, 1, "Mate.ton"},
+        {"a gray balance page returning",
+         [&] {
+             ASSERT_TRUE(choose("settingList", kNoSettings));
+             ASSERT_TRUE(choose("balanceList", "Mate"));
+             ASSERT_TRUE(choose("toneList", "Neutro"));
+             click("startBalance");
+             ASSERT_NE(page, nullptr);
+         },
+         [&] { page->finish(QStringLiteral("Brillo.ton")); }, 0, 1, 1, "Brillo.ton"},
+        {"the gray tone page returning",
+         [&] {
+             ASSERT_TRUE(choose("toneList", "Frio"));
+             click("startTone");
+             ASSERT_NE(page, nullptr);
+         },
+         [&] { page->finish(QStringLiteral("Frio.gap")); }, 0, 1, 1, "Brillo.ton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = nullptr;
+        c.before();
+        if (HasFatalFailure())
+            return;
+        m_written.take();
+        balanceFiles.take();
+
+        c.act();
+        const std::map<QString, int> registryWrites = m_written.take();
+        const auto writesOf = [&](const char* value) {
+            const auto it = registryWrites.find(QLatin1String(value));
+            return it == registryWrites.end() ? 0 : it->second;
+        };
+        EXPECT_EQ(writesOf("cmbfn"), c.settingWrites);
+        EXPECT_EQ(writesOf("tonfn"), c.balanceWrites);
+        EXPECT_EQ(writesOf("gapfn"), c.toneWrites);
+        std::map<std::string, int> merges;
+        for (const auto& [file, count] : balanceFiles.take()) {
+            if (file.endsWith(QLatin1String(".ton")))
+                merges[file.toStdString()] = count;
+        }
+        std::map<std::string, int> expected;
+        if (c.merged)
+            expected[c.merged] = 1;
+        EXPECT_EQ(merges, expected);
+    }
+    EXPECT_TRUE(m_messages.ids().empty());
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 // The main window in a working folder of its own: a copy of the shipped
-// working folder as the current folder, a registry store inside it, virtual
-// printers whose jobs land in an output folder, and every message answered
-// by the test. Widgets are reached by their names and used as a user would:
+// working folder as the current folder, a registry store inside it (whose
+// writes the test may count), virtual printers whose jobs land in an output
+// folder, and every message answered by the test. Widgets are reached by their names and used as a user would:
 // picking list entries and clicking buttons.
 
 #include "app/main_window.h"
 #include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
 #include "files/setting_file.h"
+#include "pages/common/wizard_page.h"
 #include "platform/file_registry_store.h"
 #include "platform/message_responder.h"
 #include "print/chart_layout.h"
@@ -18,6 +19,7 @@
 #include "print/shared_chart_printer.h"
 #include "support/answering_spooler.h"
 #include "support/virtual_printers.h"
+#include "write_counting_store.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -60,6 +62,26 @@ public:
     }
 
     mutable std::vector<Print> prints;
+};
+
+// A first wizard page that records the selection it was given and, on its
+// main-window button, leaves a file name in it as a page that saved would.
+class StandInPage : public WizardPage
+{
+public:
+    StandInPage(PageKind kind, PageRegistry& registry, WizardSession& session)
+        : WizardPage(kind, registry), m_selection(session.selection())
+    {
+    }
+    void finish(const QString& savedName)
+    {
+        m_selection.fileName = savedName;
+        registry().backToMain();
+    }
+    WizardSelection given() const { return m_selection; }
+
+private:
+    WizardSelection& m_selection;
 };
 
 inline VirtualPrinter printerOf(const QString& name, const QString& driverName)
@@ -109,7 +131,7 @@ public:
         if (!m_spooler)
             useDemoPrinters();
         m_window =
-            std::make_unique<MainWindow>(*m_spooler, m_store, m_charts, std::move(factories));
+            std::make_unique<MainWindow>(*m_spooler, m_written, m_charts, std::move(factories));
         const bool started = m_window->start();
         if (started)
             m_window->show();
@@ -223,6 +245,8 @@ public:
     QTemporaryDir m_dir;
     QString m_previous = QDir::currentPath();
     FileRegistryStore m_store{m_dir.filePath(QStringLiteral("registry"))};
+    // The window's way to the store, which counts what the window writes.
+    WriteCountingStore m_written{m_store};
     MessageResponder m_messages;
     NotingLayout m_layout;
     std::unique_ptr<TestSpooler> m_spooler;

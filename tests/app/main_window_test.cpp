@@ -313,30 +313,6 @@ TEST_F(MainWindowTest, TheWindowMenuOpensTheAboutBox)
     EXPECT_TRUE(answer.answered());
 }
 
-namespace {
-
-// A first wizard page that records the selection it was given and, on its
-// main-window button, leaves a file name in it as a page that saved would.
-class StandInPage : public WizardPage
-{
-public:
-    StandInPage(PageKind kind, PageRegistry& registry, WizardSession& session)
-        : WizardPage(kind, registry), m_selection(session.selection())
-    {
-    }
-    void finish(const QString& savedName)
-    {
-        m_selection.fileName = savedName;
-        registry().backToMain();
-    }
-    WizardSelection given() const { return m_selection; }
-
-private:
-    WizardSelection& m_selection;
-};
-
-} // namespace
-
 TEST_F(MainWindowTest, StartButtonsStayOffWithoutTheirPages)
 {
     ASSERT_TRUE(open());

@@ -91,7 +91,7 @@ std::vector<int> latticeBytes(const BalanceState& state)
 {
     std::vector<int> bytes;
     for (int slot = 0; slot < PatchLattice::SlotCount; ++slot) {
-        bytes.push_back(state.lattice().SlotStepChoice(slot + 1));
+        bytes.push_back(static_cast<int>(state.lattice().SlotStepChoice(slot + 1)));
         for (int p = 0; p < LatticeSlot::PatchCount; ++p) {
             for (int ch = 0; ch < 3; ++ch)
                 bytes.push_back(state.lattice().PatchColour(slot, p, ch));
@@ -140,7 +140,7 @@ protected:
     {
         m_state.Load(nullptr, nullptr, mode);
         for (int k : BalanceState::MainPoints)
-            m_state.RegenerateLattice(k, 0);
+            m_state.RegenerateLattice(k, StepChoice::Standard);
     }
 
     PaperRecord m_paper = testPaper();
@@ -266,19 +266,19 @@ TEST_F(BalanceStateTest, RevertGoesBackToTheCheckpointOrToTheLoadedState)
     m_state.SelectPatch(9, 80);
     m_state.SelectPatch(4, 60);
     m_state.AddExtraPoint(2);
-    m_state.Revert(1);
+    m_state.Revert(RevertTo::Checkpoint);
     expectSameAdjustment(Snapshot(m_state), checkpoint);
 
     // Back to the load however many checkpoints came since; the checkpoint
-    // goes with it. Any value but 1 means the loaded state.
-    for (int which : {0, 2, -1}) {
-        SCOPED_TRACE(testing::Message() << "Revert(" << which << ")");
+    // goes with it.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         m_state.SelectPatch(14, 1);
         m_state.Checkpoint();
         m_state.SelectPatch(18, 91);
-        m_state.Revert(which);
+        m_state.Revert(RevertTo::Saved);
         expectSameAdjustment(Snapshot(m_state), loaded);
-        m_state.Revert(1);
+        m_state.Revert(RevertTo::Checkpoint);
         expectSameAdjustment(Snapshot(m_state), loaded);
     }
 
@@ -290,7 +290,7 @@ TEST_F(BalanceStateTest, RevertGoesBackToTheCheckpointOrToTheLoadedState)
     EXPECT_NE(committed.committed, loaded.committed);
     m_state.SelectPatch(9, 5);
     EXPECT_EQ(m_state.GetCommittedTables(), committed.committed);
-    m_state.Revert(0);
+    m_state.Revert(RevertTo::Saved);
     expectSameAdjustment(Snapshot(m_state), committed);
 }
 
@@ -334,9 +334,9 @@ TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
 
     // The finer lattice around the chosen colour: the point is back at the
     // centre patch, which is the colour it already had.
-    realign.RegenerateLattice(18, 1);
+    realign.RegenerateLattice(18, StepChoice::Detail);
     EXPECT_EQ(selectionsOf(realign)[18], 46);
-    EXPECT_EQ(realign.lattice().SlotStepChoice(18), 1);
+    EXPECT_EQ(realign.lattice().SlotStepChoice(18), StepChoice::Detail);
     EXPECT_EQ(realign.GetCurrentTables(), tables);
 
     realign.SelectPatch(18, 5);
@@ -348,19 +348,19 @@ TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
 
     // Realigning on a chosen patch: its colour becomes the slot's only
     // content until the lattice is laid out again around it.
-    realign.RegenerateLattice(14, 0);
+    realign.RegenerateLattice(14, StepChoice::Standard);
     realign.SelectPatch(14, 3);
     const Rgb patch3 = patchColour(realign, 14, 3);
     realign.RecentreOnSelection(PointFilter::MainOnly);
     EXPECT_EQ(patchColour(realign, 14, 46), patch3);
     EXPECT_EQ(patchColour(realign, 14, 3), (Rgb{0, 0, 0}));
-    realign.RegenerateLattice(14, 1);
+    realign.RegenerateLattice(14, StepChoice::Detail);
     EXPECT_EQ(patchColour(realign, 14, 46), patch3);
     EXPECT_EQ(selectionsOf(realign)[14], 46);
     EXPECT_EQ(tablesAt(realign.GetCurrentTables(), levelOf(14)), patch3);
 
     // Mode 0 regenerates without touching the selection.
-    m_state.RegenerateLattice(18, 0);
+    m_state.RegenerateLattice(18, StepChoice::Standard);
     EXPECT_EQ(selectionsOf(m_state)[18], 12);
 }
 
@@ -475,7 +475,7 @@ TEST_F(BalanceStateTest, BadIndicesTouchNothing)
         EXPECT_FALSE(m_state.SelectPatch(k, 10));
         m_state.AddExtraPoint(k);
         m_state.RemoveExtraPoint(k);
-        m_state.RegenerateLattice(k, 0);
+        m_state.RegenerateLattice(k, StepChoice::Standard);
         m_state.UndoRealignSelection(k);
         expectSameState(Snapshot(m_state), before);
     }
@@ -496,30 +496,27 @@ TEST_F(BalanceStateTest, EndIndicesStoreTheSelectionOnly)
         EXPECT_EQ(selectionsOf(m_state)[k], 12);
         m_state.AddExtraPoint(k);
         EXPECT_EQ(selectionsOf(m_state)[k], 46);
-        m_state.RegenerateLattice(k, 0);
+        m_state.RegenerateLattice(k, StepChoice::Standard);
         m_state.RemoveExtraPoint(k);
         expectSameState(Snapshot(m_state), before);
     }
 }
 
-TEST_F(BalanceStateTest, StepChoiceUsesTheLowByteAndKnowsOnlyTwoSteps)
+TEST_F(BalanceStateTest, EachStepChoiceLaysOutItsOwnLattice)
 {
     loadDefaultsAndRegenerate();
     const std::vector<int> standard = latticeBytes(m_state);
-    m_state.RegenerateLattice(9, 1);
+    m_state.RegenerateLattice(9, StepChoice::Detail);
     const std::vector<int> detail = latticeBytes(m_state);
     ASSERT_NE(detail, standard);
 
-    struct Case
-    {
-        int choice;
-        const std::vector<int>& want;
-    };
-    const Case cases[] = {{0x101, detail}, {0x100, standard}, {7, standard}, {-1, standard}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "choice " << c.choice);
-        m_state.RegenerateLattice(9, c.choice);
-        EXPECT_EQ(latticeBytes(m_state), c.want);
+    // Going back and forth gives each lattice back exactly.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        m_state.RegenerateLattice(9, StepChoice::Standard);
+        EXPECT_EQ(latticeBytes(m_state), standard);
+        m_state.RegenerateLattice(9, StepChoice::Detail);
+        EXPECT_EQ(latticeBytes(m_state), detail);
     }
 }
 
@@ -548,7 +545,7 @@ TEST(BalanceStateScenario, FourPointAdjustmentOnAShippedPaper)
     BalanceState state(paper);
     state.Load(nullptr, nullptr, BalanceMode::Adjust);
     for (int k : BalanceState::MainPoints)
-        state.RegenerateLattice(k, 0);
+        state.RegenerateLattice(k, StepChoice::Standard);
     state.Checkpoint();
     const ChannelTables loaded = state.GetCurrentTables();
 
@@ -613,6 +610,6 @@ TEST(BalanceStateScenario, FourPointAdjustmentOnAShippedPaper)
     state.Commit();
     EXPECT_EQ(state.GetCommittedTables(), tables);
     state.SelectPatch(4, 46);
-    state.Revert(0);
+    state.Revert(RevertTo::Saved);
     EXPECT_EQ(state.GetCurrentTables(), tables);
 }

@@ -30,7 +30,8 @@ void expectPatch(const PatchLattice& lattice, int slot, int patchNumber, Rgb wan
     EXPECT_EQ(got.b, want.b);
 }
 
-PatchLattice latticeAround(int slot, Rgb centre, int level, int step, int choice = 0)
+PatchLattice latticeAround(int slot, Rgb centre, int level, int step,
+                          StepChoice choice = StepChoice::Standard)
 {
     PatchLattice lattice;
     lattice.SetCentre(slot, centre.r, centre.g, centre.b);
@@ -111,14 +112,14 @@ TEST(PatchLattice, ChannelsClampAtBothEnds)
 TEST(PatchLattice, GenerationNeedsACentre)
 {
     PatchLattice lattice;
-    EXPECT_EQ(lattice.Generate(3, 100, 200, 1), 0);
+    EXPECT_EQ(lattice.Generate(3, 100, 200, StepChoice::Detail), 0);
     lattice.SetCentre(3, 90, 100, 110);
-    ASSERT_EQ(lattice.Generate(3, 100, 200, 1), 1);
-    EXPECT_EQ(lattice.SlotStepChoice(4), 1);
+    ASSERT_EQ(lattice.Generate(3, 100, 200, StepChoice::Detail), 1);
+    EXPECT_EQ(lattice.SlotStepChoice(4), StepChoice::Detail);
 
     lattice.ClearSlot(3);
-    EXPECT_EQ(lattice.Generate(3, 100, 200, 0), 0);
-    EXPECT_EQ(lattice.SlotStepChoice(4), 0);
+    EXPECT_EQ(lattice.Generate(3, 100, 200, StepChoice::Standard), 0);
+    EXPECT_EQ(lattice.SlotStepChoice(4), StepChoice::Standard);
     for (int p = 0; p < 91; ++p)
         for (int ch = 0; ch < 4; ++ch)
             ASSERT_EQ(lattice.PatchColour(3, p, ch), 0);
@@ -126,29 +127,29 @@ TEST(PatchLattice, GenerationNeedsACentre)
 
 TEST(PatchLattice, SetCentreTouchesOnlyTheCentre)
 {
-    PatchLattice lattice = latticeAround(2, {100, 100, 100}, 50, 300, 1);
+    PatchLattice lattice = latticeAround(2, {100, 100, 100}, 50, 300, StepChoice::Detail);
     const Rgb before = patch(lattice, 2, 1);
     lattice.SetCentre(2, 10, 20, 30);
     expectPatch(lattice, 2, 46, {10, 20, 30});
     expectPatch(lattice, 2, 1, before);
-    EXPECT_EQ(lattice.SlotStepChoice(3), 1);
+    EXPECT_EQ(lattice.SlotStepChoice(3), StepChoice::Detail);
 
-    // Regenerating moves every patch to the new centre; the choice keeps its low byte.
-    ASSERT_EQ(lattice.Generate(2, 50, 300, 0x100), 1);
-    EXPECT_EQ(lattice.SlotStepChoice(3), 0);
+    // Regenerating moves every patch to the new centre and takes the new choice.
+    ASSERT_EQ(lattice.Generate(2, 50, 300, StepChoice::Standard), 1);
+    EXPECT_EQ(lattice.SlotStepChoice(3), StepChoice::Standard);
     expectPatch(lattice, 2, 46, {10, 20, 30});
     EXPECT_NE(patch(lattice, 2, 1).g, before.g);
 }
 
 TEST(PatchLattice, IndexesOutOfRangeAreRefused)
 {
-    PatchLattice lattice = latticeAround(19, {200, 200, 200}, 100, 400, 1);
+    PatchLattice lattice = latticeAround(19, {200, 200, 200}, 100, 400, StepChoice::Detail);
     lattice.ClearSlot(20);
     lattice.ClearSlot(-1);
     lattice.SetCentre(20, 1, 2, 3);
     lattice.SetCentre(-1, 1, 2, 3);
-    EXPECT_EQ(lattice.Generate(20, 100, 400, 0), 0);
-    EXPECT_EQ(lattice.Generate(-1, 100, 400, 0), 0);
+    EXPECT_EQ(lattice.Generate(20, 100, 400, StepChoice::Standard), 0);
+    EXPECT_EQ(lattice.Generate(-1, 100, 400, StepChoice::Standard), 0);
 
     EXPECT_EQ(lattice.PatchColour(20, 45, 0), 0);
     EXPECT_EQ(lattice.PatchColour(-1, 45, 0), 0);
@@ -157,9 +158,9 @@ TEST(PatchLattice, IndexesOutOfRangeAreRefused)
     EXPECT_EQ(lattice.PatchColour(19, 45, 7), 0);
     EXPECT_EQ(lattice.PatchColour(19, 45, -1), 0);
     EXPECT_EQ(lattice.PatchColour(19, 45, 2), 200);
-    EXPECT_EQ(lattice.SlotStepChoice(20), 1);
-    EXPECT_EQ(lattice.SlotStepChoice(0), 0);
-    EXPECT_EQ(lattice.SlotStepChoice(21), 0);
+    EXPECT_EQ(lattice.SlotStepChoice(20), StepChoice::Detail);
+    EXPECT_EQ(lattice.SlotStepChoice(0), StepChoice::Standard);
+    EXPECT_EQ(lattice.SlotStepChoice(21), StepChoice::Standard);
 }
 
 TEST(PatchLattice, EveryPatchKeepsTheCentresSum)
@@ -195,10 +196,11 @@ TEST(PatchLattice, OuterRingTakesTheStandardStep)
     for (int p = 1; p <= 91; ++p) {
         SCOPED_TRACE(p);
         const bool onRing = std::find(ring.begin(), ring.end(), p) != ring.end();
-        EXPECT_EQ(PatchLattice::DefaultStepChoice(p), onRing ? 0 : 1);
+        EXPECT_EQ(PatchLattice::DefaultStepChoice(p),
+                  onRing ? StepChoice::Standard : StepChoice::Detail);
         inner += onRing ? 0 : 1;
     }
     EXPECT_EQ(inner, 61);
     for (int p : {46, 8, 23, 45})
-        EXPECT_EQ(PatchLattice::DefaultStepChoice(p), 1);
+        EXPECT_EQ(PatchLattice::DefaultStepChoice(p), StepChoice::Detail);
 }

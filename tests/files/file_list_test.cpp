@@ -199,17 +199,17 @@ TEST_F(FileListTest, LocateTellsWhichFolderHoldsAFile)
     {
         const FileList& list;
         const char* name;
-        int found;
+        FileFound found;
         const char* folder;
     };
     const Case cases[] = {
-        {balances, "mine.ton", 1, "RGB"},
-        {balances, "ORIGINAL.TON", 2, "RGB"},
-        {balances, "none.ton", 0, ""},
-        {tones, "both.gap", 1, "GAP"},
-        {tones, "shared.gap", 2, "DGT"},
-        {tones, "../secret.gap", 0, ""},
-        {tones, "", 0, ""},
+        {balances, "mine.ton", FileFound::Own, "RGB"},
+        {balances, "ORIGINAL.TON", FileFound::Shared, "RGB"},
+        {balances, "none.ton", FileFound::Nowhere, ""},
+        {tones, "both.gap", FileFound::Own, "GAP"},
+        {tones, "shared.gap", FileFound::Shared, "DGT"},
+        {tones, "../secret.gap", FileFound::Nowhere, ""},
+        {tones, "", FileFound::Nowhere, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +217,7 @@ TEST_F(FileListTest, LocateTellsWhichFolderHoldsAFile)
         EXPECT_EQ(at.found, c.found);
         EXPECT_EQ(at.folderName, c.folder);
         EXPECT_EQ(c.list.FullPath(c.name), at.path);
-        EXPECT_EQ(at.path.isEmpty(), c.found == 0);
+        EXPECT_EQ(at.path.isEmpty(), c.found == FileFound::Nowhere);
     }
     EXPECT_EQ(balances.FullPath("MINE.ton"), work.path(kModel + "/RGB/mine.ton"));
 }

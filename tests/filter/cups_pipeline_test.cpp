@@ -82,7 +82,7 @@ protected:
         const int points[] = {18, 14, 9, 4};
         const int patches[] = {52, 39, 60, 21};
         for (int i = 0; i < 4; ++i) {
-            state.RegenerateLattice(points[i], 0);
+            state.RegenerateLattice(points[i], StepChoice::Standard);
             EXPECT_TRUE(state.SelectPatch(points[i], patches[i]));
         }
         ChannelTables tables{};

@@ -35,7 +35,7 @@ void loadIntoState(const GrayBalanceFile& file)
     state.GetSelections(selections, PointFilter::All);
     for (const int k : BalanceState::MainPoints) {
         if (selections[k] != 0)
-            state.RegenerateLattice(k, 0);
+            state.RegenerateLattice(k, StepChoice::Standard);
     }
 }
 

@@ -21,7 +21,7 @@ void balanceOn(const PaperRecord& paper)
     BalanceState state(paper);
     state.Load(nullptr, nullptr, BalanceMode::Adjust);
     for (const int k : BalanceState::MainPoints) {
-        state.RegenerateLattice(k, 0);
+        state.RegenerateLattice(k, StepChoice::Standard);
         state.SelectPatch(k, 1 + k * 4);
     }
     state.GetD65Tables();

@@ -421,13 +421,13 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
     {
         const char* why;
         std::initializer_list<int> points;
-        int stepChoice;
+        StepChoice stepChoice;
         // Texts darkest first: percentage then step, colour.
         std::vector<std::pair<QString, QColor>> labels;
     } cases[] = {
         {"four main points",
          {4, 9, 14, 18},
-         0,
+         StepChoice::Standard,
          {{QStringLiteral("90%"), Qt::white},
           {QStringLiteral("Estándar"), Qt::white},
           {QStringLiteral("70%"), Qt::white},
@@ -438,14 +438,14 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
           {QStringLiteral("Estándar"), Qt::black}}},
         {"two light extra points",
          {3, 6},
-         1,
+         StepChoice::Detail,
          {{QStringLiteral("30%"), Qt::black},
           {QStringLiteral("Detalles"), Qt::black},
           {QStringLiteral("15%"), Qt::black},
           {QStringLiteral("Detalles"), Qt::black}}},
         {"one point below 10 %",
          {1},
-         1,
+         StepChoice::Detail,
          {{QStringLiteral(" 5%"), Qt::black}, {QStringLiteral("Detalles"), Qt::black}}},
     };
     for (const auto& c : cases) {

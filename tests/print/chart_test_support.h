@@ -32,7 +32,8 @@ inline BalanceState::Selections selectionsOf(std::initializer_list<int> points)
 
 // A lattice whose slot of point k is centred on gray 250 - 10 k (so each
 // chart has its own colours) and laid out with the given step choice.
-inline PatchLattice latticeOf(std::initializer_list<int> points, int stepChoice = 0)
+inline PatchLattice latticeOf(std::initializer_list<int> points,
+                              StepChoice stepChoice = StepChoice::Standard)
 {
     PatchLattice lattice;
     for (const int k : points) {

@@ -62,9 +62,9 @@ TEST(ReferenceChart, BuildComposesTheTemplateAndListsTheLabelsDarkestFirst)
     const WorkingFolder folder(dir.path());
     ASSERT_TRUE(writeBytes(ReferenceChart::templateFileName(),
                            bitmapBytes(2, 1, {{0, 3, 46}, {0, 2, 46}})));
-    PatchLattice lattice = latticeOf({4, 9, 14}, 1);
+    PatchLattice lattice = latticeOf({4, 9, 14}, StepChoice::Detail);
     lattice.SetCentre(17, 60, 60, 60);
-    lattice.Generate(17, 60, 200, 0);
+    lattice.Generate(17, 60, 200, StepChoice::Standard);
     ReferenceChart chart;
     ASSERT_EQ(chart.build(lattice, selectionsOf({4, 9, 14, 18})), Picture::Loaded);
     const std::uint8_t* p = chart.pixels();
@@ -72,7 +72,10 @@ TEST(ReferenceChart, BuildComposesTheTemplateAndListsTheLabelsDarkestFirst)
               (std::array<std::uint8_t, 3>{60, 60, 60}));
     EXPECT_EQ((std::array<std::uint8_t, 3>{p[3], p[4], p[5]}), patchBgr(lattice, 14, 46));
 
-    const std::vector<std::pair<int, int>> expected = {{90, 0}, {70, 1}, {45, 1}, {20, 1}};
+    const std::vector<std::pair<int, StepChoice>> expected = {{90, StepChoice::Standard},
+                                                              {70, StepChoice::Detail},
+                                                              {45, StepChoice::Detail},
+                                                              {20, StepChoice::Detail}};
     ASSERT_EQ(chart.labels().size(), expected.size());
     for (std::size_t g = 0; g < expected.size(); ++g) {
         EXPECT_EQ(chart.labels()[g].percent, expected[g].first) << g;

@@ -228,7 +228,7 @@ protected:
         ASSERT_TRUE(table.FindRecord(table.paperList().front().key, m_paper));
         m_state.Load(nullptr, nullptr, BalanceMode::Adjust);
         for (int k : BalanceState::MainPoints)
-            m_state.RegenerateLattice(k, 0);
+            m_state.RegenerateLattice(k, StepChoice::Standard);
         m_state.SelectPatch(9, 12); // away from the paper's own colour at 45 %
     }
 

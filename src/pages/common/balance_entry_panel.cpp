@@ -80,7 +80,12 @@ void BalanceEntryPanel::setTexts(const Texts& texts)
 void BalanceEntryPanel::takeSaved(const Texts& texts)
 {
     setTexts(texts);
-    m_tracker.saved(false, m_controls.fileNameEdit, m_controls.commentEdit);
+    recordSaved();
+}
+
+void BalanceEntryPanel::recordSaved()
+{
+    m_tracker.saved(false, m_controls.fileNameEdit->text(), m_controls.commentEdit->toPlainText());
 }
 
 void BalanceEntryPanel::limitComment()
@@ -137,7 +142,7 @@ bool BalanceEntryPanel::save(const GrayBalanceValues& values, const FileContent&
     selection.paperKey = values.paperKey;
     selection.paperName = values.paperName;
     m_controls.timeField->setText(file.headerDateText());
-    m_tracker.saved(false, m_controls.fileNameEdit, m_controls.commentEdit);
+    recordSaved();
     return true;
 }
 

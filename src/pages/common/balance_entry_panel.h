@@ -138,6 +138,8 @@ public:
     void printResult(const ResultChart& chart);
 
 private:
+    // The texts shown now are those of the saved file.
+    void recordSaved();
     void limitComment();
     QString commentText() const;
 

@@ -66,12 +66,12 @@ void EditTracker::revert()
     }
 }
 
-void EditTracker::saved(bool baseline, QWidget* field1, QWidget* field2)
+void EditTracker::saved(bool baseline, const QString& text1, const QString& text2)
 {
     m_baseline = baseline;
     m_changed = baseline;
-    m_tracked[0].recorded = textOf(field1);
-    m_tracked[1].recorded = textOf(field2);
+    m_tracked[0].recorded = text1;
+    m_tracked[1].recorded = text2;
 }
 
 EditTracker::Tracked* EditTracker::trackedAt(int number)

@@ -39,10 +39,10 @@ public:
     // changed := baseline, and both fields get their recorded texts back.
     void revert();
 
-    // After a save: changed := baseline := `baseline`, and the current texts
-    // of `field1` and `field2` become the recorded ones. The fields may be
-    // another page's that saved on this page's behalf.
-    void saved(bool baseline, QWidget* field1, QWidget* field2);
+    // After a save: changed := baseline := `baseline`, and `text1` and
+    // `text2` become the recorded texts of fields 1 and 2. They may come
+    // from another page that saved on this page's behalf.
+    void saved(bool baseline, const QString& text1, const QString& text2);
 
 private:
     struct Tracked

@@ -68,7 +68,6 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, Wiz
 
     m_ui->graph->setStepLabels(kOffsetLabels);
     m_ui->graph->setGraph(m_scale, m_curves[0].graphRect());
-    m_ui->preview->setCurves({m_curves[0], m_curves[1], m_curves[2]});
     showReadOut(nullptr, false);
     redraw();
 
@@ -187,7 +186,12 @@ void CurveEditorPage::redraw()
     curves.push_back(curveOf(channel));
     m_ui->graph->setCurves(std::move(curves));
     m_ui->graph->setPoints(channel, interiorPoints(m_curves[channel]));
-    m_ui->preview->update();
+    m_ui->preview->setStrips(strips());
+}
+
+GrayStripRenderer CurveEditorPage::strips() const
+{
+    return GrayStripRenderer::ofCurves({m_curves[0], m_curves[1], m_curves[2]});
 }
 
 GraphPoint CurveEditorPage::graphPoint(QPoint point) const
@@ -439,8 +443,7 @@ void CurveEditorPage::print()
     chart.chartType = ChartType::CurveEditor;
     chart.mediaNumber = GeneralPaperKey;
     chart.grayType = GrayType::None;
-    chart.strips.fillFromCurves({m_curves[0], m_curves[1], m_curves[2]},
-                                GrayStripRenderer::CurveDisplay::Shown);
+    chart.strips = strips();
     // The curves alone make the grays of the ramp.
     chart.grayTemplate = ReferenceGrayImage::Template::PerLevel;
     chart.levelsFromStrips = false;

@@ -16,6 +16,7 @@
 #include "engine/editable_curve.h"
 #include "engine/offset_scale.h"
 #include "pages/common/wizard_page.h"
+#include "render/gray_strip_renderer.h"
 #include "render/offscreen_canvas.h"
 
 #include <QPoint>
@@ -59,6 +60,8 @@ private:
     int currentChannel() const;
     std::array<int, 2> mirrorOrder() const;
     void redraw();
+    // The gray strips of the three curves, for the preview and the chart.
+    GrayStripRenderer strips() const;
 
     GraphPoint graphPoint(QPoint point) const;
     bool insideGraph(QPoint point) const;

@@ -30,7 +30,7 @@ ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSel
     m_spins =
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
-    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    showPreview();
 
     connect(m_spins, &PointSpinSet::patchChosen, this, &ExtraPointAdjustPage::choosePatch);
     connect(m_ui->realignButton, &QPushButton::clicked, this, [this] {
@@ -48,6 +48,12 @@ ExtraPointAdjustPage::~ExtraPointAdjustPage() = default;
 bool ExtraPointAdjustPage::isChanged() const
 {
     return m_panel->isChanged();
+}
+
+void ExtraPointAdjustPage::showPreview()
+{
+    m_ui->preview->setStrips(
+        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 BalanceEntryPanel::Texts ExtraPointAdjustPage::texts() const
@@ -70,31 +76,31 @@ void ExtraPointAdjustPage::showEvent(QShowEvent* event)
     m_spins->load(state, PointFilter::ExtraOnly);
     m_spins->applyShown();
     m_panel->retrack();
-    m_ui->preview->update();
+    showPreview();
 }
 
 void ExtraPointAdjustPage::choosePatch(int pointIndex, int patchNumber)
 {
     m_session.balance().SelectPatch(pointIndex, patchNumber);
-    m_ui->preview->update();
+    showPreview();
     m_panel->tracker().setChanged();
 }
 
 void ExtraPointAdjustPage::reset()
 {
     // Back to the numbers the page was entered with, not to the file.
-    m_session.balance().Revert(1);
+    m_session.balance().Revert(RevertTo::Checkpoint);
     m_spins->load(m_session.balance(), PointFilter::ExtraOnly);
     m_spins->applyShown();
     m_panel->revert();
-    m_ui->preview->update();
+    showPreview();
 }
 
 void ExtraPointAdjustPage::save()
 {
     if (!m_panel->save(AdjustmentStage::ExtraPoints))
         return;
-    m_ui->preview->update();
+    showPreview();
     // One file, two pages: the selection page's name and comment are saved too.
     m_selectPage.takeSaved(m_panel->texts());
 }

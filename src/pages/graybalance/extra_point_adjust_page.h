@@ -42,6 +42,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The preview shows the session's balance state as it is now.
+    void showPreview();
     void choosePatch(int pointIndex, int patchNumber);
     void reset();
     void save();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStandardStep = 0;
-
 BalanceState::Selections extraSelections(const BalanceState& state)
 {
     BalanceState::Selections selections{};
@@ -44,7 +42,7 @@ ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& star
     m_boxes =
         new ExtraPointBoxes(ExtraPointBoxes::boxesOf(*this), ExtraPointBoxes::Use::Choose, this);
     m_boxes->showState(m_session.balance());
-    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    showPreview();
 
     connect(m_boxes, &ExtraPointBoxes::pointAdded, this, &ExtraPointSelectPage::addPoint);
     connect(m_boxes, &ExtraPointBoxes::pointRemoved, this, &ExtraPointSelectPage::removePoint);
@@ -62,6 +60,12 @@ bool ExtraPointSelectPage::isChanged() const
     return m_panel->isChanged();
 }
 
+void ExtraPointSelectPage::showPreview()
+{
+    m_ui->preview->setStrips(
+        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
+}
+
 void ExtraPointSelectPage::takeSaved(const BalanceEntryPanel::Texts& texts)
 {
     m_panel->takeSaved(texts);
@@ -70,9 +74,11 @@ void ExtraPointSelectPage::takeSaved(const BalanceEntryPanel::Texts& texts)
 void ExtraPointSelectPage::showEvent(QShowEvent* event)
 {
     WizardPage::showEvent(event);
-    // Back from the entry page, the name and comment are the ones typed there.
+    // Back from the entry page, the name and comment are the ones typed there,
+    // and the patches are the ones chosen there.
     if (const ExtraPointAdjustPage* entry = entryPage())
         m_panel->setTexts(entry->texts());
+    showPreview();
 }
 
 ExtraPointAdjustPage* ExtraPointSelectPage::entryPage() const
@@ -84,14 +90,14 @@ void ExtraPointSelectPage::addPoint(int k)
 {
     m_panel->tracker().setChanged();
     m_session.balance().AddExtraPoint(k);
-    m_ui->preview->update();
+    showPreview();
 }
 
 void ExtraPointSelectPage::removePoint(int k)
 {
     m_panel->tracker().setChanged();
     m_session.balance().RemoveExtraPoint(k);
-    m_ui->preview->update();
+    showPreview();
 }
 
 bool ExtraPointSelectPage::hasExtraPoints()
@@ -108,7 +114,7 @@ void ExtraPointSelectPage::regenerateLattices()
     const BalanceState::Selections selections = extraSelections(state);
     for (int k = 0; k < BalanceState::PointCount; ++k) {
         if (selections[k] != 0)
-            state.RegenerateLattice(k, kStandardStep);
+            state.RegenerateLattice(k, StepChoice::Standard);
     }
 }
 
@@ -143,11 +149,11 @@ void ExtraPointSelectPage::printReferenceChart()
 void ExtraPointSelectPage::reset()
 {
     BalanceState& state = m_session.balance();
-    state.Revert(0);
+    state.Revert(RevertTo::Saved);
     state.RefreshCentres();
     m_boxes->showState(state);
     m_panel->revert();
-    m_ui->preview->update();
+    showPreview();
 }
 
 void ExtraPointSelectPage::goBack()

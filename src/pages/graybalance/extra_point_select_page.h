@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The preview shows the session's balance state as it is now.
+    void showPreview();
     ExtraPointAdjustPage* entryPage() const;
     void addPoint(int k);
     void removePoint(int k);

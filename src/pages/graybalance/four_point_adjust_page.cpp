@@ -27,7 +27,7 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& pri
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
     m_spins->load(m_session.balance(), PointFilter::MainOnly);
-    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::Main);
+    showPreview();
 
     connect(m_spins, &PointSpinSet::patchChosen, this, &FourPointAdjustPage::choosePatch);
     connect(m_ui->realignButton, &QPushButton::clicked, this, [this] {
@@ -49,25 +49,31 @@ bool FourPointAdjustPage::isChanged() const
     return m_panel->isChanged();
 }
 
+void FourPointAdjustPage::showPreview()
+{
+    m_ui->preview->setStrips(
+        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::Main));
+}
+
 void FourPointAdjustPage::choosePatch(int pointIndex, int patchNumber)
 {
     m_session.balance().SelectPatch(pointIndex, patchNumber);
-    m_ui->preview->update();
+    showPreview();
     m_panel->tracker().setChanged();
 }
 
 void FourPointAdjustPage::reset()
 {
-    m_session.balance().Revert(0);
+    m_session.balance().Revert(RevertTo::Saved);
     m_spins->load(m_session.balance(), PointFilter::MainOnly);
     m_panel->revert();
-    m_ui->preview->update();
+    showPreview();
 }
 
 void FourPointAdjustPage::save()
 {
     if (m_panel->save(AdjustmentStage::FourPoints))
-        m_ui->preview->update();
+        showPreview();
 }
 
 void FourPointAdjustPage::goBack()

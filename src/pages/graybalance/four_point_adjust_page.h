@@ -35,6 +35,8 @@ public:
     bool isChanged() const;
 
 private:
+    // The preview shows the session's balance state as it is now.
+    void showPreview();
     void choosePatch(int pointIndex, int patchNumber);
     void reset();
     void save();

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kStandardStep = 0;
-
 BalanceState::Selections mainSelections(const BalanceState& state)
 {
     BalanceState::Selections selections{};
@@ -63,7 +61,7 @@ void FourPointPrintPage::regenerateLattices()
     const BalanceState::Selections selections = mainSelections(state);
     for (int k : BalanceState::MainPoints) {
         if (selections[k] != 0)
-            state.RegenerateLattice(k, kStandardStep);
+            state.RegenerateLattice(k, StepChoice::Standard);
     }
 }
 

@@ -37,7 +37,7 @@ RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
         m_ui->indicator16, m_ui->indicator17, m_ui->indicator18, m_ui->indicator19,
         m_ui->indicator20});
     m_stepLabels = {m_ui->stepLabel0, m_ui->stepLabel1, m_ui->stepLabel2, m_ui->stepLabel3};
-    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    showPreview();
 
     connect(m_spins, &PointSpinSet::patchChosen, this, &RealignPage::choosePatch);
     connect(m_ui->realignButton, &QPushButton::clicked, this, &RealignPage::realign);
@@ -59,6 +59,12 @@ void RealignPage::takeOver(const BalanceEntryPanel::Texts& texts, PointFilter gr
 bool RealignPage::isChanged() const
 {
     return m_panel->isChanged();
+}
+
+void RealignPage::showPreview()
+{
+    m_ui->preview->setStrips(
+        GrayStripRenderer::ofBalance(m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 void RealignPage::showEvent(QShowEvent* event)
@@ -84,24 +90,26 @@ void RealignPage::loadPoints()
         const int k = m_spins->pointAt(position);
         state.SelectPatch(k, selections[k]);
     }
-    m_ui->preview->update();
+    showPreview();
 }
 
 void RealignPage::showSteps()
 {
     for (int position = 0; position < PointSpinSet::PositionCount; ++position) {
         const int k = m_spins->pointAt(position);
-        const int choice = k < 0 ? -1 : m_session.balance().lattice().SlotStepChoice(k);
-        m_stepLabels[position]->setText(choice < 0    ? QString()
-                                        : choice == 1 ? tableText(Str::StepDetail)
-                                                      : tableText(Str::StepStandard));
+        if (k < 0) {
+            m_stepLabels[position]->clear();
+            continue;
+        }
+        const bool detail = m_session.balance().lattice().SlotStepChoice(k) == StepChoice::Detail;
+        m_stepLabels[position]->setText(tableText(detail ? Str::StepDetail : Str::StepStandard));
     }
 }
 
 void RealignPage::choosePatch(int pointIndex, int patchNumber)
 {
     m_session.balance().SelectPatch(pointIndex, patchNumber);
-    m_ui->preview->update();
+    showPreview();
     m_panel->tracker().setChanged();
 }
 
@@ -114,7 +122,7 @@ void RealignPage::realign()
 
 void RealignPage::reset()
 {
-    m_session.balance().Revert(1);
+    m_session.balance().Revert(RevertTo::Checkpoint);
     loadPoints();
     m_panel->revert();
 }
@@ -128,8 +136,9 @@ void RealignPage::save()
                                       : AdjustmentStage::Realigned;
     if (!m_panel->save(stage))
         return;
-    m_ui->preview->update();
-    m_setupPage.tracker().saved(false, m_ui->fileNameEdit, m_ui->commentEdit);
+    showPreview();
+    // One file, two pages: the setup page's name and comment are saved too.
+    m_setupPage.takeSaved(m_panel->texts());
 }
 
 void RealignPage::printResult()
@@ -146,7 +155,7 @@ void RealignPage::goBack()
     // Back to the chart printed last: the choices made on it are dropped and
     // the lattices return to where that chart had them.
     BalanceState& state = m_session.balance();
-    state.Revert(1);
+    state.Revert(RevertTo::Checkpoint);
     state.RecentreOnSelection(m_group);
     BalanceState::Selections selections{};
     state.GetSelections(selections, m_group);

@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The preview shows the session's balance state as it is now.
+    void showPreview();
     void loadPoints();
     void showSteps();
     void choosePatch(int pointIndex, int patchNumber);

@@ -39,7 +39,7 @@ RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
     m_panel = new BalanceEntryPanel(BalanceEntryPanel::controlsOf(*m_ui), *this, m_session,
                                     context(), loaded.comment, loaded.dateText);
 
-    m_ui->preview->setState(&m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra);
+    showPreview();
     m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
         m_ui->indicator0,  m_ui->indicator1,  m_ui->indicator2,  m_ui->indicator3,
         m_ui->indicator4,  m_ui->indicator5,  m_ui->indicator6,  m_ui->indicator7,
@@ -114,9 +114,9 @@ bool RealignSetupPage::isChanged() const
     return m_panel->isChanged();
 }
 
-EditTracker& RealignSetupPage::tracker()
+void RealignSetupPage::takeSaved(const BalanceEntryPanel::Texts& texts)
 {
-    return m_panel->tracker();
+    m_panel->takeSaved(texts);
 }
 
 void RealignSetupPage::showGroup()
@@ -126,9 +126,10 @@ void RealignSetupPage::showGroup()
     m_steps->show(selections);
 }
 
-void RealignSetupPage::repaintPreview()
+void RealignSetupPage::showPreview()
 {
-    m_ui->preview->update();
+    m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
+        m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
 void RealignSetupPage::comeBack(const BalanceEntryPanel::Texts& texts, bool realigned)
@@ -142,7 +143,7 @@ void RealignSetupPage::comeBack(const BalanceEntryPanel::Texts& texts, bool real
         m_panel->tracker().setChanged();
     }
     enableRadios();
-    repaintPreview();
+    showPreview();
 }
 
 void RealignSetupPage::goOn()
@@ -175,13 +176,13 @@ void RealignSetupPage::printChart()
 void RealignSetupPage::reset()
 {
     BalanceState& state = m_session.balance();
-    state.Revert(0);
+    state.Revert(RevertTo::Saved);
     state.RefreshCentres();
     m_realigned = false;
     setGroupFromFile();
     showGroup();
     m_panel->revert();
-    repaintPreview();
+    showPreview();
 }
 
 void RealignSetupPage::goBack()

@@ -42,12 +42,14 @@ public:
     static void openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
                                   WizardSession& session, const BalanceEntryPanel& entryPanel);
 
-    // 2 (the extra points) when "A&dicional" alone is ticked, else 1.
+    // The extra points when "A&dicional" alone is ticked, else the main ones.
     PointFilter groupFilter() const;
 
     // Whether the file name or comment changed here since the last save.
     bool isChanged() const;
-    EditTracker& tracker();
+    // The realignment page saved the file: its texts are the setup page's
+    // unchanged ones too.
+    void takeSaved(const BalanceEntryPanel::Texts& texts);
 
     // RealignPage returning: its texts, and whether it re-centred the
     // lattices on the new choice (true) or undid the last re-centring.
@@ -57,7 +59,7 @@ private:
     void setGroupFromFile();
     void enableRadios();
     void showGroup();
-    void repaintPreview();
+    void showPreview();
     void goOn();
     void moveToEntryPage();
     void printChart();

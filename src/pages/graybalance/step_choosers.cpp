@@ -5,8 +5,11 @@
 
 namespace {
 
-constexpr int kStandardStep = 0;
-constexpr int kDetailStep = 1;
+// Every list holds one entry per choice, in the order of the choices' values.
+int entryOf(StepChoice choice)
+{
+    return static_cast<int>(choice);
+}
 
 } // namespace
 
@@ -14,8 +17,8 @@ StepChoosers::StepChoosers(const Lists& lists, const Labels& percents)
     : m_lists(lists), m_percents(percents)
 {
     for (QComboBox* list : m_lists) {
-        list->addItem(tableText(Str::StepStandard), kStandardStep);
-        list->addItem(tableText(Str::StepDetail), kDetailStep);
+        list->addItem(tableText(Str::StepStandard));
+        list->addItem(tableText(Str::StepDetail));
     }
 }
 
@@ -32,7 +35,7 @@ void StepChoosers::show(const BalanceState::Selections& selections)
             m_percents[position]->clear();
             continue;
         }
-        list->setCurrentIndex(list->findData(PatchLattice::DefaultStepChoice(selections[k])));
+        list->setCurrentIndex(entryOf(PatchLattice::DefaultStepChoice(selections[k])));
         m_percents[position]->setText(QString::asprintf("%d%%", 5 * k));
     }
 }
@@ -45,8 +48,9 @@ void StepChoosers::apply(BalanceState& state)
             continue;
         if (m_applied)
             state.UndoRealignSelection(k);
-        const QVariant choice = m_lists[position]->currentData();
-        state.RegenerateLattice(k, choice.isValid() ? choice.toInt() : kStandardStep);
+        const int entry = m_lists[position]->currentIndex();
+        state.RegenerateLattice(k, entry == entryOf(StepChoice::Detail) ? StepChoice::Detail
+                                                                         : StepChoice::Standard);
     }
     m_applied = true;
 }

@@ -47,11 +47,6 @@ QPixmap swatch(const QColor& colour)
     return pixmap;
 }
 
-QString neutralToneName()
-{
-    return storedText(Str::NeutralName) + adjustmentExtension(AdjustmentKind::Gap);
-}
-
 } // namespace
 
 GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
@@ -155,7 +150,7 @@ void GrayTonePage::loadTone()
         showMessage(this, Str::FileNotFound, name);
     // One fall back to "Neutro": when that cannot be read either, the curves
     // stay as they were, since falling back again would never end.
-    m_tones->SelectByName(neutralToneName());
+    m_tones->SelectByName(GrayToneFile::neutralName());
     const QString fallback = m_tones->CurrentName();
     if (fallback.compare(name, Qt::CaseInsensitive) != 0 && !readTone(fallback))
         showMessage(this, Str::FileNotFound, fallback);
@@ -172,7 +167,7 @@ bool GrayTonePage::readTone(const QString& name)
     m_tone.fileName = name;
     m_ui->toneComment->setPlainText(file.comment().left(int(GrayToneFile::kCommentSize)));
     // The shared tones carry the date they were copied, which says nothing.
-    m_ui->timeField->setText(where.found == 1 ? file.FileDateText() : QString());
+    m_ui->timeField->setText(where.found == FileFound::Own ? file.FileDateText() : QString());
     curves().load(file);
     // The tone is shown all the same; the user learns that the choice did not
     // reach the store the printer driver reads.

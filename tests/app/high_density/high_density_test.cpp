@@ -9,7 +9,7 @@
 #include "app/test_image_preview.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
-#include "pages/common/balance_preview.h"
+#include "pages/common/gray_strip_preview.h"
 #include "render/picture.h"
 
 #include <QDir>
@@ -77,9 +77,9 @@ TEST_F(HighDensityTest, TheStripPreviewIsDrawnAtTheScreensPixels)
     BalanceState state(paper);
     state.Load(nullptr, nullptr, BalanceMode::Adjust);
 
-    BalancePreview preview;
+    GrayStripPreview preview;
     preview.resize(GrayStripRenderer::ScreenWidth, GrayStripRenderer::ScreenHeight);
-    preview.setState(&state, GrayStripRenderer::BalancePoints::Main);
+    preview.setStrips(GrayStripRenderer::ofBalance(state, GrayStripRenderer::BalancePoints::Main));
     const QImage image = shown(preview);
     const qreal ratio = preview.devicePixelRatioF();
     expectScreenPixels(image, preview.size(), ratio);

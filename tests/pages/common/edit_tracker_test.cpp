@@ -79,12 +79,10 @@ TEST_F(EditTrackerTest, RevertGoesBackToTheBaselineAndTheRecordedTexts)
     EXPECT_TRUE(tracker.isChanged());
 }
 
-TEST_F(EditTrackerTest, SavedRecordsTheGivenFieldsAndClearsTheFlag)
+TEST_F(EditTrackerTest, SavedRecordsTheGivenTextsAndClearsTheFlag)
 {
     openPage(true);
-    QLineEdit otherName(QStringLiteral("Brillo02"));
-    QPlainTextEdit otherComment(QStringLiteral("guardado en la otra página"));
-    tracker.saved(false, &otherName, &otherComment);
+    tracker.saved(false, QStringLiteral("Brillo02"), QStringLiteral("guardado en la otra página"));
     EXPECT_FALSE(tracker.isChanged());
 
     // The page's own fields now differ from the recorded texts.

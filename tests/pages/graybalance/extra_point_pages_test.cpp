@@ -46,7 +46,7 @@ protected:
         state.Load(nullptr, nullptr, BalanceMode::Adjust);
         for (const auto& [k, patch] : extras) {
             state.AddExtraPoint(k);
-            state.RegenerateLattice(k, 0);
+            state.RegenerateLattice(k, StepChoice::Standard);
             state.SelectPatch(k, patch);
         }
         GrayBalanceValues values;

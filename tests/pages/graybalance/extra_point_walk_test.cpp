@@ -137,7 +137,7 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
     for (int position = 0; position < 4; ++position) {
         const int k = kMainPoints[position];
         patches[k] = kMainNumbers[position] - 300 + 100 * position;
-        engine.RegenerateLattice(k, 0);
+        engine.RegenerateLattice(k, StepChoice::Standard);
         engine.SelectPatch(k, patches[k]);
     }
     for (int k : {3, 6})
@@ -145,7 +145,7 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
     for (int position = 0; position < 2; ++position) {
         const int k = kExtraPoints[position];
         patches[k] = kExtraNumbers[position] - 300 + 100 * position;
-        engine.RegenerateLattice(k, 0);
+        engine.RegenerateLattice(k, StepChoice::Standard);
         engine.SelectPatch(k, patches[k]);
     }
 

@@ -113,7 +113,7 @@ TEST_P(GrayBalanceWalkTest, FromTheMainWindowToASavedFileInForce)
     std::array<int, 4> patches{};
     for (int position = 0; position < 4; ++position) {
         patches[position] = walk.numbers[position] - 300 + 100 * position;
-        engine.RegenerateLattice(kPoints[position], 0);
+        engine.RegenerateLattice(kPoints[position], StepChoice::Standard);
         engine.SelectPatch(kPoints[position], patches[position]);
     }
     const auto colour = [&](int position, int channel) {

@@ -44,7 +44,7 @@ protected:
             if (std::find(BalanceState::MainPoints.begin(), BalanceState::MainPoints.end(), k) ==
                 BalanceState::MainPoints.end())
                 state.AddExtraPoint(k);
-            state.RegenerateLattice(k, 0);
+            state.RegenerateLattice(k, StepChoice::Standard);
             state.SelectPatch(k, n);
         }
         GrayBalanceFile file;

@@ -131,7 +131,7 @@ TEST_F(RealignPagesTest, RealignmentChartGoesOutUncorrectedAroundTheChosenColour
     // Patch 46 of the new chart is the colour patch 1 had on the old one.
     BalanceState engine(paper);
     engine.Load(nullptr, nullptr, BalanceMode::Adjust);
-    engine.RegenerateLattice(18, 0);
+    engine.RegenerateLattice(18, StepChoice::Standard);
     const BalanceState& state = session.balance();
     for (int ch = 0; ch < 3; ++ch) {
         EXPECT_EQ(state.lattice().PatchColour(17, 45, ch), engine.lattice().PatchColour(17, 0, ch));

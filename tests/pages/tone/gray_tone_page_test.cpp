@@ -6,9 +6,9 @@
 #include "files/gray_tone_file.h"
 #include "files/registry_settings.h"
 #include "pages/common/curve_graph_widget.h"
+#include "pages/common/gray_strip_preview.h"
 #include "pages/graybalance/gray_balance_fixture.h"
 #include "pages/tone/gray_tone_page.h"
-#include "pages/tone/tone_preview.h"
 #include "strings/string_ids.h"
 #include "tone_page_mouse.h"
 
@@ -299,10 +299,10 @@ TEST_F(GrayTonePageTest, WithNoColourTickedADragMovesNothing)
     openTone();
     graph()->setFocus(); // as the press gives it, with its frame
     const QImage before = graph()->grab().toImage();
-    const QImage preview = control<TonePreview>("preview")->grab().toImage();
+    const QImage preview = control<GrayStripPreview>("preview")->grab().toImage();
     drag({kMiddleX, 61}, {kMiddleX, kTopY}); // Sepia's magenta: 3 at 75 %
     EXPECT_EQ(graph()->grab().toImage(), before);
-    EXPECT_EQ(control<TonePreview>("preview")->grab().toImage(), preview);
+    EXPECT_EQ(control<GrayStripPreview>("preview")->grab().toImage(), preview);
 }
 
 TEST_F(GrayTonePageTest, SavesTheCurvesFlagsAndCommentAndChoosesTheNewFile)
@@ -520,7 +520,7 @@ TEST_F(GrayTonePageTest, TheShippedTintsAreValidAndLookLikeTheirNames)
         }
 
         chooseTone(QString::fromLatin1(tint.name));
-        const QImage preview = control<TonePreview>("preview")->grab().toImage();
+        const QImage preview = control<GrayStripPreview>("preview")->grab().toImage();
         int most = 0;
         int least = 0;
         for (int x = 0; x < preview.width(); ++x) {
