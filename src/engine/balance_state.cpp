@@ -96,6 +96,13 @@ int BalanceState::GetSelections(Selections& selection, PointFilter filter) const
         std::count_if(selection.begin(), selection.end(), [](std::uint16_t n) { return n != 0; }));
 }
 
+BalanceState::Selections BalanceState::selections(PointFilter filter) const
+{
+    Selections chosen{};
+    GetSelections(chosen, filter);
+    return chosen;
+}
+
 bool BalanceState::HasExtraPoints() const
 {
     for (int k = 0; k < PointCount; ++k) {

@@ -61,6 +61,8 @@ public:
     // Copies the filtered entries into `selection`, leaving the others as the
     // caller set them; returns the number of non-zero entries of the whole array.
     int GetSelections(Selections& selection, PointFilter filter) const;
+    // The filtered entries, every other one 0.
+    Selections selections(PointFilter filter) const;
     bool HasExtraPoints() const;
 
     // Puts point k in use at the centre patch with curve points placed on the

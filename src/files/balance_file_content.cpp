@@ -11,12 +11,8 @@ constexpr std::uint8_t kPointSetByte = 1;
 ChannelPoints recordPoints(const BalanceState::ChannelPoints& points)
 {
     ChannelPoints record{};
-    for (int ch = 0; ch < kChannelCount; ++ch) {
-        for (std::size_t i = 0; i < kRecordPointCount; ++i) {
-            const CurvePoint& p = points[ch][i];
-            record[ch][i] = {std::uint8_t(p.x), std::uint8_t(p.y), p.flag};
-        }
-    }
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        record[ch] = recordPointsOf(points[ch]);
     return record;
 }
 
@@ -33,8 +29,7 @@ void BalanceFileContent::fill(GrayBalanceFile& file, const BalanceState& state,
     file.setPoints(recordPoints(points), count, kPointSetByte);
     file.setValues(values);
 
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, PointFilter::All);
+    const BalanceState::Selections selections = state.selections(PointFilter::All);
     GrayBalanceFile::GrayPointValues grayPoints{};
     for (int k = 0; k < BalanceState::PointCount; ++k)
         grayPoints[k] = std::int16_t(selections[k]);
@@ -59,8 +54,7 @@ void BalanceFileContent::load(const GrayBalanceFile& file, BalanceState& state, 
     for (int ch = 0; ch < BalanceState::ChannelCount; ++ch) {
         RecordPoints record{};
         file.points(ch, false, record);
-        for (std::size_t i = 0; i < record.size(); ++i)
-            points[ch][i] = {record[i].input, record[i].output, record[i].flag};
+        points[ch] = curvePointsOf(record);
     }
     state.Load(&selections, &points, mode);
 }

@@ -34,9 +34,7 @@ void CurveFileContent::load(const GrayBalanceFile& file, const EditedCurves& cur
     for (int c = 0; c < kChannelCount; ++c) {
         RecordPoints stored{};
         file.points(c, true, stored);
-        CurvePoints points{};
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            points[i] = {stored[i].input, stored[i].output, stored[i].flag};
+        const CurvePoints points = curvePointsOf(stored);
         curves[c].get().Load(&points, gain);
     }
 }

@@ -59,6 +59,17 @@ QColor CurveGraphPainter::channelColour(int channel) const
     return (m_curveMode == CurveMode::Cmy ? cmy : rgb)[std::size_t(channel)];
 }
 
+QPixmap CurveGraphPainter::channelSwatch(int channel) const
+{
+    constexpr int side = 14;
+    QPixmap swatch(side, side);
+    swatch.fill(channelColour(channel));
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, side - 1, side - 1);
+    return swatch;
+}
+
 bool CurveGraphPainter::ready(int channel) const
 {
     return m_painter != nullptr && m_painter->isActive() && channel >= 0 && channel < ChannelCount;

@@ -10,6 +10,7 @@
 #include "engine/adjustment_codes.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <array>
@@ -71,6 +72,9 @@ public:
     GraphValue valueAt(const QPoint& point) const;
 
     QColor channelColour(int channel) const;
+    // The small framed square of a channel's colour that names the channel
+    // beside a graph.
+    QPixmap channelSwatch(int channel) const;
 
     static const QColor Background;
     static const QColor GridColour;

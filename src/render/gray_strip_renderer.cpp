@@ -43,8 +43,7 @@ PrintBands printBands(int xl, int y0, int xr, int y1)
 
 GrayStripData::PatchNumbers patchNumbers(const BalanceState& state, PointFilter filter)
 {
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, filter);
+    const BalanceState::Selections selections = state.selections(filter);
     GrayStripData::PatchNumbers patches{};
     std::copy(selections.begin(), selections.end(), patches.begin());
     return patches;

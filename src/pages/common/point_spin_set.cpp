@@ -21,8 +21,7 @@ PointSpinSet::PointSpinSet(const Spins& spins, const Labels& percents, QObject* 
 
 void PointSpinSet::load(const BalanceState& state, PointFilter filter)
 {
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, filter);
+    const BalanceState::Selections selections = state.selections(filter);
 
     m_points = darkestFirst(selections);
     m_count = int(std::count_if(m_points.begin(), m_points.end(), [](int k) { return k >= 0; }));

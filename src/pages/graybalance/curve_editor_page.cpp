@@ -17,21 +17,10 @@
 
 namespace {
 
-constexpr int kSwatchSide = 14;
 constexpr int kEndPoints = 1; // the start and end points are neither marked, hit nor moved
 
 // The offset labels left of the graph, in y steps (output levels at gain 1).
 const std::vector<int> kOffsetLabels = {40, 20, 0, -20, -40};
-
-QPixmap swatch(const QColor& colour)
-{
-    QPixmap picture(kSwatchSide, kSwatchSide);
-    picture.fill(colour);
-    QPainter painter(&picture);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, kSwatchSide - 1, kSwatchSide - 1);
-    return picture;
-}
 
 std::vector<CurvePoint> interiorPoints(const EditableCurve& curve)
 {
@@ -117,8 +106,8 @@ void CurveEditorPage::showChannelCaptions()
     const CurveGraphPainter cmyColours(GraphGeometry::of(m_scale), CurveMode::Cmy);
     for (int c = 0; c < ChannelCount; ++c) {
         radios[c]->setText(tableText(captions[c]));
-        rgbSwatches[c]->setPixmap(swatch(rgbColours.channelColour(c)));
-        cmySwatches[c]->setPixmap(swatch(cmyColours.channelColour(c)));
+        rgbSwatches[c]->setPixmap(rgbColours.channelSwatch(c));
+        cmySwatches[c]->setPixmap(cmyColours.channelSwatch(c));
         rgbSwatches[c]->setVisible(!cmy);
         cmySwatches[c]->setVisible(cmy);
     }

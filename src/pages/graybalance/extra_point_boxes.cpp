@@ -35,8 +35,7 @@ bool ExtraPointBoxes::isChoosable(int k)
 
 void ExtraPointBoxes::showState(const BalanceState& state)
 {
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, PointFilter::ExtraOnly);
+    const BalanceState::Selections selections = state.selections(PointFilter::ExtraOnly);
     m_count = 0;
     for (int k = 0; k < BalanceState::PointCount; ++k) {
         m_ticked[k] = selections[k] != 0;

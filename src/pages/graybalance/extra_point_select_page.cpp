@@ -12,17 +12,6 @@
 #include "strings/string_ids.h"
 #include "ui_extra_point_select_page.h"
 
-namespace {
-
-BalanceState::Selections extraSelections(const BalanceState& state)
-{
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, PointFilter::ExtraOnly);
-    return selections;
-}
-
-} // namespace
-
 ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& startPage,
                                            WizardSession& session, QWidget* parent)
     : WizardPage(PageKind::ExtraPointSelect, registry, parent),
@@ -111,7 +100,7 @@ bool ExtraPointSelectPage::hasExtraPoints()
 void ExtraPointSelectPage::regenerateLattices()
 {
     BalanceState& state = m_session.balance();
-    const BalanceState::Selections selections = extraSelections(state);
+    const BalanceState::Selections selections = state.selections(PointFilter::ExtraOnly);
     for (int k = 0; k < BalanceState::PointCount; ++k) {
         if (selections[k] != 0)
             state.RegenerateLattice(k, StepChoice::Standard);
@@ -141,7 +130,7 @@ void ExtraPointSelectPage::printReferenceChart()
         return;
     regenerateLattices();
     const ReferenceChartJob job{ChartType::ExtraPointReference, m_ui->printerName->text(),
-                                extraSelections(m_session.balance()), false};
+                                m_session.balance().selections(PointFilter::ExtraOnly), false};
     if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
         goOn();
 }

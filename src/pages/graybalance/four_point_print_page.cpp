@@ -11,17 +11,6 @@
 #include "strings/string_ids.h"
 #include "ui_four_point_print_page.h"
 
-namespace {
-
-BalanceState::Selections mainSelections(const BalanceState& state)
-{
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, PointFilter::MainOnly);
-    return selections;
-}
-
-} // namespace
-
 FourPointPrintPage::FourPointPrintPage(PageRegistry& registry, QWidget& startPage,
                                        WizardSession& session, QWidget* parent)
     : WizardPage(PageKind::FourPointPrint, registry, parent),
@@ -58,7 +47,7 @@ void FourPointPrintPage::showEvent(QShowEvent* event)
 void FourPointPrintPage::regenerateLattices()
 {
     BalanceState& state = m_session.balance();
-    const BalanceState::Selections selections = mainSelections(state);
+    const BalanceState::Selections selections = state.selections(PointFilter::MainOnly);
     for (int k : BalanceState::MainPoints) {
         if (selections[k] != 0)
             state.RegenerateLattice(k, StepChoice::Standard);

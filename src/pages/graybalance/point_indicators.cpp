@@ -11,6 +11,14 @@ PointIndicators::PointIndicators(const Boxes& boxes) : m_boxes(boxes)
     }
 }
 
+PointIndicators::Boxes PointIndicators::boxesOf(const QWidget& page)
+{
+    Boxes boxes{};
+    for (int j = 0; j < BalanceState::PointCount; ++j)
+        boxes[j] = page.findChild<QCheckBox*>(QStringLiteral("indicator%1").arg(j));
+    return boxes;
+}
+
 void PointIndicators::show(const BalanceState::Selections& selections)
 {
     const int last = BalanceState::PointCount - 1;

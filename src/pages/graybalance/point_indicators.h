@@ -18,6 +18,9 @@ public:
     // Box j stands for gray point index 20 - j. The boxes are disabled here.
     explicit PointIndicators(const Boxes& boxes);
 
+    // The boxes "indicator0" .. "indicator20" of a page's form.
+    static Boxes boxesOf(const QWidget& page);
+
     // Ticks the box of every point in use in `selections`, and only those.
     void show(const BalanceState::Selections& selections);
 

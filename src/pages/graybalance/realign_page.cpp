@@ -29,13 +29,7 @@ RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
     m_spins =
         new PointSpinSet({m_ui->number0, m_ui->number1, m_ui->number2, m_ui->number3},
                          {m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3}, this);
-    m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
-        m_ui->indicator0,  m_ui->indicator1,  m_ui->indicator2,  m_ui->indicator3,
-        m_ui->indicator4,  m_ui->indicator5,  m_ui->indicator6,  m_ui->indicator7,
-        m_ui->indicator8,  m_ui->indicator9,  m_ui->indicator10, m_ui->indicator11,
-        m_ui->indicator12, m_ui->indicator13, m_ui->indicator14, m_ui->indicator15,
-        m_ui->indicator16, m_ui->indicator17, m_ui->indicator18, m_ui->indicator19,
-        m_ui->indicator20});
+    m_indicators = std::make_unique<PointIndicators>(PointIndicators::boxesOf(*this));
     m_stepLabels = {m_ui->stepLabel0, m_ui->stepLabel1, m_ui->stepLabel2, m_ui->stepLabel3};
     showPreview();
 
@@ -82,8 +76,7 @@ void RealignPage::loadPoints()
 {
     // The state follows the numbers shown, which show the state's choices.
     BalanceState& state = m_session.balance();
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, m_group);
+    const BalanceState::Selections selections = state.selections(m_group);
     m_indicators->show(selections);
     m_spins->load(state, m_group);
     for (int position = 0; position < m_spins->count(); ++position) {
@@ -157,8 +150,7 @@ void RealignPage::goBack()
     BalanceState& state = m_session.balance();
     state.Revert(RevertTo::Checkpoint);
     state.RecentreOnSelection(m_group);
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, m_group);
+    const BalanceState::Selections selections = state.selections(m_group);
     for (int k = 0; k < BalanceState::PointCount; ++k) {
         if (selections[k] != 0)
             state.UndoRealignSelection(k);

@@ -13,17 +13,6 @@
 #include "strings/string_ids.h"
 #include "ui_realign_setup_page.h"
 
-namespace {
-
-BalanceState::Selections selectionsOf(const BalanceState& state, PointFilter filter)
-{
-    BalanceState::Selections selections{};
-    state.GetSelections(selections, filter);
-    return selections;
-}
-
-} // namespace
-
 RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
                                    WizardSession& session, QWidget* parent)
     : WizardPage(PageKind::RealignSetup, registry, parent),
@@ -40,13 +29,7 @@ RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
                                     context(), loaded.comment, loaded.dateText);
 
     showPreview();
-    m_indicators = std::make_unique<PointIndicators>(PointIndicators::Boxes{
-        m_ui->indicator0,  m_ui->indicator1,  m_ui->indicator2,  m_ui->indicator3,
-        m_ui->indicator4,  m_ui->indicator5,  m_ui->indicator6,  m_ui->indicator7,
-        m_ui->indicator8,  m_ui->indicator9,  m_ui->indicator10, m_ui->indicator11,
-        m_ui->indicator12, m_ui->indicator13, m_ui->indicator14, m_ui->indicator15,
-        m_ui->indicator16, m_ui->indicator17, m_ui->indicator18, m_ui->indicator19,
-        m_ui->indicator20});
+    m_indicators = std::make_unique<PointIndicators>(PointIndicators::boxesOf(*this));
     m_steps = std::make_unique<StepChoosers>(
         StepChoosers::Lists{m_ui->step0, m_ui->step1, m_ui->step2, m_ui->step3},
         StepChoosers::Labels{m_ui->percent0, m_ui->percent1, m_ui->percent2, m_ui->percent3});
@@ -121,7 +104,7 @@ void RealignSetupPage::takeSaved(const BalanceEntryPanel::Texts& texts)
 
 void RealignSetupPage::showGroup()
 {
-    const BalanceState::Selections selections = selectionsOf(m_session.balance(), groupFilter());
+    const BalanceState::Selections selections = m_session.balance().selections(groupFilter());
     m_indicators->show(selections);
     m_steps->show(selections);
 }
@@ -139,7 +122,7 @@ void RealignSetupPage::comeBack(const BalanceEntryPanel::Texts& texts, bool real
     if (m_realigned) {
         // The new choices decide the steps of the next chart. Until they are
         // saved, the file in force is not what the pages show.
-        m_steps->show(selectionsOf(m_session.balance(), groupFilter()));
+        m_steps->show(m_session.balance().selections(groupFilter()));
         m_panel->tracker().setChanged();
     }
     enableRadios();
@@ -168,7 +151,7 @@ void RealignSetupPage::printChart()
     BalanceState& state = m_session.balance();
     m_steps->apply(state);
     const ReferenceChartJob job{ChartType::RealignReference, m_ui->printerName->text(),
-                                selectionsOf(state, groupFilter()), false};
+                                state.selections(groupFilter()), false};
     if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
         moveToEntryPage();
 }

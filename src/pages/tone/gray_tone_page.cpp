@@ -25,29 +25,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPixmap>
-
-namespace {
-
-constexpr int kSwatchSide = 14;
-
-QColor channelColour(const CurveScale& scale, int channel)
-{
-    return CurveGraphPainter(GraphGeometry::of(scale), CurveMode::Cmy).channelColour(channel);
-}
-
-QPixmap swatch(const QColor& colour)
-{
-    QPixmap pixmap(kSwatchSide, kSwatchSide);
-    pixmap.fill(colour);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, kSwatchSide - 1, kSwatchSide - 1);
-    return pixmap;
-}
-
-} // namespace
 
 GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
                            QWidget* parent)
@@ -57,10 +34,10 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
-    const CurveScale& scale = curves().scale();
-    m_ui->cyanSwatch->setPixmap(swatch(channelColour(scale, 0)));
-    m_ui->magentaSwatch->setPixmap(swatch(channelColour(scale, 1)));
-    m_ui->yellowSwatch->setPixmap(swatch(channelColour(scale, 2)));
+    const CurveGraphPainter colours(GraphGeometry::of(curves().scale()), CurveMode::Cmy);
+    m_ui->cyanSwatch->setPixmap(colours.channelSwatch(0));
+    m_ui->magentaSwatch->setPixmap(colours.channelSwatch(1));
+    m_ui->yellowSwatch->setPixmap(colours.channelSwatch(2));
 
     m_listControl = std::make_unique<ComboListControl>(m_ui->toneList);
     m_tones =
@@ -343,9 +320,12 @@ void GrayTonePage::print()
         return;
     }
     // The chart is printed through the gray balance in force with this tone
-    // merged in; a failed merge still prints, with the file as it was.
+    // merged in. A merge that failed (the user is told) would print a chart
+    // that the driver's tables do not match, so nothing is printed.
     const QString model = m_tone.shortModelName();
-    showFileOutcome(this, MergeToneIntoBalance(model, context().registry));
+    const FileOutcome merged = MergeToneIntoBalance(model, context().registry);
+    if (!showFileOutcome(this, merged) && merged.message() != 0)
+        return;
 
     ResultChartJob job{ChartRequest(ChartType::GrayTone, m_tone.printerName, 0,
                                     m_ui->printerName->text(), printedPaperName()),

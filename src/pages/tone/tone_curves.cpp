@@ -26,11 +26,10 @@ void ToneCurves::load(const GrayToneFile& file)
 {
     for (int c = 0; c < ChannelCount; ++c) {
         m_flags[c] = file.channelFlag(c);
+        // A gray tone file keeps no flags: every point is free.
         RecordPoints stored{};
         file.points(c, stored);
-        CurvePoints points{};
-        for (std::size_t i = 0; i < stored.size(); ++i)
-            points[i] = {stored[i].input, stored[i].output, 0};
+        const CurvePoints points = curvePointsOf(stored);
         m_curves[c].Load(&points, kGain);
     }
 }

@@ -69,6 +69,18 @@ protected:
         selection.fileName = name;
     }
 
+    // The page on "Sepia" over "Mate.ton", a gray balance of straight curves.
+    void openSepiaOverStraightBalance()
+    {
+        CurveTables straight{};
+        for (auto& table : straight)
+            for (int i = 0; i < 256; ++i)
+                table[i] = std::int16_t(i);
+        useBalance(QStringLiteral("Mate.ton"), GrayType::Standard, straight);
+        tone.fileName = QStringLiteral("Sepia.gap");
+        openTone();
+    }
+
     void copyTone(const QString& shipped, const QString& name)
     {
         QDir().mkpath(modelFolder(QStringLiteral("GAP")));
@@ -457,13 +469,7 @@ TEST_F(GrayTonePageTest, ResetDropsAnUnsavedCreation)
 
 TEST_F(GrayTonePageTest, PrintsTheGrayToneChartWithTheToneMergedOnlyWhenSaved)
 {
-    CurveTables straight{};
-    for (auto& table : straight)
-        for (int i = 0; i < 256; ++i)
-            table[i] = std::int16_t(i);
-    useBalance(QStringLiteral("Mate.ton"), GrayType::Standard, straight);
-    tone.fileName = QStringLiteral("Sepia.gap");
-    openTone();
+    openSepiaOverStraightBalance();
 
     click("createButton");
     click("printButton");
@@ -492,6 +498,18 @@ TEST_F(GrayTonePageTest, PrintsTheGrayToneChartWithTheToneMergedOnlyWhenSaved)
     EXPECT_EQ(merged.finalTables()[1][kMiddleLevel], kMiddleLevel - 3);
     EXPECT_EQ(merged.finalTables()[2][kMiddleLevel], kMiddleLevel - 7);
     EXPECT_EQ(shown, std::vector<int>{Str::PleaseSave});
+}
+
+TEST_F(GrayTonePageTest, AToneThatCannotBeMergedPrintsNoChart)
+{
+    openSepiaOverStraightBalance();
+
+    // The gray balance file goes away behind the page's back.
+    ASSERT_TRUE(QFile::remove(QDir(selection.folder).filePath(QStringLiteral("Mate.ton"))));
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotReadFile});
+    EXPECT_TRUE(m_layout.types.empty());
+    EXPECT_TRUE(printedSheets().empty());
 }
 
 // The tints shipped in the shared folder: each a valid gray tone of two
