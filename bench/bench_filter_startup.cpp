@@ -5,6 +5,21 @@
 // times rastertopwg's processor time (user and system, as the kernel counts
 // it for the child), the printing system's own step standing for what a
 // filter in the chain may cost.
+//
+// Measured on a two-core machine (Debian 12: Qt 6.4, CUPS 2.4) at a load
+// average of 3 to 4, medians of a thousand runs of each program taken in
+// turn (this bench's own medians, one program after the other, scatter by a
+// tenth under such a load): with the fixture's PPD the filter takes 5.4 ms to rastertopwg's
+// 3.4 ms (1.6 times; by instructions 15.2 million to 11.6 million, 1.31
+// times); with a driver's PPD 5.6 ms to 6.9 ms (0.8 times), rastertopwg then
+// reading the whole PPD. The goal is not met, and cannot be while the filter
+// loads Qt Core: a program that loads Qt Core and the CUPS library and does
+// nothing takes 5.0 ms, 1.5 times rastertopwg's whole job, and the same
+// program with the CUPS library alone 3.0 ms. Nine tenths of the filter's
+// time goes to the dynamic loader and the kernel: 44 libraries mapped and
+// relocated, all of Qt Core's and ICU's symbols bound at load. Qt Core and
+// what it brings (ICU, glib, pcre2, double-conversion, b2 with gomp) are the
+// 2 ms between the two; the filter's own work is the last 0.4 ms.
 
 #include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
