@@ -5,11 +5,27 @@
 // times rastertopwg's processor time (user and system, as the kernel counts
 // it for the child), the printing system's own step standing for what a
 // filter in the chain may cost.
+//
+// Measured on a two-core machine (Debian 12: Qt 6.4, CUPS 2.4) at a load
+// average of 3 to 4, medians of a thousand runs of each program taken in
+// turn (this bench's own medians, one program after the other, scatter by a
+// tenth under such a load): with the fixture's PPD the filter takes 5.4 ms to rastertopwg's
+// 3.4 ms (1.6 times; by instructions 15.2 million to 11.6 million, 1.31
+// times); with a driver's PPD 5.6 ms to 6.9 ms (0.8 times), rastertopwg then
+// reading the whole PPD. The goal is not met, and cannot be while the filter
+// loads Qt Core: a program that loads Qt Core and the CUPS library and does
+// nothing takes 5.0 ms, 1.5 times rastertopwg's whole job, and the same
+// program with the CUPS library alone 3.0 ms. Nine tenths of the filter's
+// time goes to the dynamic loader and the kernel: 44 libraries mapped and
+// relocated, all of Qt Core's and ICU's symbols bound at load. Qt Core and
+// what it brings (ICU, glib, pcre2, double-conversion, b2 with gomp) are the
+// 2 ms between the two; the filter's own work is the last 0.4 ms.
 
 #include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
 #include "platform/file_registry_store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cups/raster.h>
@@ -80,15 +96,48 @@ bool putBalanceInForce(const QString& folder)
            settings.WriteFileChoice(model, AdjustmentKind::Ton, true, path);
 }
 
-// The folder of one run: the job and the store, with the environment the
-// printing system gives a filter.
+// The fixture queue's PPD followed by as many options as a printer driver's
+// PPD offers (a few hundred kilobytes), for a queue in front of such a driver.
+bool writeDriverSizePpd(const QString& path)
+{
+    QFile fixture(QStringLiteral(QUILL_FIXTURES "/cups/lumen7000.ppd"));
+    QFile ppd(path);
+    if (!fixture.open(QIODevice::ReadOnly) || !ppd.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text = fixture.readAll();
+    for (int option = 0; option < 600; ++option) {
+        const QByteArray name = "DriverOption" + QByteArray::number(option);
+        text += "*OpenUI *" + name + "/Option: PickOne\n*Default" + name + ": Choice0\n";
+        for (int choice = 0; choice < 4; ++choice) {
+            const QByteArray number = QByteArray::number(choice);
+            text += '*' + name + " Choice" + number + "/Choice " + number + ": \"<</cupsInteger1 " +
+                    number + ">>setpagedevice\"\n";
+        }
+        text += "*CloseUI: *" + name + '\n';
+    }
+    return ppd.write(text) == text.size();
+}
+
+enum class QueuePpdSize
+{
+    Fixture,    // the fixture queue's own PPD, 2 KB
+    DriverSize, // a printer driver's PPD, some 200 KB
+};
+
+// The folder of one run: the job, the store and the queue's PPD, with the
+// environment the printing system gives a filter.
 struct Job
 {
-    Job()
+    explicit Job(QueuePpdSize size)
     {
         ready = writeOnePageJob(input()) && putBalanceInForce(dir.path());
+        QString ppd = QStringLiteral(QUILL_FIXTURES "/cups/lumen7000.ppd");
+        if (size == QueuePpdSize::DriverSize) {
+            ppd = dir.filePath(QStringLiteral("driver.ppd"));
+            ready = ready && writeDriverSizePpd(ppd);
+        }
         setenv("QUILLMERE_REGISTRY_DIR", (dir.path() + "/registry").toLocal8Bit().constData(), 1);
-        setenv("PPD", QUILL_FIXTURES "/cups/lumen7000.ppd", 1);
+        setenv("PPD", ppd.toLocal8Bit().constData(), 1);
         setenv("PRINTER", "Lumen", 1);
     }
     QString input() const { return dir.filePath(QStringLiteral("job.ras")); }
@@ -126,9 +175,10 @@ double runFilter(const char* program, const Job& job)
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The range argument is the QueuePpdSize.
 void measure(benchmark::State& state, const char* program)
 {
-    const Job job;
+    const Job job(QueuePpdSize(state.range(0)));
     if (!job.ready || access(program, X_OK) != 0) {
         state.SkipWithError("the job or the program is missing");
         return;
@@ -147,12 +197,20 @@ void BM_CorrectionFilterOnePageJob(benchmark::State& state)
 {
     measure(state, QUILLMERE_CORRECT);
 }
-BENCHMARK(BM_CorrectionFilterOnePageJob)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CorrectionFilterOnePageJob)
+    ->Arg(int(QueuePpdSize::Fixture))
+    ->Arg(int(QueuePpdSize::DriverSize))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RasterToPwgOnePageJob(benchmark::State& state)
 {
     measure(state, kRasterToPwg);
 }
-BENCHMARK(BM_RasterToPwgOnePageJob)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterToPwgOnePageJob)
+    ->Arg(int(QueuePpdSize::Fixture))
+    ->Arg(int(QueuePpdSize::DriverSize))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "filter/queue_ppd.h"
 #include "platform/cups_raster_copier.h"
 #include "platform/file_registry_store.h"
+#include "platform/registry_snapshot.h"
 #include "printer/printer_pairs.h"
 
 #include <QFile>
@@ -104,7 +105,10 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
         return {};
     }
     const QString modelFolder = ModelPart(model);
-    FileRegistryStore store;
+    // One reading of the store for the whole job: the flag, the file name and
+    // the error text then come from the same version of it.
+    const FileRegistryStore files;
+    RegistrySnapshot store(files);
     const CorrectionInForce found = CorrectionLookup(store).forModel(modelFolder);
     report(found, modelFolder);
     return found;

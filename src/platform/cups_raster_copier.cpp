@@ -7,12 +7,14 @@
 #include <cstring>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-// A whole number of RGB pixels, so that a block never splits one.
-constexpr std::size_t kBlockSize = 3 * 64 * 1024;
+// A whole number of RGB pixels, so that a block never splits one. Small
+// enough to stay in the heap's reused memory: a larger block comes fresh
+// from the system, every page of it a fault, which a one-page job of a
+// filter started for each print pays at every start.
+constexpr std::size_t kBlockSize = 3 * 16 * 1024;
 
 struct RasterCloser
 {
@@ -132,7 +134,8 @@ CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
     if (!out)
         return fail(Outcome::WriteFailed, QStringLiteral("The raster output cannot be opened."));
 
-    std::vector<std::uint8_t> block(kBlockSize);
+    // Left uninitialised: only bytes just read are ever passed on.
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
     cups_page_header2_t header;
     while (cupsRasterReadHeader2(in.get(), &header)) {
         const bool rgb = isRgb8Chunky(header);
@@ -141,11 +144,11 @@ CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
         std::uint64_t remaining = std::uint64_t(header.cupsBytesPerLine) * header.cupsHeight;
         while (remaining > 0) {
             const auto size = unsigned(std::min<std::uint64_t>(remaining, kBlockSize));
-            if (cupsRasterReadPixels(in.get(), block.data(), size) != size)
+            if (cupsRasterReadPixels(in.get(), block.get(), size) != size)
                 return fail(Outcome::Damaged, onPage("Page %1 of the raster input is cut short."));
             if (rgb && change)
-                change(std::span(block.data(), size));
-            if (cupsRasterWritePixels(out.get(), block.data(), size) != size)
+                change(std::span(block.get(), size));
+            if (cupsRasterWritePixels(out.get(), block.get(), size) != size)
                 return fail(Outcome::WriteFailed, onPage("The pixels of page %1 cannot be written."));
             remaining -= size;
         }

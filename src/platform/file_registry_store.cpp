@@ -132,20 +132,14 @@ std::optional<quint32> FileRegistryStore::readDword(RegistryRoot root, const QSt
                                                     const QString& name) const
 {
     const std::optional<RegistryHive> hive = load(root);
-    const RegistryHive::Value* value = hive ? hive->value(keyPath, name) : nullptr;
-    if (const quint32* number = value ? std::get_if<quint32>(value) : nullptr)
-        return *number;
-    return std::nullopt;
+    return hive ? hive->dword(keyPath, name) : std::nullopt;
 }
 
 std::optional<QString> FileRegistryStore::readString(RegistryRoot root, const QString& keyPath,
                                                      const QString& name) const
 {
     const std::optional<RegistryHive> hive = load(root);
-    const RegistryHive::Value* value = hive ? hive->value(keyPath, name) : nullptr;
-    if (const QString* text = value ? std::get_if<QString>(value) : nullptr)
-        return *text;
-    return std::nullopt;
+    return hive ? hive->string(keyPath, name) : std::nullopt;
 }
 
 bool FileRegistryStore::writeDword(RegistryRoot root, const QString& keyPath, const QString& name,

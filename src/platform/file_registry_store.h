@@ -51,13 +51,16 @@ public:
     bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
                      const QString& text) override;
 
+    // The root's keys and values as its file holds them now (none for a
+    // missing file); nothing, with a warning, when the file cannot be read.
+    std::optional<RegistryHive> load(RegistryRoot root) const;
+
 protected:
     // Puts the finished, synced temporary file in place of the hive file. The
     // last step of every change, and the place where tests make a change fail.
     virtual bool replaceFile(const QString& temporaryPath, const QString& hivePath);
 
 private:
-    std::optional<RegistryHive> load(RegistryRoot root) const;
     // Reads the hive under the lock, lets `change` edit it and writes it back;
     // nothing is written when the hive is unreadable or `change` refuses.
     bool update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change);

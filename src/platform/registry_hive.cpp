@@ -57,6 +57,22 @@ const RegistryHive::Value* RegistryHive::value(const QString& path, const QStrin
     return nullptr;
 }
 
+std::optional<quint32> RegistryHive::dword(const QString& path, const QString& name) const
+{
+    const Value* found = value(path, name);
+    if (const quint32* number = found ? std::get_if<quint32>(found) : nullptr)
+        return *number;
+    return std::nullopt;
+}
+
+std::optional<QString> RegistryHive::string(const QString& path, const QString& name) const
+{
+    const Value* found = value(path, name);
+    if (const QString* text = found ? std::get_if<QString>(found) : nullptr)
+        return *text;
+    return std::nullopt;
+}
+
 bool RegistryHive::setValue(const QString& path, const QString& name, const Value& value)
 {
     // A parent known only through its children gets a record of its own here.

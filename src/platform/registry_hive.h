@@ -6,6 +6,7 @@
 // is left to RegFileFormat, and keeping it on disk to FileRegistryStore.
 
 #include <QString>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     // The value, or nullptr when the key or the value is missing.
     const Value* value(const QString& path, const QString& name) const;
+    // The value when it is there and of that type.
+    std::optional<quint32> dword(const QString& path, const QString& name) const;
+    std::optional<QString> string(const QString& path, const QString& name) const;
     // Stores a value in an existing key; false when the key does not exist.
     bool setValue(const QString& path, const QString& name, const Value& value);
 
