@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -50,14 +51,18 @@ struct Pixels
     std::uint8_t* row(int y) { return bytes.data() + rowBytes() * std::size_t(y); }
     const std::uint8_t* row(int y) const { return bytes.data() + rowBytes() * std::size_t(y); }
     // Sizes `bytes` for the dimensions and layout already set; false when
-    // that does not fit in memory, as a hostile header may claim.
+    // that does not fit in memory, as a hostile header may claim. A picture
+    // larger than the machine's whole memory is refused before it is asked
+    // for: it could never be corrected, and asking may take the process down
+    // rather than fail.
     bool allocate()
     {
         std::size_t size = 0;
         if (width < 0 || height < 0 || channels() < 0 ||
             __builtin_mul_overflow(std::size_t(width), std::size_t(channels()) * bytesPerSample(),
                                    &size) ||
-            __builtin_mul_overflow(size, std::size_t(height), &size) || size > bytes.max_size())
+            __builtin_mul_overflow(size, std::size_t(height), &size) || size > bytes.max_size() ||
+            size > physicalMemory())
             return false;
         try {
             bytes.resize(size);
@@ -67,4 +72,14 @@ struct Pixels
         return true;
     }
     static constexpr const char* kTooLarge = "is too large to correct in the memory there is";
+
+private:
+    static std::size_t physicalMemory()
+    {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || pageSize <= 0)
+            return SIZE_MAX;
+        return std::size_t(pages) * std::size_t(pageSize);
+    }
 };

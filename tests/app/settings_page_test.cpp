@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <memory>
 #include <set>
 
 namespace {
@@ -280,7 +281,8 @@ TEST_F(SettingsPageTest, TheScrollBarMovesByLinesAndPagesGoStraightToTheEnds)
         {Qt::Key_Home, 0},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        const std::unique_ptr<char[]> keyName(QTest::toString(step.key));
+        SCOPED_TRACE(keyName.get());
         QTest::keyClick(bar, step.key);
         EXPECT_EQ(bar->value(), step.offset);
         EXPECT_EQ(view->offset(), step.offset);
