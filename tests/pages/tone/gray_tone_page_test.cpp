@@ -136,6 +136,19 @@ protected:
         file.table(c, table);
         return table;
     }
+    // The tone that the mouse and the keys make alike: cyan and magenta
+    // ticked, magenta 2 at the middle, cyan 1 at the end, "Verde suave".
+    static void expectSoftGreen(const GrayToneFile& file)
+    {
+        EXPECT_EQ(file.channelFlag(Cyan), 1);
+        EXPECT_EQ(file.channelFlag(Magenta), 1);
+        EXPECT_EQ(file.channelFlag(Yellow), 0);
+        EXPECT_EQ(file.comment(), QStringLiteral("Verde suave"));
+        EXPECT_EQ(tableOf(file, Cyan)[255], 1);
+        EXPECT_EQ(tableOf(file, Cyan)[kMiddleLevel], 0);
+        EXPECT_EQ(tableOf(file, Magenta)[kMiddleLevel], 2);
+        EXPECT_EQ(tableOf(file, Yellow), ChannelTable{});
+    }
 
     WizardSession toneSession;
     WizardSelection& tone = toneSession.selection();
@@ -329,14 +342,7 @@ TEST_F(GrayTonePageTest, SavesTheCurvesFlagsAndCommentAndChoosesTheNewFile)
     drag({kEndX, kZeroY}, {kEndX, 81});
 
     const GrayToneFile file = saveAndRead(QStringLiteral("Neutro01.gap"));
-    EXPECT_EQ(file.channelFlag(Cyan), 1);
-    EXPECT_EQ(file.channelFlag(Magenta), 1);
-    EXPECT_EQ(file.channelFlag(Yellow), 0);
-    EXPECT_EQ(file.comment(), QStringLiteral("Verde suave"));
-    EXPECT_EQ(tableOf(file, Cyan)[255], 1);
-    EXPECT_EQ(tableOf(file, Cyan)[kMiddleLevel], 0);
-    EXPECT_EQ(tableOf(file, Magenta)[kMiddleLevel], 2);
-    EXPECT_EQ(tableOf(file, Yellow), ChannelTable{});
+    expectSoftGreen(file);
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
         RecordPoints points{};
@@ -411,14 +417,7 @@ TEST_F(GrayTonePageTest, KeysAloneMakeAndSaveTheToneTheMouseMakes)
     GrayToneFile file;
     ASSERT_TRUE(file.Read(modelFolder(QStringLiteral("GAP/Neutro01.gap"))));
     EXPECT_EQ(shown, std::vector<int>{Str::AskSaveFile});
-    EXPECT_EQ(file.channelFlag(Cyan), 1);
-    EXPECT_EQ(file.channelFlag(Magenta), 1);
-    EXPECT_EQ(file.channelFlag(Yellow), 0);
-    EXPECT_EQ(file.comment(), QStringLiteral("Verde suave"));
-    EXPECT_EQ(tableOf(file, Cyan)[255], 1);
-    EXPECT_EQ(tableOf(file, Cyan)[kMiddleLevel], 0);
-    EXPECT_EQ(tableOf(file, Magenta)[kMiddleLevel], 2);
-    EXPECT_EQ(tableOf(file, Yellow), ChannelTable{});
+    expectSoftGreen(file);
 }
 
 // A file that flags all three colours (which this page never saves) offers
