@@ -251,8 +251,8 @@ TEST(GrayBalanceFile, EveryFieldLandsAtItsOffset)
     EXPECT_EQ(in.comment(), "balance de prueba");
     const GrayBalanceValues v = in.values();
     EXPECT_EQ(std::tie(v.stage, v.grayType, v.curveMode, v.otherPrinter, v.paperKey),
-              std::make_tuple(AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy, 1,
-                              -2));
+              std::make_tuple(AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy,
+                              PaperTableUse::OtherPrinter, -2));
     EXPECT_EQ(v.paperName, "Papel Satinado");
     EXPECT_EQ(in.grayPointValues(), selections);
     EXPECT_EQ(in.pointSetByte(), 1);

@@ -45,7 +45,7 @@ protected:
                 BalanceState::MainPoints.end())
                 state.AddExtraPoint(k);
             state.RegenerateLattice(k, StepChoice::Standard);
-            state.SelectPatch(k, n);
+            EXPECT_TRUE(state.SelectPatch(k, n));
         }
         GrayBalanceFile file;
         GrayBalanceValues values;
