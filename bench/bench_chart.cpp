@@ -135,7 +135,7 @@ static void BM_ComposeTemplate(benchmark::State& state)
     const BalanceState::Selections selections = fourPoints();
     for (auto _ : state) {
         state.PauseTiming();
-        chart.setPixels(original);
+        static_cast<void>(chart.setPixels(original)); // the same template: always enough bytes
         state.ResumeTiming();
         chart.compose(lattice, selections);
         benchmark::DoNotOptimize(chart.pixels());

@@ -123,7 +123,7 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
     EXPECT_TRUE(m_messages.ids().empty());
 
     ASSERT_EQ(jobs().size(), 1);
@@ -179,7 +179,7 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
     ASSERT_EQ(jobs().size(), 1);
     const QString pdf = QDir(output()).filePath(jobs()[0]);
 
@@ -217,7 +217,7 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
     request.patchChart = chart;
     for (const int type : {0, 10}) {
         request.chartType = static_cast<ChartType>(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed) << type;
+        ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed()) << type;
     }
     ASSERT_EQ(jobs().size(), 2);
     for (const QString& job : jobs()) {

@@ -37,7 +37,7 @@ protected:
             return std::make_unique<GrayBalanceStartPage>(registry, session);
         };
         PaperTable table(QUILL_WORKDIR);
-        table.Load("Lumen 7000");
+        EXPECT_TRUE(table.Load("Lumen 7000"));
         m_paperKey = table.paperList().at(0).key;
         table.FindRecord(m_paperKey, m_paper);
     }
