@@ -1,6 +1,6 @@
 #include "print/chart_printer.h"
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 #include "platform/print_document.h"
 #include "platform/spooler.h"
 #include "platform/table_text.h"

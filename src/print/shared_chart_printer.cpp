@@ -1,6 +1,6 @@
 #include "print/shared_chart_printer.h"
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 #include "print/chart_printer.h"
 #include "strings/string_ids.h"
 

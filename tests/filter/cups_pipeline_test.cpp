@@ -10,9 +10,9 @@
 // switch off, or the filter taken away again, it comes out as it went in.
 
 #include "correction/correction_tables.h"
+#include "desktop/cups_spooler.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
-#include "platform/cups_spooler.h"
 #include "platform/file_registry_store.h"
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"

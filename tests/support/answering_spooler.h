@@ -5,8 +5,8 @@
 // and answers OK (optionally changing the settings) or Cancel. It can also
 // play a driver that cannot give its job settings.
 
+#include "desktop/virtual_spooler.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_spooler.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "pages/common/balance_entry_panel.h"
 
+#include "desktop/message_box.h"
 #include "files/balance_file_content.h"
 #include "files/file_name_check.h"
 #include "files/gray_balance_file.h"
@@ -11,7 +12,6 @@
 #include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_page.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 
 #include <QCheckBox>

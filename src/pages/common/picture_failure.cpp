@@ -1,7 +1,7 @@
 #include "pages/common/picture_failure.h"
 
+#include "desktop/message_box.h"
 #include "render/picture.h"
-#include "platform/message_box.h"
 
 #include <QDir>
 

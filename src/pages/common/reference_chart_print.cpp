@@ -1,10 +1,10 @@
 #include "pages/common/reference_chart_print.h"
 
+#include "desktop/message_box.h"
 #include "files/registry_settings.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"

@@ -1,9 +1,9 @@
 #include "pages/common/result_chart_print.h"
 
+#include "desktop/message_box.h"
 #include "files/registry_settings.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
-#include "platform/message_box.h"
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 

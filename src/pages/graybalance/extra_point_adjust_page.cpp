@@ -1,5 +1,6 @@
 #include "pages/graybalance/extra_point_adjust_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/point_spin_set.h"
@@ -8,7 +9,6 @@
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
 

@@ -1,12 +1,12 @@
 #include "pages/graybalance/realign_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/point_indicators.h"
 #include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"

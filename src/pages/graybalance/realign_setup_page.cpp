@@ -1,5 +1,6 @@
 #include "pages/graybalance/realign_setup_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
@@ -8,7 +9,6 @@
 #include "pages/graybalance/point_indicators.h"
 #include "pages/graybalance/realign_page.h"
 #include "pages/graybalance/step_choosers.h"
-#include "platform/message_box.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
 #include "ui_realign_setup_page.h"

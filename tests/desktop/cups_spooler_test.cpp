@@ -1,5 +1,5 @@
-#include "platform/cups_print_document.h"
-#include "platform/cups_spooler.h"
+#include "desktop/cups_print_document.h"
+#include "desktop/cups_spooler.h"
 #include "platform/job_settings.h"
 #include "support/private_cups.h"
 
