@@ -563,20 +563,16 @@ protected:
         CupsPipelineTest::SetUp();
         if (IsSkipped())
             return;
-        QString problem = m_printer.start(QString::fromLatin1(GetParam()));
-        if (problem.isEmpty())
-            problem = m_cups.startServer(storeForFilters());
+        const QString unavailable = DriverlessPrinter::unavailable();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
+        const QString problem = m_cups.startServer(storeForFilters());
         if (!problem.isEmpty())
             GTEST_SKIP() << problem.toStdString();
-        // The printer may take a moment before it answers.
-        const QDeadlineTimer deadline(20000);
-        while (!(problem = m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
-                                                    QStringLiteral("-m"),
-                                                    QStringLiteral("everywhere")}))
-                    .isEmpty() &&
-               !deadline.hasExpired())
-            QThread::msleep(500);
-        ASSERT_EQ(problem, QString());
+        ASSERT_EQ(m_printer.start(QString::fromLatin1(GetParam())), QString());
+        ASSERT_EQ(m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
+                                           QStringLiteral("-m"), QStringLiteral("everywhere")}),
+                  QString());
     }
 
     // What the printer received for a job, read back page by page.

@@ -87,7 +87,15 @@ public:
     }
 
     // Adds an enabled queue with lpadmin's other arguments (-v URI, -P PPD,
-    // -m everywhere); empty when that worked, or why not.
+    // -m everywhere); empty when the server holds the queue with its PPD, or
+    // why not.
+    //
+    // For -m everywhere, lpadmin returns as soon as the server has taken the
+    // queue: the server then asks the printer for its attributes and writes
+    // the PPD from a thread of its own (seen with strace: the PPD is renamed
+    // into place some milliseconds after lpadmin ended, far later under
+    // load), while it already lists the queue as idle, without a PPD. A test
+    // that read the PPD or printed at once would see a queue with no driver.
     QString addQueue(const QString& name, const QStringList& arguments) const
     {
         QProcess lpadmin;
@@ -97,6 +105,27 @@ public:
         if (!lpadmin.waitForFinished(30000) || lpadmin.exitCode() != 0)
             return QStringLiteral("the private cupsd refused the queue %1: ").arg(name) +
                    QString::fromLocal8Bit(lpadmin.readAllStandardError());
+        return waitForPpd(name);
+    }
+
+    // Waits until the server keeps a PPD for the queue and reports it as the
+    // queue's; empty when it does, or why not. The server renames the PPD
+    // into place whole, so a PPD that is there is complete.
+    QString waitForPpd(const QString& queue, int milliseconds = 60000) const
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        const QString reported = QStringLiteral("Interface: ") + queuePpd(queue);
+        while (!QFileInfo::exists(queuePpd(queue)) ||
+               !run(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-p"), queue},
+                    environment())
+                    .contains(reported)) {
+            if (deadline.hasExpired())
+                return QStringLiteral("the private cupsd made no PPD for the queue %1 in %2 s: ")
+                           .arg(queue)
+                           .arg(milliseconds / 1000) +
+                       log().right(2000);
+            QThread::msleep(100);
+        }
         return {};
     }
 
