@@ -65,19 +65,19 @@ void BalanceEntryPanel::retrack()
     m_tracker.track(kCommentField, m_controls.commentEdit);
 }
 
-BalanceEntryPanel::Texts BalanceEntryPanel::texts() const
+FileTexts BalanceEntryPanel::texts() const
 {
     return {m_controls.fileNameEdit->text(), commentText(), m_controls.timeField->text()};
 }
 
-void BalanceEntryPanel::setTexts(const Texts& texts)
+void BalanceEntryPanel::setTexts(const FileTexts& texts)
 {
     m_controls.fileNameEdit->setText(texts.fileName);
     m_controls.commentEdit->setPlainText(texts.comment);
     m_controls.timeField->setText(texts.time);
 }
 
-void BalanceEntryPanel::takeSaved(const Texts& texts)
+void BalanceEntryPanel::takeSaved(const FileTexts& texts)
 {
     setTexts(texts);
     recordSaved();

@@ -65,8 +65,8 @@ void FourPointPrintPage::moveToEntryPage()
     // An entry page from an earlier visit keeps its numbers and texts.
     WizardPage* entry = registry().page(PageKind::FourPointEntry);
     if (entry == nullptr) {
-        entry = &registry().install(std::make_unique<FourPointAdjustPage>(
-            registry(), *this, m_session, m_comment, m_dateText));
+        entry = &registry().install(
+            std::make_unique<FourPointAdjustPage>(registry(), m_session, m_comment, m_dateText));
     }
     m_session.balance().Checkpoint();
     registry().forward(*entry);
