@@ -11,6 +11,8 @@
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
 
+#include <QShowEvent>
+
 ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, WizardSession& session,
                                            QWidget* parent)
     : WizardPage(PageKind::ExtraPointEntry, registry, parent),
@@ -62,6 +64,10 @@ void ExtraPointAdjustPage::setTexts(const FileTexts& texts)
 void ExtraPointAdjustPage::showEvent(QShowEvent* event)
 {
     WizardPage::showEvent(event);
+    // Only a move here starts afresh, not the window coming back on screen:
+    // that would count the numbers typed since the last save as saved.
+    if (event->spontaneous())
+        return;
     // The points may have changed on the selection page since the last
     // visit: the boxes are filled afresh and the state follows what they show.
     BalanceState& state = m_session.balance();
