@@ -206,9 +206,9 @@ protected:
             ppd, QString::fromLatin1(templ.readAll())
                      .replace(QStringLiteral("@RASTER_DRIVER@"),
                               QStringLiteral(QUILL_TEST_FIXTURES "/cups/raster-device"))));
-        const QString problem = m_cups.start(ppd, storeForFilters() + filesConf);
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        if (!PrivateCups::unavailable().isEmpty())
+            GTEST_SKIP() << PrivateCups::unavailable().toStdString();
+        ASSERT_EQ(m_cups.start(ppd, storeForFilters() + filesConf), QString());
     }
 
     // Runs the queue script as the user "nobody", who may not read the
@@ -451,9 +451,9 @@ protected:
         cat.setStandardOutputFile(ppd);
         cat.start(driver, {QStringLiteral("cat"), QStringLiteral("gutenprint.5.3://escp2-7900/expert")});
         ASSERT_TRUE(cat.waitForFinished(30000) && cat.exitCode() == 0);
-        const QString problem = m_cups.start(ppd, storeForFilters());
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        if (!PrivateCups::unavailable().isEmpty())
+            GTEST_SKIP() << PrivateCups::unavailable().toStdString();
+        ASSERT_EQ(m_cups.start(ppd, storeForFilters()), QString());
 
         QDir().mkpath(captured());
         QFile::setPermissions(captured(), QFileDevice::Permissions(0x7777));
@@ -563,12 +563,10 @@ protected:
         CupsPipelineTest::SetUp();
         if (IsSkipped())
             return;
-        const QString unavailable = DriverlessPrinter::unavailable();
+        const QString unavailable = PrivateCups::unavailable() + DriverlessPrinter::unavailable();
         if (!unavailable.isEmpty())
             GTEST_SKIP() << unavailable.toStdString();
-        const QString problem = m_cups.startServer(storeForFilters());
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        ASSERT_EQ(m_cups.startServer(storeForFilters()), QString());
         ASSERT_EQ(m_printer.start(QString::fromLatin1(GetParam())), QString());
         ASSERT_EQ(m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
                                            QStringLiteral("-m"), QStringLiteral("everywhere")}),

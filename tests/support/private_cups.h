@@ -2,8 +2,10 @@
 
 // A CUPS server of the test's own: its configuration, spool and socket in a
 // temporary folder, and one queue "Lumen" writing to a file device, with the
-// PPD the test gives, or the queues the test adds. Nothing of the machine's own printing system is touched.
-// Tests skip, with the reason, where no cupsd can start.
+// PPD the test gives, or the queues the test adds. Nothing of the machine's
+// own printing system is touched. Tests skip, with the reason, where no cupsd
+// is installed; a server that is there but does not start or answer fails
+// the test.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <optional>
 
 class PrivateCups
 {
@@ -28,6 +31,13 @@ public:
             m_cupsd.kill();
     }
 
+    // Why no server can run on this machine at all, or empty.
+    static QString unavailable()
+    {
+        return QFileInfo(kCupsd).isExecutable() ? QString()
+                                                : QStringLiteral("no cupsd (cups) at ") + kCupsd;
+    }
+
     // Starts the server and adds the queue; empty when that worked, or why
     // not. `filesConf` lines are added to cups-files.conf (such as the
     // SetEnv lines that give filters an environment variable).
@@ -37,17 +47,15 @@ public:
         if (problem.isEmpty())
             problem = addQueue(kQueue, {QStringLiteral("-v"), QStringLiteral("file://") + output(),
                                         QStringLiteral("-P"), ppd});
-        if (problem.isEmpty())
-            run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment());
+        if (problem.isEmpty() &&
+            !answer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment()))
+            problem = QStringLiteral("the private cupsd did not take %1 as its default").arg(kQueue);
         return problem;
     }
 
     // Starts the server without a queue; empty when that worked, or why not.
     QString startServer(const QString& filesConf = {})
     {
-        const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
-        if (!QFileInfo(cupsd).isExecutable())
-            return QStringLiteral("no cupsd at ") + cupsd;
         // Filters may run as another user: they must reach the spool.
         QFile::setPermissions(m_root.path(), QFileDevice::Permissions(0x7755));
         for (const char* folder : {"spool", "tmp", "cache", "state", "log", "ppd"}) {
@@ -73,7 +81,7 @@ public:
                                filesConf))
             return QStringLiteral("cannot write the configuration");
 
-        m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+        m_cupsd.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
                               m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
                               m_root.filePath(QStringLiteral("cups-files.conf"))});
         const QDeadlineTimer deadline(10000);
@@ -133,13 +141,18 @@ public:
     // after `milliseconds`.
     bool waitForJobs(int milliseconds = 120000) const
     {
+        // An lpstat that failed or timed out on a busy server says nothing
+        // of the jobs: only a list it gave, and gave empty, means they ended.
         const QDeadlineTimer deadline(milliseconds);
-        while (!run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, environment()).isEmpty()) {
+        for (;;) {
+            const std::optional<QString> jobs =
+                answer(QStringLiteral("lpstat"), {QStringLiteral("-o")}, environment());
+            if (jobs && jobs->isEmpty())
+                return true;
             if (deadline.hasExpired())
                 return false;
             QThread::msleep(200);
         }
-        return true;
     }
 
     // The environment of a client of this server.
@@ -166,17 +179,27 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
 
-    // Runs a program to its end; its standard output, or empty when it failed.
-    static QString run(const QString& program, const QStringList& arguments,
-                       const QProcessEnvironment& environment =
-                           QProcessEnvironment::systemEnvironment())
+    // Runs a program to its end; its standard output, or nothing when it
+    // failed or did not end in time.
+    static std::optional<QString> answer(const QString& program, const QStringList& arguments,
+                                         const QProcessEnvironment& environment =
+                                             QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
-        if (!process.waitForFinished(20000) || process.exitCode() != 0)
-            return {};
+        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return std::nullopt;
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The standard output of a program run to its end, or empty when it failed.
+    static QString run(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment =
+                           QProcessEnvironment::systemEnvironment())
+    {
+        return answer(program, arguments, environment).value_or(QString());
     }
 
     static bool writeText(const QString& path, const QString& text)
@@ -189,6 +212,8 @@ public:
     }
 
 private:
+    static inline const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
+
     QTemporaryDir m_root;
     QProcess m_cupsd;
 };
