@@ -119,10 +119,12 @@ QString contradiction(const cups_page_header2_t& header)
             .arg(bitsPerPixel)
             .arg(bitsPerColor);
     if (order == CUPS_ORDER_PLANAR && colours != 0 && header.cupsNumColors != colours)
-        return QStringLiteral("it has %1 planes for %2 colours").arg(header.cupsNumColors).arg(colours);
+        return QStringLiteral("it has %1 planes for %2 colours")
+            .arg(header.cupsNumColors)
+            .arg(colours);
     const std::uint64_t width = header.cupsWidth;
-    std::uint64_t bytesPerLine = chunked ? (width * bitsPerPixel + 7) / 8
-                                         : (width * bitsPerColor + 7) / 8;
+    std::uint64_t bytesPerLine =
+        chunked ? (width * bitsPerPixel + 7) / 8 : (width * bitsPerColor + 7) / 8;
     if (order == CUPS_ORDER_BANDED)
         bytesPerLine *= colours != 0 ? colours : header.cupsNumColors;
     if (bytesPerLine != header.cupsBytesPerLine)

@@ -178,7 +178,8 @@ TEST_F(CorrectionFilterTest, SaysSoWhenTheSettingsStoreIsMissingOrEmpty)
     QFile emptyFile(empty + QStringLiteral("/machine.reg"));
     ASSERT_TRUE(emptyFile.open(QIODevice::WriteOnly));
     emptyFile.close();
-    const QString offOnPurpose = QStringLiteral("INFO: No gray balance is in force for Lumen 7000.");
+    const QString offOnPurpose =
+        QStringLiteral("INFO: No gray balance is in force for Lumen 7000.");
     const struct
     {
         const char* name;
@@ -186,12 +187,14 @@ TEST_F(CorrectionFilterTest, SaysSoWhenTheSettingsStoreIsMissingOrEmpty)
         QString logged;
     } cases[] = {
         {"missing", path("nowhere"),
-         QStringLiteral("WARNING: The settings store %1 does not exist, so no gray balance can be in "
-                        "force for Lumen 7000")
+         QStringLiteral(
+             "WARNING: The settings store %1 does not exist, so no gray balance can be in "
+             "force for Lumen 7000")
              .arg(path("nowhere/machine.reg"))},
         {"empty", empty,
-         QStringLiteral("WARNING: The settings store %1 is empty, so no gray balance can be in force "
-                        "for Lumen 7000")
+         QStringLiteral(
+             "WARNING: The settings store %1 is empty, so no gray balance can be in force "
+             "for Lumen 7000")
              .arg(empty + QStringLiteral("/machine.reg"))},
         {"written, nothing in force", m_store.folder(), offOnPurpose},
     };
@@ -248,8 +251,9 @@ TEST_F(CorrectionFilterTest, FailsTheJobOnAPageWhoseHeaderLies)
     }
 
     const std::vector<RasterPage> otherKinds = {
-        kPages[0], rasterPage(CUPS_CSPACE_SRGB, 16, 3, 11, 4,
-                              [](unsigned x, unsigned y, unsigned c) { return std::uint8_t(x + y + c); }),
+        kPages[0],
+        rasterPage(CUPS_CSPACE_SRGB, 16, 3, 11, 4,
+                   [](unsigned x, unsigned y, unsigned c) { return std::uint8_t(x + y + c); }),
         kPages[1]};
     ASSERT_TRUE(writeRaster(path("in.ras"), otherKinds));
     const FilterRun run = filter(path("in.ras"));

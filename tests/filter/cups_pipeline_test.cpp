@@ -707,8 +707,8 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
     ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("P900"),
                                    m_dir.filePath(QStringLiteral("Estudio.ton")), tables));
     // A refused job must not stop the queue for the jobs after it.
-    ASSERT_EQ(m_cups.addQueue(kQueue, {QStringLiteral("-o"),
-                                       QStringLiteral("printer-error-policy=abort-job")}),
+    ASSERT_EQ(m_cups.addQueue(
+                  kQueue, {QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}),
               QString());
 
     const QString chart = m_dir.filePath(QStringLiteral("chart.png"));
@@ -732,14 +732,23 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
         bool refused;
     } documents[] = {
         {"a PDF", ramp(), {QStringLiteral("media=A6"), QStringLiteral("print-quality=3")}, false},
-        {"a picture", chart, {QStringLiteral("media=A6"), QStringLiteral("print-quality=3")}, false},
+        {"a picture",
+         chart,
+         {QStringLiteral("media=A6"), QStringLiteral("print-quality=3")},
+         false},
         {"a raster page on A4", rasterFile("a4.ras", {placedPage(640, 480, 360, a4)}), {}, false},
         {"a raster page inside its margins",
-         rasterFile("margins.ras", {placedPage(500, 700, 300, a6, 36.5f, 20)}), {}, false},
-        {"a two-sided raster job", rasterFile("duplex.ras", {front, back}),
-         {QStringLiteral("sides=two-sided-short-edge")}, false},
+         rasterFile("margins.ras", {placedPage(500, 700, 300, a6, 36.5f, 20)}),
+         {},
+         false},
+        {"a two-sided raster job",
+         rasterFile("duplex.ras", {front, back}),
+         {QStringLiteral("sides=two-sided-short-edge")},
+         false},
         {"a raster page taller than its sheet",
-         rasterFile("tall.ras", {placedPage(100, 2000, 300, a6)}), {}, true},
+         rasterFile("tall.ras", {placedPage(100, 2000, 300, a6)}),
+         {},
+         true},
     };
 
     std::vector<std::vector<RasterPage>> unbound;
@@ -750,9 +759,9 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
         unbound.push_back(pagesOf(job));
         EXPECT_EQ(unbound.back().empty(), d.refused) << m_cups.log().toStdString();
     }
-    const ScriptRun added = correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
-                                          QStringLiteral("Estudio P900"),
-                                          QStringLiteral(QUILLMERE_CORRECT)});
+    const ScriptRun added =
+        correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
+                      QStringLiteral("Estudio P900"), QStringLiteral(QUILLMERE_CORRECT)});
     ASSERT_TRUE(added.ok) << added.log.toStdString();
 
     for (std::size_t i = 0; i < std::size(documents); ++i) {
@@ -821,7 +830,8 @@ TEST_P(DriverlessQueueUnboundAndBound, InstallingThePackageSetsUpAgainAQueueOfAn
     environment.insert(QStringLiteral("QUILLMERE_WORKDIR"), QStringLiteral(QUILL_WORKDIR));
     QProcess script;
     script.setProcessEnvironment(environment);
-    script.start(QStringLiteral(PACKAGE_POSTINST), {QStringLiteral("configure"), QStringLiteral("0.1.0")});
+    script.start(QStringLiteral(PACKAGE_POSTINST),
+                 {QStringLiteral("configure"), QStringLiteral("0.1.0")});
     ASSERT_TRUE(script.waitForFinished(30000));
     EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     EXPECT_EQ(ppdOf(kQueue), now);

@@ -108,9 +108,11 @@ TEST_F(CupsRasterCopierTest, PagesWhoseHeaderContradictsItselfAreDamaged)
     const auto bytes = [](unsigned x, unsigned y, unsigned c) {
         return std::uint8_t(x * 11 + y * 5 + c);
     };
-    const auto withHeader = [](RasterPage page, const std::function<void(cups_page_header2_t&)>& change) {
+    const auto withHeader = [](RasterPage page,
+                               const std::function<void(cups_page_header2_t&)>& change) {
         change(page.header);
-        page.pixels.assign(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight, 0x5a);
+        page.pixels.assign(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight,
+                           0x5a);
         return page;
     };
     RasterPage planar = rasterPage(CUPS_CSPACE_CMYK, 8, 4, 9, 3, bytes);
@@ -134,10 +136,11 @@ TEST_F(CupsRasterCopierTest, PagesWhoseHeaderContradictsItselfAreDamaged)
         {"width 0", withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsWidth = 0; }),
          "its width is 0"},
         {"bits per pixel of another depth",
-         withHeader(rgbPage(), [](cups_page_header2_t& h) {
-             h.cupsBitsPerPixel = 16;
-             h.cupsBytesPerLine = 80;
-         }),
+         withHeader(rgbPage(),
+                    [](cups_page_header2_t& h) {
+                        h.cupsBitsPerPixel = 16;
+                        h.cupsBytesPerLine = 80;
+                    }),
          "16 bits per pixel do not fit 8 bits per colour"},
         {"bits per colour of no depth",
          withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBitsPerColor = 3; }),
@@ -168,7 +171,8 @@ TEST_F(CupsRasterCopierTest, PagesWhoseHeaderContradictsItselfAreDamaged)
                 << result.problem.toStdString();
             continue;
         }
-        EXPECT_EQ(result.outcome, CupsRasterCopier::Outcome::Copied) << result.problem.toStdString();
+        EXPECT_EQ(result.outcome, CupsRasterCopier::Outcome::Copied)
+            << result.problem.toStdString();
         EXPECT_EQ(result.pages, 2);
         const auto copied = readRaster(out());
         ASSERT_TRUE(copied && copied->size() == 2);
