@@ -172,6 +172,11 @@ public:
         return static_cast<Input*>(context)->readSome(buffer, length);
     }
 
+    // How often the input has said it ended: a page header the raster
+    // library refuses without having met the end is one it read whole and
+    // found wrong.
+    std::uint64_t endsMet() const { return m_endsMet; }
+
     void pageCopied(const cups_page_header2_t& header)
     {
         m_wholePages += sizeof header + pixelBytes(header);
@@ -197,8 +202,10 @@ private:
         do {
             n = ::read(m_fd, buffer, length);
         } while (n < 0 && errno == EINTR);
-        if (n == 0)
+        if (n == 0) {
             m_ended = true;
+            ++m_endsMet;
+        }
         if (n > 0) {
             for (ssize_t i = 0; i < n && m_delivered + std::uint64_t(i) < 4; ++i)
                 m_sync[m_delivered + std::uint64_t(i)] = char(buffer[i]);
@@ -209,6 +216,7 @@ private:
 
     int m_fd;
     bool m_ended = false;
+    std::uint64_t m_endsMet = 0;
     std::uint64_t m_delivered = 0;
     std::uint64_t m_wholePages = 0;
     char m_sync[4] = {};
@@ -238,7 +246,17 @@ CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
     // Left uninitialised: only bytes just read are ever passed on.
     const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
     cups_page_header2_t header;
-    while (cupsRasterReadHeader2(in.get(), &header)) {
+    for (;;) {
+        const std::uint64_t endsBefore = input.endsMet();
+        if (!cupsRasterReadHeader2(in.get(), &header)) {
+            if (input.endsMet() == endsBefore)
+                return fail(Outcome::Damaged,
+                            onPage("The header of page %1 of the raster input is damaged: its "
+                                   "numbers describe no page (no lines, no bytes per line, lines "
+                                   "of no whole number of pixels, or a depth or colour space no "
+                                   "raster has)."));
+            break;
+        }
         if (const QString wrong = contradiction(header); !wrong.isEmpty())
             return fail(Outcome::Damaged,
                         onPage("The header of page %1 of the raster input is damaged: ") + wrong +

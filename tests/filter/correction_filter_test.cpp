@@ -228,8 +228,11 @@ TEST_F(CorrectionFilterTest, FailsTheJobOnAPageWhoseHeaderLies)
         RasterPage page;
         QString logged;
     } lies[] = {
-        {"bytes per line", lying([](cups_page_header2_t& h) { h.cupsBytesPerLine = 64; }),
-         QStringLiteral("64 bytes per line where 20 pixels of 24 bits take 60")},
+        {"bytes per line", lying([](cups_page_header2_t& h) { h.cupsBytesPerLine = 63; }),
+         QStringLiteral("it claims 63 bytes per line where 20 pixels of 24 bits take 60")},
+        {"bytes per line of no whole pixel",
+         lying([](cups_page_header2_t& h) { h.cupsBytesPerLine = 64; }),
+         QStringLiteral("its numbers describe no page")},
         {"width 0", lying([](cups_page_header2_t& h) { h.cupsWidth = 0; }),
          QStringLiteral("its width is 0")},
         {"bits per pixel", lying([](cups_page_header2_t& h) {
@@ -238,16 +241,20 @@ TEST_F(CorrectionFilterTest, FailsTheJobOnAPageWhoseHeaderLies)
          }),
          QStringLiteral("its 32 bits per pixel do not fit 8 bits per colour")},
     };
-    for (const auto& l : lies) {
-        SCOPED_TRACE(l.name);
-        ASSERT_TRUE(writeRaster(path("in.ras"), {kPages[0], l.page}));
-        const FilterRun run = filter(path("in.ras"));
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.log.contains(
-            QStringLiteral("ERROR: The header of page 2 of the raster input is damaged: ") +
-            l.logged))
-            << run.log.toStdString();
-        EXPECT_FALSE(run.log.contains(QStringLiteral("not 8-bit RGB"))) << run.log.toStdString();
+    // Compressed, as rasterizers write it, and not, as filters do.
+    for (const cups_mode_t mode : {CUPS_RASTER_WRITE, CUPS_RASTER_WRITE_COMPRESSED}) {
+        for (const auto& l : lies) {
+            SCOPED_TRACE(std::string(l.name) + (mode == CUPS_RASTER_WRITE ? "" : ", compressed"));
+            ASSERT_TRUE(writeRaster(path("in.ras"), {kPages[0], l.page}, mode));
+            const FilterRun run = filter(path("in.ras"));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.log.contains(
+                QStringLiteral("ERROR: The header of page 2 of the raster input is damaged: ") +
+                l.logged))
+                << run.log.toStdString();
+            EXPECT_FALSE(run.log.contains(QStringLiteral("not 8-bit RGB")))
+                << run.log.toStdString();
+        }
     }
 
     const std::vector<RasterPage> otherKinds = {

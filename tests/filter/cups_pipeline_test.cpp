@@ -722,8 +722,9 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
     const QSizeF a6(297.64, 419.53);
     RasterPage front = placedPage(400, 300, 300, a6, 18, 36);
     RasterPage back = placedPage(400, 300, 300, a6, 18, 36);
-    front.header.Duplex = back.header.Duplex = 1;
-    back.header.Tumble = 1;
+    front.header.Duplex = back.header.Duplex = CUPS_TRUE;
+    front.header.Tumble = CUPS_TRUE;
+    back.header.Tumble = CUPS_TRUE;
     const struct
     {
         const char* name;

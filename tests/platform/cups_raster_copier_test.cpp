@@ -65,6 +65,7 @@ TEST_F(CupsRasterCopierTest, ChangesOnlyEightBitRgbPagesAndKeepsEveryHeader)
     };
     RasterPage banded = rgbPage(CUPS_CSPACE_RGB);
     banded.header.cupsColorOrder = CUPS_ORDER_BANDED;
+    banded.header.cupsBitsPerPixel = 8; // a band holds one colour
     const std::vector<PageCase> cases = {
         {"sRGB", rgbPage(CUPS_CSPACE_SRGB), true},
         {"RGB", rgbPage(CUPS_CSPACE_RGB, 1, 1), true},
@@ -131,8 +132,8 @@ TEST_F(CupsRasterCopierTest, PagesWhoseHeaderContradictsItselfAreDamaged)
          withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBytesPerLine += 3; }),
          "123 bytes per line where 40 pixels of 24 bits take 120"},
         {"a line shorter than its pixels",
-         withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBytesPerLine = 40; }),
-         "40 bytes per line where 40 pixels of 24 bits take 120"},
+         withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBytesPerLine = 60; }),
+         "60 bytes per line where 40 pixels of 24 bits take 120"},
         {"width 0", withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsWidth = 0; }),
          "its width is 0"},
         {"bits per pixel of another depth",
