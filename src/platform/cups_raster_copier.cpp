@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -45,8 +48,8 @@ bool isRgb8Chunky(const cups_page_header2_t& header)
 }
 
 // How many colours a pixel of the colour space has; 0 for a space this table
-// does not know (or whose pixels have no one layout, as the six-colour space
-// has not), whose pages say it themselves.
+// does not know, or whose pixels have no one layout (the six-colour space,
+// the ICC-based ones), whose pages say it themselves.
 unsigned coloursOf(unsigned space)
 {
     switch (space) {
@@ -74,8 +77,6 @@ unsigned coloursOf(unsigned space)
     case CUPS_CSPACE_GMCS:
         return 4;
     default:
-        if (space >= CUPS_CSPACE_ICC1 && space <= CUPS_CSPACE_ICCF)
-            return space - CUPS_CSPACE_ICC1 + 1;
         if (space >= CUPS_CSPACE_DEVICE1 && space <= CUPS_CSPACE_DEVICEF)
             return space - CUPS_CSPACE_DEVICE1 + 1;
         return 0;
@@ -143,6 +144,31 @@ std::uint64_t pixelBytes(const cups_page_header2_t& header)
     if (numberOf(header.cupsColorOrder) == CUPS_ORDER_PLANAR)
         lines *= header.cupsNumColors;
     return std::uint64_t(header.cupsBytesPerLine) * lines;
+}
+
+// PWG raster carries the image box (the part of the sheet the page's picture
+// covers, in pixels) in its page header, and the raster library writes it
+// from the box in points, which reading PWG raster leaves empty. So that a
+// PWG page goes on with the box it came with, the box in points is put back:
+// the smallest numbers from which the library computes the same pixels.
+void keepImageBox(cups_page_header2_t& header)
+{
+    const bool boxInPoints = std::any_of(std::begin(header.cupsImagingBBox),
+                                         std::end(header.cupsImagingBBox),
+                                         [](float points) { return points != 0; });
+    if (boxInPoints)
+        return;
+    constexpr int kImageBox = 3; // left, top, right, bottom from here on
+    for (int i = 0; i < 4; ++i) {
+        const unsigned pixels = header.cupsInteger[kImageBox + i];
+        const double resolution = header.HWResolution[i % 2];
+        if (pixels == 0 || resolution == 0)
+            continue;
+        float points = float(pixels * 72.0 / resolution);
+        while (std::floor(double(points) * resolution / 72.0) < pixels)
+            points = std::nextafter(points, std::numeric_limits<float>::max());
+        header.cupsImagingBBox[i] = points;
+    }
 }
 
 cups_mode_t writeMode(CupsRasterCopier::Format format)
@@ -262,6 +288,8 @@ CupsRasterCopier::Result CupsRasterCopier::copy(const RgbPixels& change)
                         onPage("The header of page %1 of the raster input is damaged: ") + wrong +
                             QLatin1Char('.'));
         const bool rgb = isRgb8Chunky(header);
+        if (m_format == Format::PwgRaster)
+            keepImageBox(header);
         if (!cupsRasterWriteHeader2(out.get(), &header))
             return fail(Outcome::WriteFailed, onPage("The header of page %1 cannot be written."));
         std::uint64_t remaining = pixelBytes(header);

@@ -693,6 +693,31 @@ protected:
         return page;
     }
 
+    // Prints a file on the queue, expecting CUPS's own step to refuse it:
+    // true when the job stopped on that step's error ("Unsupported raster
+    // data."), and was then cancelled, so that the queue goes on.
+    bool refusedByCupsOwnStep(const QString& file) const
+    {
+        QProcess lp;
+        lp.setProcessEnvironment(m_cups.environment());
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), kQueue, file});
+        if (!lp.waitForFinished(20000) || lp.exitCode() != 0)
+            return false;
+        const QString job = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+)"))
+                                .match(QString::fromLocal8Bit(lp.readAllStandardOutput()))
+                                .captured(1);
+        const QString stopped = QStringLiteral("[Job %1] Job stopped due to filter errors").arg(job);
+        const QDeadlineTimer deadline(60000);
+        while (!m_cups.log().contains(stopped)) {
+            if (deadline.hasExpired() || m_cups.waitForJobs(0))
+                return false;
+            QThread::msleep(200);
+        }
+        PrivateCups::run(QStringLiteral("cancel"), {job}, m_cups.environment());
+        return m_cups.log().contains(QStringLiteral("[Job %1] Unsupported raster data.").arg(job)) &&
+               m_cups.waitForJobs() && pagesOf(job.toInt()).empty();
+    }
+
     QString rasterFile(const char* name, const std::vector<RasterPage>& pages) const
     {
         const QString path = m_dir.filePath(QString::fromLatin1(name));
@@ -706,10 +731,6 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
     const ChannelTables tables = balanceFromTheEngine();
     ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("P900"),
                                    m_dir.filePath(QStringLiteral("Estudio.ton")), tables));
-    // A refused job must not stop the queue for the jobs after it.
-    ASSERT_EQ(m_cups.addQueue(
-                  kQueue, {QStringLiteral("-o"), QStringLiteral("printer-error-policy=abort-job")}),
-              QString());
 
     const QString chart = m_dir.filePath(QStringLiteral("chart.png"));
     QImage picture(600, 300, QImage::Format_RGB32);
@@ -725,32 +746,23 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
     front.header.Duplex = back.header.Duplex = CUPS_TRUE;
     front.header.Tumble = CUPS_TRUE;
     back.header.Tumble = CUPS_TRUE;
+    const QStringList a6Draft{QStringLiteral("media=A6"), QStringLiteral("print-quality=3")};
     const struct
     {
         const char* name;
         QString file;
         QStringList options;
-        bool refused;
     } documents[] = {
-        {"a PDF", ramp(), {QStringLiteral("media=A6"), QStringLiteral("print-quality=3")}, false},
-        {"a picture",
-         chart,
-         {QStringLiteral("media=A6"), QStringLiteral("print-quality=3")},
-         false},
-        {"a raster page on A4", rasterFile("a4.ras", {placedPage(640, 480, 360, a4)}), {}, false},
+        {"a PDF", ramp(), a6Draft},
+        {"a picture", chart, a6Draft},
+        {"a raster page on A4", rasterFile("a4.ras", {placedPage(640, 480, 360, a4)}), {}},
         {"a raster page inside its margins",
-         rasterFile("margins.ras", {placedPage(500, 700, 300, a6, 36.5f, 20)}),
-         {},
-         false},
-        {"a two-sided raster job",
-         rasterFile("duplex.ras", {front, back}),
-         {QStringLiteral("sides=two-sided-short-edge")},
-         false},
-        {"a raster page taller than its sheet",
-         rasterFile("tall.ras", {placedPage(100, 2000, 300, a6)}),
-         {},
-         true},
+         rasterFile("margins.ras", {placedPage(500, 700, 300, a6, 36.5f, 20)}), {}},
+        {"a two-sided raster job", rasterFile("duplex.ras", {front, back}), {}},
     };
+
+    // A page taller than its sheet, which CUPS's own step refuses.
+    const QString tooTall = rasterFile("tall.ras", {placedPage(100, 2000, 300, a6)});
 
     std::vector<std::vector<RasterPage>> unbound;
     for (const auto& d : documents) {
@@ -758,8 +770,9 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
         const int job = print(kQueue, d.file, d.options);
         ASSERT_NE(job, 0) << m_cups.log().toStdString();
         unbound.push_back(pagesOf(job));
-        EXPECT_EQ(unbound.back().empty(), d.refused) << m_cups.log().toStdString();
+        ASSERT_FALSE(unbound.back().empty()) << m_cups.log().toStdString();
     }
+    EXPECT_TRUE(refusedByCupsOwnStep(tooTall)) << m_cups.log().toStdString();
     const ScriptRun added =
         correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
                       QStringLiteral("Estudio P900"), QStringLiteral(QUILLMERE_CORRECT)});
@@ -779,6 +792,7 @@ TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorre
             expectCorrected(bound[p], plain, tables);
         }
     }
+    EXPECT_TRUE(refusedByCupsOwnStep(tooTall)) << m_cups.log().toStdString();
     // The raster pages reached the printer on their whole sheet, as CUPS
     // places them, not as the rasterizer cut them.
     ASSERT_FALSE(unbound[3].empty());
