@@ -38,10 +38,14 @@ public:
     struct Rules
     {
         int fixedEnds = 0; // points at either end that are neither marked, taken nor moved
+        // The curves keep their points at the same inputs: a point is added,
+        // moved and removed on all of them at once. Unlinked curves keep the
+        // points they have, and an edit changes the current curve alone.
         bool linked = false;
         DragKeys dragKeys = DragKeys::LeftButtonAlone;
         // The mouse offers an edit all the while a drag holds a point, over
-        // the point or not; otherwise only where it is over one.
+        // the point or not; otherwise only where a press or a double click
+        // would do something.
         bool offersWhileHolding = false;
     };
 
@@ -50,7 +54,7 @@ public:
     {
         bool ctrl = false;
         bool shift = false;
-        bool leftButtonAlone = false;
+        bool leftButtonAlone = false; // the left button and no other
     };
 
     // An edit's result: whether the curves changed, and the marked point the
