@@ -128,7 +128,7 @@ bool GraphEditor::step(int marked, int steps, bool ctrl)
     const std::optional<GraphPoint> from = curve->PointAt(index);
     if (!from || index >= curve->Count() - m_rules.fixedEnds)
         return false;
-    const bool hollow = curve->CopyPoints()[std::size_t(index)].flag != 0;
+    const bool hollow = curve->CopyPoints()[std::size_t(index)].isFixed();
     if (hollow && !ctrl)
         return false;
     const GraphPoint to{from->x, from->y - steps * m_scale->yStep()};
@@ -191,7 +191,7 @@ bool GraphEditor::removeOnAll(int index)
     EditableCurve& curve = *current();
     const int ends = m_rules.fixedEnds;
     if (index < ends || index >= curve.Count() - ends ||
-        curve.CopyPoints()[std::size_t(index)].flag != 0 || !curve.RemoveIndex(index))
+        curve.CopyPoints()[std::size_t(index)].isFixed() || !curve.RemoveIndex(index))
         return false;
     follow(index, std::nullopt, EditableCurve::EditKind::Remove);
     return true;

@@ -55,7 +55,7 @@ std::unique_ptr<GraphEditor> toneGraph()
 {
     auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(), kSingle);
     for (EditableCurve& curve : editor->curves())
-        curve.Load(nullptr, 1);
+        curve.LoadNeutral(ChannelCurve::kUnitGain);
     editor->setChannel(1);
     return editor;
 }

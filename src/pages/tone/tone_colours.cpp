@@ -37,7 +37,7 @@ std::unique_ptr<GraphEditor> ToneColours::editor()
 {
     auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(), kRules);
     for (EditableCurve& curve : editor->curves())
-        curve.Load(nullptr, kGain);
+        curve.LoadNeutral(kGain);
     return editor;
 }
 
@@ -80,7 +80,7 @@ void ToneColours::flag(int channel)
 void ToneColours::dropColour(int channel, Curves& curves)
 {
     m_flags[channel] = 0;
-    curves[channel].Load(nullptr, kGain);
+    curves[channel].LoadNeutral(kGain);
 }
 
 int ToneColours::flaggedCount() const

@@ -53,7 +53,7 @@ TEST(EditingGraphTest, DragsByTheRulesOfEachPageAndShowsTheCrossWhereTheyOfferAn
         EditingGraph graph;
         auto editor = std::make_unique<GraphEditor>(c.scale(), c.rules);
         for (EditableCurve& curve : editor->curves())
-            curve.Load(nullptr, 1);
+            curve.LoadNeutral(ChannelCurve::kUnitGain);
         graph.setEditor(std::move(editor));
         graph.setChannel(0);
         graph.resize(graph.sizeHint());
