@@ -7,6 +7,22 @@ GraphEditor::GraphEditor(std::unique_ptr<CurveScale> scale, Rules rules)
 {
 }
 
+GraphEditor::Rules GraphEditor::Rules::linkedCurves()
+{
+    return {.fixedEnds = 1,
+            .linked = true,
+            .dragKeys = DragKeys::CtrlTakesHollowPoints,
+            .offersWhileHolding = false};
+}
+
+GraphEditor::Rules GraphEditor::Rules::singleCurve()
+{
+    return {.fixedEnds = 0,
+            .linked = false,
+            .dragKeys = DragKeys::LeftButtonAlone,
+            .offersWhileHolding = true};
+}
+
 void GraphEditor::setChannel(std::optional<int> channel)
 {
     m_channel = channel;

@@ -47,6 +47,13 @@ public:
         // the point or not; otherwise only where a press or a double click
         // would do something.
         bool offersWhileHolding = false;
+
+        // The curve editor's: linked curves whose ends stay, and Ctrl for
+        // the hollow gray points of the patch pages.
+        static Rules linkedCurves();
+        // The gray tone graph's: every point of the current curve, moved by
+        // a plain drag, with the cross all through it.
+        static Rules singleCurve();
     };
 
     // What is held during a move of the mouse.

@@ -10,17 +10,6 @@ namespace {
 
 using Held = GraphEditor::Held;
 
-// The curve editor's rules: linked curves, fixed ends, Ctrl for hollow points.
-constexpr GraphEditor::Rules kLinked{.fixedEnds = 1,
-                                     .linked = true,
-                                     .dragKeys = GraphEditor::DragKeys::CtrlTakesHollowPoints,
-                                     .offersWhileHolding = false};
-// The gray tone graph's: every point of the current curve, plain drags only.
-constexpr GraphEditor::Rules kSingle{.fixedEnds = 0,
-                                     .linked = false,
-                                     .dragKeys = GraphEditor::DragKeys::LeftButtonAlone,
-                                     .offersWhileHolding = true};
-
 constexpr Held kPlain{.ctrl = false, .shift = false, .leftButtonAlone = true};
 constexpr Held kCtrl{.ctrl = true, .shift = false, .leftButtonAlone = true};
 
@@ -42,8 +31,8 @@ GraphPoint amountAt(int percent, int amount)
 // as the four-point pages leave it.
 std::unique_ptr<GraphEditor> curveEditor(bool grayPoint = false)
 {
-    auto editor =
-        std::make_unique<GraphEditor>(std::make_unique<OffsetScale>(CurveMode::Rgb), kLinked);
+    auto editor = std::make_unique<GraphEditor>(std::make_unique<OffsetScale>(CurveMode::Rgb),
+                                                GraphEditor::Rules::linkedCurves());
     const CurvePoints points{{{0, 0, 0}, {128, 128, 1}, {255, 255, 0}}};
     for (EditableCurve& curve : editor->curves())
         curve.Load(grayPoint ? &points : nullptr, 1);
@@ -53,7 +42,8 @@ std::unique_ptr<GraphEditor> curveEditor(bool grayPoint = false)
 
 std::unique_ptr<GraphEditor> toneGraph()
 {
-    auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(), kSingle);
+    auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(),
+                                                GraphEditor::Rules::singleCurve());
     for (EditableCurve& curve : editor->curves())
         curve.LoadNeutral(ChannelCurve::kUnitGain);
     editor->setChannel(1);

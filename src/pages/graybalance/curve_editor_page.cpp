@@ -21,14 +21,6 @@ namespace {
 // The offset labels left of the graph, in y steps (output levels at gain 1).
 const std::vector<int> kOffsetLabels = {40, 20, 0, -20, -40};
 
-// The three curves share the inputs of their points, the start and end
-// points are neither marked, taken nor moved, and Ctrl takes the hollow
-// gray points of the patch pages.
-constexpr GraphEditor::Rules kRules{.fixedEnds = 1,
-                                    .linked = true,
-                                    .dragKeys = GraphEditor::DragKeys::CtrlTakesHollowPoints,
-                                    .offersWhileHolding = false};
-
 } // namespace
 
 CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, WizardSession& session,
@@ -37,8 +29,9 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, Wiz
       m_ui(std::make_unique<Ui::CurveEditorPage>()), m_session(session)
 {
     m_ui->setupUi(this);
-    m_ui->graph->setEditor(std::make_unique<GraphEditor>(
-        std::make_unique<OffsetScale>(session.selection().curveMode), kRules));
+    m_ui->graph->setEditor(
+        std::make_unique<GraphEditor>(std::make_unique<OffsetScale>(session.selection().curveMode),
+                                      GraphEditor::Rules::linkedCurves()));
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
     m_ui->channel0->setChecked(true);

@@ -14,13 +14,6 @@ constexpr std::uint8_t kGain = 1;
 constexpr int kFirstSegment = 1;
 constexpr int kSecondSegment = 2;
 
-// Every point moves, the end points too; a plain drag alone moves one, and
-// the cross stays while it does.
-constexpr GraphEditor::Rules kRules{.fixedEnds = 0,
-                                    .linked = false,
-                                    .dragKeys = GraphEditor::DragKeys::LeftButtonAlone,
-                                    .offersWhileHolding = true};
-
 CurveGraphWidget::ThreePointCurve segmentsOf(const ToneColours::Curves& curves, int channel)
 {
     const CurvePoints all = curves[std::size_t(channel)].CopyPoints();
@@ -35,7 +28,8 @@ CurveGraphWidget::ThreePointCurve segmentsOf(const ToneColours::Curves& curves, 
 
 std::unique_ptr<GraphEditor> ToneColours::editor()
 {
-    auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(), kRules);
+    auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(),
+                                                GraphEditor::Rules::singleCurve());
     for (EditableCurve& curve : editor->curves())
         curve.LoadNeutral(kGain);
     return editor;
