@@ -1,6 +1,6 @@
-#include "platform/message_responder.h"
-#include "print/chart_layout.h"
+#include "desktop/message_responder.h"
 #include "engine/adjustment_codes.h"
+#include "print/chart_layout.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"
 #include "print/shared_chart_printer.h"

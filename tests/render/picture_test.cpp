@@ -1,7 +1,7 @@
-#include "render/picture.h"
-#include "render/test_image_view.h"
 #include "picture_files.h"
 #include "platform/process_memory.h"
+#include "render/picture.h"
+#include "render/test_image_view.h"
 #include "strings/string_ids.h"
 
 #include <QDir>
@@ -22,6 +22,12 @@
 #include <jerror.h>
 
 namespace {
+
+// A load refused with the message the page shows.
+constexpr PictureLoad refused(int message)
+{
+    return PictureLoad::failed(message);
+}
 
 // A 3 x 2 picture, 24-bit: every byte tells where it came from.
 BmpLayout smallColourBmp()
@@ -91,53 +97,45 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
         PictureLoad expected;
     };
     const Case cases[] = {
-        {"not BM", [](BmpLayout& s) { s.magic = "PK"; }, PictureLoad::failed(Str::NotABitmap)},
-        {"zero width", [](BmpLayout& s) { s.width = 0; }, PictureLoad::failed(Str::NotABitmap)},
-        {"negative width", [](BmpLayout& s) { s.width = -3; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"zero height", [](BmpLayout& s) { s.height = 0; }, PictureLoad::failed(Str::NotABitmap)},
-        {"negative height", [](BmpLayout& s) { s.height = -2; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"zero bits", [](BmpLayout& s) { s.bitsPerPixel = 0; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"absurd bits", [](BmpLayout& s) { s.bitsPerPixel = 65535; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"32 bits", [](BmpLayout& s) { s.bitsPerPixel = 32; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"no planes", [](BmpLayout& s) { s.planes = 0; }, PictureLoad::failed(Str::NotABitmap)},
-        {"compressed", [](BmpLayout& s) { s.compression = 1; },
-         PictureLoad::failed(Str::NotABitmap)},
-        {"short header size", [](BmpLayout& s) { s.infoSize = 12; },
-         PictureLoad::failed(Str::NotABitmap)},
+        {"not BM", [](BmpLayout& s) { s.magic = "PK"; }, refused(Str::NotABitmap)},
+        {"zero width", [](BmpLayout& s) { s.width = 0; }, refused(Str::NotABitmap)},
+        {"negative width", [](BmpLayout& s) { s.width = -3; }, refused(Str::NotABitmap)},
+        {"zero height", [](BmpLayout& s) { s.height = 0; }, refused(Str::NotABitmap)},
+        {"negative height", [](BmpLayout& s) { s.height = -2; }, refused(Str::NotABitmap)},
+        {"zero bits", [](BmpLayout& s) { s.bitsPerPixel = 0; }, refused(Str::NotABitmap)},
+        {"absurd bits", [](BmpLayout& s) { s.bitsPerPixel = 65535; }, refused(Str::NotABitmap)},
+        {"32 bits", [](BmpLayout& s) { s.bitsPerPixel = 32; }, refused(Str::NotABitmap)},
+        {"no planes", [](BmpLayout& s) { s.planes = 0; }, refused(Str::NotABitmap)},
+        {"compressed", [](BmpLayout& s) { s.compression = 1; }, refused(Str::NotABitmap)},
+        {"short header size", [](BmpLayout& s) { s.infoSize = 12; }, refused(Str::NotABitmap)},
         {"pixels inside the header", [](BmpLayout& s) { s.dataOffset = 20; },
-         PictureLoad::failed(Str::NotABitmap)},
+         refused(Str::NotABitmap)},
         {"palette of 1000 colours",
          [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.colorsUsed = 1000;
          },
-         PictureLoad::failed(Str::NotABitmap)},
+         refused(Str::NotABitmap)},
         {"size overflows 32 bits",
          [](BmpLayout& s) {
              s.width = 0x7FFFFFFF;
              s.height = 0x7FFFFFFF;
          },
-         PictureLoad::failed(Str::OutOfMemory)},
+         refused(Str::OutOfMemory)},
         {"a gigapixel", [](BmpLayout& s) { s.width = s.height = 40000; },
-         PictureLoad::failed(Str::OutOfMemory)},
+         refused(Str::OutOfMemory)},
         {"more pixels than the file holds", [](BmpLayout& s) { s.width = s.height = 8000; },
-         PictureLoad::failed(Str::CannotReadFile)},
-        {"one byte short", [](BmpLayout& s) { s.pixels.pop_back(); },
-         PictureLoad::failed(Str::CannotReadFile)},
+         refused(Str::CannotReadFile)},
+        {"one byte short", [](BmpLayout& s) { s.pixels.pop_back(); }, refused(Str::CannotReadFile)},
         {"pixels beyond the end", [](BmpLayout& s) { s.dataOffset = 1 << 30; },
-         PictureLoad::failed(Str::CannotReadFile)},
+         refused(Str::CannotReadFile)},
         {"palette cut off",
          [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.pixels.clear();
              s.dataOffset = 54 + 1024;
          },
-         PictureLoad::failed(Str::CannotReadFile)},
+         refused(Str::CannotReadFile)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,13 +153,10 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
 TEST_F(PictureFileTest, ShortOrMissingFilesCannotBeReadOrOpened)
 {
     const QByteArray good = bmpBytes(smallColourBmp());
-    EXPECT_EQ(picture.loadBmp(folder.filePath("missing.bmp")),
-              PictureLoad::failed(Str::CannotOpenFile));
-    EXPECT_EQ(picture.loadBmp(write("empty.bmp", {})), PictureLoad::failed(Str::CannotReadFile));
-    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(10))),
-              PictureLoad::failed(Str::CannotReadFile));
-    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(30))),
-              PictureLoad::failed(Str::CannotReadFile));
+    EXPECT_EQ(picture.loadBmp(folder.filePath("missing.bmp")), refused(Str::CannotOpenFile));
+    EXPECT_EQ(picture.loadBmp(write("empty.bmp", {})), refused(Str::CannotReadFile));
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(10))), refused(Str::CannotReadFile));
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(30))), refused(Str::CannotReadFile));
 }
 
 TEST_F(PictureFileTest, JpegColourAndGrayPicturesComeOutUpright)
@@ -208,17 +203,16 @@ TEST_F(PictureFileTest, BrokenJpegsFailWithoutACrash)
     };
     const Case cases[] = {
         {"cut in the pixel data", good.left(good.size() / 2), PictureLoad::failedQuietly()},
-        {"cut in the header", good.left(40), PictureLoad::failed(Str::CannotReadPicture)},
-        {"not a JPEG", bmpBytes(smallColourBmp()), PictureLoad::failed(Str::CannotReadPicture)},
-        {"empty", QByteArray(), PictureLoad::failed(Str::CannotReadPicture)},
+        {"cut in the header", good.left(40), refused(Str::CannotReadPicture)},
+        {"not a JPEG", bmpBytes(smallColourBmp()), refused(Str::CannotReadPicture)},
+        {"empty", QByteArray(), refused(Str::CannotReadPicture)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(picture.loadJpeg(write("broken.jpg", c.bytes)), c.expected);
         EXPECT_TRUE(picture.isNull());
     }
-    EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")),
-              PictureLoad::failed(Str::CannotReadPicture));
+    EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")), refused(Str::CannotReadPicture));
 }
 
 // The busy 32 x 32 colour picture of the JPEG coding and damage tests.
@@ -385,9 +379,9 @@ TEST_F(PictureFileTest, ProgressiveJpegsTakeNoMoreMemoryThanThePictureCap)
         PictureLoad expected;
     };
     const Case cases[] = {
-        {"9200 x 9200", huge, PictureLoad::failed(Str::OutOfMemory)},
-        {"the first half of it", huge.left(huge.size() / 2), PictureLoad::failed(Str::OutOfMemory)},
-        {"5600 x 5600", flatProgressiveJpeg(5600, 5600), PictureLoad::failed(Str::OutOfMemory)},
+        {"9200 x 9200", huge, refused(Str::OutOfMemory)},
+        {"the first half of it", huge.left(huge.size() / 2), refused(Str::OutOfMemory)},
+        {"5600 x 5600", flatProgressiveJpeg(5600, 5600), refused(Str::OutOfMemory)},
         {"5400 x 5400", flatProgressiveJpeg(5400, 5400), PictureLoad::loaded()},
     };
     // The decoder's line buffers and input buffer, and a sanitizer's shadow
@@ -429,7 +423,7 @@ TEST_F(PictureFileTest, LoadByKindGoesByTheEndingOfTheName)
         {"photo.Jpg", Picture::Kind::Bmp, PictureLoad::failedQuietly()},
         {"chart.BMP", Picture::Kind::Jpeg, PictureLoad::failedQuietly()},
         {"photo.png", Picture::Kind::Jpeg, PictureLoad::failedQuietly()},
-        {"gone.bmp", Picture::Kind::Bmp, PictureLoad::failed(Str::CannotOpenFile)},
+        {"gone.bmp", Picture::Kind::Bmp, refused(Str::CannotOpenFile)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -515,7 +509,7 @@ TEST_F(PictureFileTest, TestImageViewFitsThePictureToTheViewWidth)
     QPainter painter(&screen);
     EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "nothing loaded yet";
     EXPECT_EQ(view.loadTestImage("test.jpg"), PictureLoad::loaded());
-    EXPECT_EQ(view.loadTestImage("absent.jpg"), PictureLoad::failed(Str::CannotReadPicture));
+    EXPECT_EQ(view.loadTestImage("absent.jpg"), refused(Str::CannotReadPicture));
     EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "a failed load leaves nothing to show";
     ASSERT_EQ(view.loadTestImage("test.jpg"), PictureLoad::loaded());
     // 100 of the 300 rows fill the view: from row 50 on, half black, half white.

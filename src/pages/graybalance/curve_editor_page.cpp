@@ -1,12 +1,12 @@
 #include "pages/graybalance/curve_editor_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/offset_scale.h"
 #include "files/curve_file_content.h"
 #include "files/gray_balance_file.h"
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "render/curve_graph_painter.h"

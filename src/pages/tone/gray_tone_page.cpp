@@ -1,5 +1,6 @@
 #include "pages/tone/gray_tone_page.h"
 
+#include "desktop/message_box.h"
 #include "files/adjustment_kind.h"
 #include "files/balance_correction.h"
 #include "files/file_list.h"
@@ -16,7 +17,6 @@
 #include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/tone/printed_tone_graph.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "render/curve_graph_painter.h"

@@ -1,6 +1,6 @@
-#include "platform/job_settings_dialog.h"
+#include "desktop/job_settings_dialog.h"
 
-#include "platform/dialog_placement.h"
+#include "desktop/dialog_placement.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -107,10 +107,12 @@ JobSettings JobSettingsDialog::settings() const
     return result;
 }
 
-bool JobSettingsDialog::edit(QWidget* owner, const QString& printer, JobSettings& settings,
-                             const std::vector<int>& resolutions)
+bool JobSettingsDialog::edit(QWidget* owner, const Spooler& spooler, const QString& printer,
+                             JobSettings& settings)
 {
-    JobSettingsDialog dialog(printer, settings, resolutions, owner);
+    if (spooler.jobSettingsSize(printer) != settings.size() || !settings.isValid())
+        return false;
+    JobSettingsDialog dialog(printer, settings, spooler.resolutions(printer), owner);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     settings = dialog.settings();

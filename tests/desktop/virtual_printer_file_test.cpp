@@ -1,4 +1,4 @@
-#include "platform/virtual_printer_file.h"
+#include "desktop/virtual_printer_file.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>

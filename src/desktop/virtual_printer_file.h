@@ -14,7 +14,7 @@
 // refused with its line number and reason, and the other lines still count.
 // The first printer is the default printer.
 
-#include "platform/virtual_printer.h"
+#include "desktop/virtual_printer.h"
 
 #include <QString>
 #include <QStringList>

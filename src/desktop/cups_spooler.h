@@ -35,6 +35,7 @@ public:
     // The queue's printer-resolution-supported, which the server takes from
     // the PPD's Resolution choices for a queue with a PPD.
     std::vector<int> resolutions(const QString& printer) const override;
+    bool editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings) override;
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
 

@@ -1,6 +1,6 @@
-#include "platform/dialog_placement.h"
-#include "platform/job_settings_dialog.h"
-#include "platform/virtual_spooler.h"
+#include "desktop/dialog_placement.h"
+#include "desktop/job_settings_dialog.h"
+#include "desktop/virtual_spooler.h"
 #include "support/virtual_printers.h"
 
 #include <QApplication>

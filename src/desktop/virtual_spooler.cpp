@@ -1,8 +1,9 @@
-#include "platform/virtual_spooler.h"
+#include "desktop/virtual_spooler.h"
 
+#include "desktop/job_settings_dialog.h"
+#include "desktop/virtual_print_document.h"
+#include "desktop/virtual_printer_file.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_print_document.h"
-#include "platform/virtual_printer_file.h"
 
 #include <QtDebug>
 
@@ -50,6 +51,11 @@ bool VirtualSpooler::readJobSettings(const QString& printer, JobSettings& settin
     settings.setPaperSize(found->paperWidth, found->paperHeight);
     settings.setMedia(0);
     return true;
+}
+
+bool VirtualSpooler::editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings)
+{
+    return JobSettingsDialog::edit(owner, *this, printer, settings);
 }
 
 std::unique_ptr<PrintDocument> VirtualSpooler::createDocument(const QString& printer,

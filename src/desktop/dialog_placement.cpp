@@ -1,4 +1,4 @@
-#include "platform/dialog_placement.h"
+#include "desktop/dialog_placement.h"
 
 #include <QApplication>
 #include <QDialog>

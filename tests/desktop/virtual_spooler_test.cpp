@@ -1,6 +1,6 @@
+#include "desktop/virtual_print_document.h"
+#include "desktop/virtual_spooler.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_print_document.h"
-#include "platform/virtual_spooler.h"
 #include "support/virtual_printers.h"
 
 #include <QDir>

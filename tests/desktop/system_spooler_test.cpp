@@ -1,5 +1,5 @@
-#include "platform/spooler.h"
-#include "platform/virtual_spooler.h"
+#include "desktop/system_spooler.h"
+#include "desktop/virtual_spooler.h"
 #include "support/virtual_printers.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +11,29 @@ TEST(Spooler, SystemSpoolerCanBeReplacedAndRestored)
                                              QStringLiteral("Mine"), QStringLiteral("/d/m.ppd"))},
                                          QString());
     Spooler* expected = own.get();
-    std::unique_ptr<Spooler> previous = Spooler::replaceSystem(std::move(own));
-    EXPECT_EQ(&Spooler::system(), expected);
-    EXPECT_EQ(Spooler::system().defaultPrinter(), QStringLiteral("Mine"));
-    EXPECT_EQ(Spooler::replaceSystem(std::move(previous)).get(), expected);
+    std::unique_ptr<Spooler> previous = SystemSpooler::replace(std::move(own));
+    EXPECT_EQ(&SystemSpooler::get(), expected);
+    EXPECT_EQ(SystemSpooler::get().defaultPrinter(), QStringLiteral("Mine"));
+    EXPECT_EQ(SystemSpooler::replace(std::move(previous)).get(), expected);
 }
 
 TEST(Spooler, SystemSpoolerFollowsTheEnvironment)
 {
     const QByteArray saved = qgetenv("QUILLMERE_SPOOLER");
-    auto previous = Spooler::replaceSystem(nullptr);
+    auto previous = SystemSpooler::replace(nullptr);
 
     qputenv("QUILLMERE_SPOOLER", "virtual:" QUILL_TEST_FIXTURES "/spooler/printers.txt");
-    EXPECT_EQ(Spooler::system().defaultPrinter(), QStringLiteral("Lumen 7000"));
-    const auto loaded = Spooler::replaceSystem(nullptr);
+    EXPECT_EQ(SystemSpooler::get().defaultPrinter(), QStringLiteral("Lumen 7000"));
+    const auto loaded = SystemSpooler::replace(nullptr);
     const auto* spooler = dynamic_cast<const VirtualSpooler*>(loaded.get());
     ASSERT_NE(spooler, nullptr);
     EXPECT_EQ(spooler->outputFolder(), QStringLiteral(QUILL_TEST_FIXTURES "/spooler/output"));
 
     // An unknown choice prints nowhere.
     qputenv("QUILLMERE_SPOOLER", "carrier-pigeon");
-    EXPECT_TRUE(Spooler::system().printers().empty());
+    EXPECT_TRUE(SystemSpooler::get().printers().empty());
 
-    Spooler::replaceSystem(std::move(previous));
+    SystemSpooler::replace(std::move(previous));
     if (saved.isNull())
         qunsetenv("QUILLMERE_SPOOLER");
     else

@@ -1,6 +1,6 @@
-#include "platform/virtual_print_document.h"
+#include "desktop/virtual_print_document.h"
 
-#include "platform/page_rendering.h"
+#include "desktop/page_rendering.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "platform/cups_print_document.h"
-#include "platform/cups_spooler.h"
+#include "desktop/cups_print_document.h"
+#include "desktop/cups_spooler.h"
 #include "platform/job_settings.h"
 #include "support/private_cups.h"
 
@@ -22,10 +22,10 @@ class PrivateCupsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString problem =
-            m_cups.start(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd"));
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        if (!PrivateCups::unavailable().isEmpty())
+            GTEST_SKIP() << PrivateCups::unavailable().toStdString();
+        ASSERT_EQ(m_cups.start(QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd")),
+                  QString());
     }
 
     QString socket() const { return m_cups.socket(); }

@@ -1,6 +1,6 @@
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 
-#include "platform/dialog_placement.h"
+#include "desktop/dialog_placement.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 

@@ -8,9 +8,9 @@
 // is the spooler of the demo and of the tests; a real printer is reached
 // through CUPS instead.
 
-#include "platform/sheet_correction.h"
+#include "desktop/sheet_correction.h"
+#include "desktop/virtual_printer.h"
 #include "platform/spooler.h"
-#include "platform/virtual_printer.h"
 
 #include <memory>
 #include <vector>
@@ -40,6 +40,7 @@ public:
     bool readJobSettings(const QString& printer, JobSettings& settings) const override;
     // A virtual printer prints at the one resolution its description gives.
     std::vector<int> resolutions(const QString& printer) const override;
+    bool editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings) override;
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
 

@@ -6,9 +6,9 @@
 // the page writes the PDF and a PNG of the whole sheet beside it; a job that
 // is never printed, or fails, leaves nothing behind.
 
+#include "desktop/sheet_correction.h"
 #include "platform/print_document.h"
 #include "platform/printer_info.h"
-#include "platform/sheet_correction.h"
 
 class VirtualPrintDocument : public PrintDocument
 {

@@ -1,7 +1,8 @@
-#include "platform/cups_spooler.h"
+#include "desktop/cups_spooler.h"
 
+#include "desktop/cups_print_document.h"
+#include "desktop/job_settings_dialog.h"
 #include "platform/cups_destination.h"
-#include "platform/cups_print_document.h"
 #include "platform/job_settings.h"
 #include "platform/ppd_binding.h"
 #include "platform/ppd_media_types.h"
@@ -118,6 +119,11 @@ bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings)
 std::vector<int> CupsSpooler::resolutions(const QString& printer) const
 {
     return CupsDestination(m_server, printer).supportedResolutions();
+}
+
+bool CupsSpooler::editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings)
+{
+    return JobSettingsDialog::edit(owner, *this, printer, settings);
 }
 
 std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printer,

@@ -5,7 +5,7 @@
 // The hook that was installed before is put back when it goes away. What a
 // test expects of the messages is left to the test.
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "platform/cups_print_document.h"
+#include "desktop/cups_print_document.h"
 
-#include "platform/page_rendering.h"
+#include "desktop/page_rendering.h"
 
 #include <QBuffer>
 

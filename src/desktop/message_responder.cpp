@@ -1,4 +1,4 @@
-#include "platform/message_responder.h"
+#include "desktop/message_responder.h"
 
 MessageResponder::MessageResponder(bool answer) : m_answer(answer)
 {

@@ -1,4 +1,4 @@
-#include "platform/page_rendering.h"
+#include "desktop/page_rendering.h"
 
 #include <QPageLayout>
 #include <QPageSize>

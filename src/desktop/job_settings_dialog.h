@@ -8,6 +8,7 @@
 // whether the other choices suit the printer is left to the spooler that prints.
 
 #include "platform/job_settings.h"
+#include "platform/spooler.h"
 
 #include <QDialog>
 #include <vector>
@@ -33,9 +34,12 @@ public:
     QComboBox* resolutionBox() const { return m_resolution; }
     QSpinBox* mediaBox() const { return m_media; }
 
-    // Shows the dialog modally; on OK `settings` takes the user's choices.
-    static bool edit(QWidget* owner, const QString& printer, JobSettings& settings,
-                     const std::vector<int>& resolutions);
+    // Shows the dialog over `settings` for a printer of `spooler`, modally,
+    // offering the printer's resolutions; on OK `settings` takes the user's
+    // choices. False when cancelled or the record is not one of that
+    // printer's.
+    static bool edit(QWidget* owner, const Spooler& spooler, const QString& printer,
+                     JobSettings& settings);
 
 private:
     void fillPaperSizes();

@@ -1,6 +1,6 @@
-#include "platform/dialog_placement.h"
-#include "platform/message_box.h"
-#include "platform/message_responder.h"
+#include "desktop/dialog_placement.h"
+#include "desktop/message_box.h"
+#include "desktop/message_responder.h"
 #include "strings/string_ids.h"
 
 #include <QAbstractButton>
