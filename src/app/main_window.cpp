@@ -3,12 +3,12 @@
 #include "app/about_dialog.h"
 #include "app/quit_notice_dialog.h"
 #include "app/start_refusal.h"
+#include "desktop/message_box.h"
 #include "engine/paper_table_choice.h"
 #include "files/registry_settings.h"
 #include "pages/common/caption_fit.h"
-#include "platform/message_box.h"
-#include "platform/table_text.h"
 #include "pages/common/result_chart_print.h"
+#include "platform/table_text.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
 #include "render/button_icons.h"
@@ -206,14 +206,14 @@ void MainWindow::updateStartButtons()
 
 bool MainWindow::loadTestImage()
 {
-    const int result = m_ui->preview->loadTestImage(m_testImageName);
-    if (result == Picture::Loaded)
+    const PictureLoad result = m_ui->preview->loadTestImage(m_testImageName);
+    if (result.isLoaded())
         return true;
-    if (result != Picture::FailedQuietly) {
+    if (result.kind() == PictureLoad::Kind::Failed) {
         const QString path =
             QDir::current().filePath(QString(kImageFolder) + u'/' + m_testImageName);
         StartRefusal::report(QStringLiteral("the test picture %1 cannot be read").arg(path));
-        showMessage(this, result, path);
+        showMessage(this, result.message(), path);
     }
     return false;
 }
@@ -233,7 +233,8 @@ void MainWindow::startGrayBalance()
     if (values.stage != AdjustmentStage::CurveEditor) {
         PaperTable table;
         if (choosePaperTable(table, modelFolderName().toStdString(), values.stage,
-                             values.otherPrinter == 1) == PaperTableChoice::Failed) {
+                             values.otherPrinter == PaperTableUse::OtherPrinter) ==
+            PaperTableChoice::Failed) {
             showMessage(this, Str::PatchTableNotFound);
             return;
         }
@@ -269,13 +270,14 @@ void MainWindow::openSettings()
 void MainWindow::printTestImage()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    int otherPrinter = values.otherPrinter;
+    PaperTableUse otherPrinter = values.otherPrinter;
     int paperKey = values.paperKey;
     PaperTable table;
     const PaperTableChoice choice =
-        choosePaperTable(table, modelFolderName().toStdString(), values.stage, otherPrinter == 1);
+        choosePaperTable(table, modelFolderName().toStdString(), values.stage,
+                         otherPrinter == PaperTableUse::OtherPrinter);
     if (choice == PaperTableChoice::FellBackToGeneric) {
-        otherPrinter = 1;
+        otherPrinter = PaperTableUse::OtherPrinter;
         paperKey = GeneralPaperKey;
     }
     GrayStripRenderer::PaperLevels levels{};
@@ -284,8 +286,9 @@ void MainWindow::printTestImage()
         return;
     }
     ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
-                                    otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
-                                                      : modelFolderName(),
+                                    otherPrinter == PaperTableUse::OtherPrinter
+                                        ? tableText(Str::OtherPrinterTable)
+                                        : modelFolderName(),
                                     values.paperName),
                        ReferenceGrayImage::Template::PerPercent, true, QString()};
     job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
@@ -294,8 +297,9 @@ void MainWindow::printTestImage()
     strips.fillFromLevels(levels);
     job.request.grayStrips = strips;
     job.request.testPictureName = m_testImageName;
-    // The test picture prints with whatever the lists have put in force.
-    printResultChart(*this, PageContext{m_registry, m_charts}, job);
+    // The test picture prints with whatever the lists have put in force. The
+    // user has been told of a failure, and the window stays as it is.
+    static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)
@@ -330,7 +334,9 @@ void MainWindow::startSession(WizardSession& session, const QString& kindFolder,
 {
     session.clear();
     WizardSelection& s = session.selection();
-    m_choices->resolver().ResolveFolder(kindFolder, s.folder);
+    // Without a model the folder stays empty, and a save there fails with its
+    // own message.
+    static_cast<void>(m_choices->resolver().ResolveFolder(kindFolder, s.folder));
     s.folderName = kindFolder;
     s.fileName = fileName;
     s.printerName = m_printerName;

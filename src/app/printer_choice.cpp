@@ -76,7 +76,8 @@ QString PrinterChoice::deviceText(const PrinterInfo& printer)
 // The spooler decides which printer is the default; the registry value is
 // only how the program and the driver side are told. Without a default the
 // value is emptied, so that no stale name from an earlier session wins. A
-// failed write is not fatal: reading the value back decides.
+// failed write is not fatal: reading the value back decides, and a value
+// that cannot be read back is told (message 158).
 void PrinterChoice::publishDefaultPrinter()
 {
     const QString name = m_spooler.defaultPrinter();
@@ -85,6 +86,6 @@ void PrinterChoice::publishDefaultPrinter()
     const QString text = printer ? deviceText(*printer) : QString();
     const QString key = RegistrySettings::deviceKeyPath();
     if (m_registry.createKey(RegistryRoot::CurrentUser, key))
-        m_registry.writeString(RegistryRoot::CurrentUser, key, RegistrySettings::deviceValueName(),
-                               text);
+        static_cast<void>(m_registry.writeString(RegistryRoot::CurrentUser, key,
+                                                 RegistrySettings::deviceValueName(), text));
 }

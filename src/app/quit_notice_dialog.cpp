@@ -1,5 +1,6 @@
 #include "app/quit_notice_dialog.h"
 
+#include "desktop/message_box.h"
 #include "files/registry_settings.h"
 #include "pages/common/caption_fit.h"
 #include "platform/table_text.h"
@@ -51,9 +52,10 @@ bool QuitNoticeDialog::ConfirmQuit(QWidget* owner, RegistrySettings& settings,
     QuitNoticeDialog notice(owner);
     if (notice.exec() != QDialog::Accepted)
         return false;
-    // A flag that cannot be stored only means the notice comes back next time;
-    // the user has said OK, so the program quits all the same.
-    if (notice.noMoreNotice())
-        settings.SetQuitAttentionFlag();
+    // A flag that cannot be stored means the notice comes back next time,
+    // which the user hears now; they have said OK, so the program quits all
+    // the same.
+    if (notice.noMoreNotice() && !settings.SetQuitAttentionFlag())
+        showMessage(owner, Str::CannotWriteRegistry);
     return true;
 }

@@ -24,7 +24,7 @@ public:
     virtual bool openKey(RegistryRoot root, const QString& keyPath) const = 0;
     // Creates the key and any missing parent, or opens an existing one, for
     // writing; false when the store cannot be written.
-    virtual bool createKey(RegistryRoot root, const QString& keyPath) = 0;
+    [[nodiscard]] virtual bool createKey(RegistryRoot root, const QString& keyPath) = 0;
 
     // The value, or nothing when the key or value is missing, the value has
     // another type, or the store cannot be read.
@@ -35,8 +35,8 @@ public:
 
     // Stores one value in an existing key, replacing a value of the same name
     // and any type. Each call is one complete store: on failure nothing changed.
-    virtual bool writeDword(RegistryRoot root, const QString& keyPath, const QString& name,
-                            quint32 value) = 0;
-    virtual bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
-                             const QString& text) = 0;
+    [[nodiscard]] virtual bool writeDword(RegistryRoot root, const QString& keyPath,
+                                          const QString& name, quint32 value) = 0;
+    [[nodiscard]] virtual bool writeString(RegistryRoot root, const QString& keyPath,
+                                           const QString& name, const QString& text) = 0;
 };

@@ -1,15 +1,15 @@
 #include "pages/graybalance/gray_balance_start_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/paper_table_choice.h"
 #include "files/cp1252.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
+#include "pages/graybalance/curve_editor_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/graybalance/curve_editor_page.h"
 #include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
 
@@ -73,9 +73,9 @@ GrayBalanceStartPage::~GrayBalanceStartPage() = default;
 void GrayBalanceStartPage::loadPaperTable()
 {
     const QByteArray model = m_selection.shortModelName().toUtf8();
-    const PaperTableChoice choice =
-        choosePaperTable(m_papers, std::string_view(model.constData(), model.size()),
-                         m_selection.stage, m_selection.otherPrinter == 1);
+    const PaperTableChoice choice = choosePaperTable(
+        m_papers, std::string_view(model.constData(), model.size()), m_selection.stage,
+        m_selection.otherPrinter == PaperTableUse::OtherPrinter);
     if (choice == PaperTableChoice::Failed) {
         // The curve editor needs no paper, so its files open without a word.
         // This page is not shown yet: the window the user pressed the start
@@ -85,7 +85,7 @@ void GrayBalanceStartPage::loadPaperTable()
         return;
     }
     if (choice == PaperTableChoice::FellBackToGeneric)
-        m_selection.otherPrinter = 1;
+        m_selection.otherPrinter = PaperTableUse::OtherPrinter;
     for (const PaperListEntry& paper : m_papers.paperList()) {
         const QByteArray name(paper.name.data(), qsizetype(paper.name.size()));
         m_ui->paperList->addItem(fromCp1252(name), paper.key);

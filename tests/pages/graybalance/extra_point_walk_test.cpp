@@ -6,6 +6,7 @@
 // makes of the same choices, and the reference sheet is looked at where the
 // chart template puts the charts.
 
+#include "desktop/virtual_spooler.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
 #include "files/gray_tone_file.h"
@@ -13,7 +14,6 @@
 #include "pages/graybalance/extra_point_adjust_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_spooler.h"
 #include "print/chart_test_support.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
@@ -138,7 +138,7 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
         const int k = kMainPoints[position];
         patches[k] = kMainNumbers[position] - 300 + 100 * position;
         engine.RegenerateLattice(k, StepChoice::Standard);
-        engine.SelectPatch(k, patches[k]);
+        EXPECT_TRUE(engine.SelectPatch(k, patches[k]));
     }
     for (int k : {3, 6})
         engine.AddExtraPoint(k);
@@ -146,14 +146,14 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
         const int k = kExtraPoints[position];
         patches[k] = kExtraNumbers[position] - 300 + 100 * position;
         engine.RegenerateLattice(k, StepChoice::Standard);
-        engine.SelectPatch(k, patches[k]);
+        EXPECT_TRUE(engine.SelectPatch(k, patches[k]));
     }
 
     // The reference sheet: both charts light, at the template's two lightest
     // places, with their patches in the lattice's colours and their numbers
     // and labels in black.
     Picture plain;
-    ASSERT_EQ(plain.loadBmp(path(ReferenceChart::templateFileName())), Picture::Loaded);
+    ASSERT_EQ(plain.loadBmp(path(ReferenceChart::templateFileName())), PictureLoad::loaded());
     const QImage reference = picture(sheets()[0]);
     const QRgb black = qRgb(0, 0, 0);
     for (int position : {2, 3}) {
