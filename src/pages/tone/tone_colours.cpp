@@ -1,5 +1,6 @@
-#include "pages/tone/tone_curves.h"
+#include "pages/tone/tone_colours.h"
 
+#include "engine/amount_scale.h"
 #include "files/gray_tone_file.h"
 
 #include <algorithm>
@@ -13,16 +14,28 @@ constexpr std::uint8_t kGain = 1;
 constexpr int kFirstSegment = 1;
 constexpr int kSecondSegment = 2;
 
-} // namespace
-
-ToneCurves::ToneCurves()
-    : m_curves{EditableCurve(m_scale), EditableCurve(m_scale), EditableCurve(m_scale)}
+CurveGraphWidget::ThreePointCurve segmentsOf(const ToneColours::Curves& curves, int channel)
 {
-    for (EditableCurve& curve : m_curves)
-        curve.Load(nullptr, kGain);
+    const CurvePoints all = curves[std::size_t(channel)].CopyPoints();
+    CurveGraphWidget::ThreePointCurve curve;
+    curve.channel = channel;
+    for (int i = 0; i < ToneColours::PointCount; ++i)
+        curve.points[i] = QPoint(all[i].x, all[i].y);
+    return curve;
 }
 
-void ToneCurves::load(const GrayToneFile& file)
+} // namespace
+
+std::unique_ptr<GraphEditor> ToneColours::editor()
+{
+    auto editor = std::make_unique<GraphEditor>(std::make_unique<AmountScale>(),
+                                                GraphEditor::Rules::singleCurve());
+    for (EditableCurve& curve : editor->curves())
+        curve.LoadNeutral(kGain);
+    return editor;
+}
+
+void ToneColours::load(const GrayToneFile& file, Curves& curves)
 {
     for (int c = 0; c < ChannelCount; ++c) {
         m_flags[c] = file.channelFlag(c);
@@ -30,51 +43,51 @@ void ToneCurves::load(const GrayToneFile& file)
         RecordPoints stored{};
         file.points(c, stored);
         const CurvePoints points = curvePointsOf(stored);
-        m_curves[c].Load(&points, kGain);
+        curves[c].Load(&points, kGain);
     }
 }
 
-void ToneCurves::fill(GrayToneFile& file, const QString& comment) const
+void ToneColours::fill(GrayToneFile& file, const Curves& curves, const QString& comment) const
 {
     ChannelPoints points{};
     CurveTables tables{};
     int count = 0;
     for (int c = 0; c < ChannelCount; ++c) {
         CurvePoints filePoints{};
-        count = m_curves[c].FilePoints(filePoints, EditableCurve::PointList::All);
+        count = curves[c].FilePoints(filePoints, EditableCurve::PointList::All);
         points[c] = recordPointsOf(filePoints);
-        tables[c] = m_curves[c].Table256();
+        tables[c] = curves[c].Table256();
     }
     file.setCurves(points, count, m_flags, comment, tables);
 }
 
-GrayStripRenderer::CurveSet ToneCurves::curveSet() const
+GrayStripRenderer::CurveSet ToneColours::curveSet(const Curves& curves)
 {
-    return {std::cref(m_curves[0]), std::cref(m_curves[1]), std::cref(m_curves[2])};
+    return {std::cref(curves[0]), std::cref(curves[1]), std::cref(curves[2])};
 }
 
-void ToneCurves::flag(int channel)
+void ToneColours::flag(int channel)
 {
     m_flags[channel] = 1;
 }
 
-void ToneCurves::dropColour(int channel)
+void ToneColours::dropColour(int channel, Curves& curves)
 {
     m_flags[channel] = 0;
-    m_curves[channel].Load(nullptr, kGain);
+    curves[channel].LoadNeutral(kGain);
 }
 
-int ToneCurves::flaggedCount() const
+int ToneColours::flaggedCount() const
 {
     return int(std::count_if(m_flags.begin(), m_flags.end(), [](auto f) { return f != 0; }));
 }
 
-bool ToneCurves::flagsEqual() const
+bool ToneColours::flagsEqual() const
 {
     return flagged(0) == flagged(1) && flagged(1) == flagged(2);
 }
 
-std::optional<int> ToneCurves::firstFlagged() const
+std::optional<int> ToneColours::firstFlagged() const
 {
     for (int c = 0; c < ChannelCount; ++c) {
         if (flagged(c))
@@ -83,28 +96,18 @@ std::optional<int> ToneCurves::firstFlagged() const
     return std::nullopt;
 }
 
-std::vector<CurvePoint> ToneCurves::points(int channel) const
+std::vector<CurvePoint> ToneColours::points(const Curves& curves, int channel)
 {
-    const CurvePoints all = m_curves[channel].CopyPoints();
+    const CurvePoints all = curves[channel].CopyPoints();
     return {all.begin(), all.begin() + PointCount};
 }
 
-CurveGraphWidget::ThreePointCurve ToneCurves::segmentsOf(int channel) const
-{
-    const CurvePoints all = m_curves[channel].CopyPoints();
-    CurveGraphWidget::ThreePointCurve curve;
-    curve.channel = channel;
-    for (int i = 0; i < PointCount; ++i)
-        curve.points[i] = QPoint(all[i].x, all[i].y);
-    return curve;
-}
-
 std::vector<CurveGraphWidget::ThreePointCurve>
-ToneCurves::segments(std::optional<int> current) const
+ToneColours::segments(const Curves& curves, std::optional<int> current) const
 {
     std::vector<CurveGraphWidget::ThreePointCurve> drawn;
     const auto add = [&](int channel) {
-        CurveGraphWidget::ThreePointCurve curve = segmentsOf(channel);
+        CurveGraphWidget::ThreePointCurve curve = segmentsOf(curves, channel);
         if (!drawn.empty()) {
             const std::array<QPoint, 3>& before = drawn.back().points;
             const auto sameY = [&](int i) { return curve.points[i].y() == before[i].y(); };
