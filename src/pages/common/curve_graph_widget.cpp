@@ -253,7 +253,7 @@ void CurveGraphWidget::drawGraph(QPainter& painter) const
     std::vector<QPoint> fixed;
     for (const CurvePoint& point : m_points) {
         all.emplace_back(point.x, point.y);
-        if (point.flag != 0)
+        if (point.isFixed())
             fixed.emplace_back(point.x, point.y);
     }
     graph.drawPoints(all, m_pointChannel, false, 0);

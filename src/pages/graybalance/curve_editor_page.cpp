@@ -257,7 +257,7 @@ QImage CurveEditorPage::printedGraph()
     std::vector<QPoint> fixed;
     for (const CurvePoint& point : editor().markedPoints(0)) {
         all.emplace_back(point.x, point.y);
-        if (point.flag != 0)
+        if (point.isFixed())
             fixed.emplace_back(point.x, point.y);
     }
     graph.drawPoints(all, 0, false, 0);
