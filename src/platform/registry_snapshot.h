@@ -33,6 +33,7 @@ public:
     {
         return false;
     }
+    bool writeKeys(RegistryRoot, const RegistryHive&) override { return false; }
 
 private:
     struct Reading
