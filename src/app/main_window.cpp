@@ -139,8 +139,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    RegistrySettings settings(m_registry);
-    if (QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName()))
+    // "Do not show again" makes the user's key and stores the flag: one store.
+    RegistryTransaction notice(m_registry);
+    RegistrySettings settings(notice);
+    const bool quit = QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName());
+    // A flag that cannot be stored only brings the notice back next time.
+    (void)notice.commit();
+    if (quit)
         event->accept();
     else
         event->ignore();
