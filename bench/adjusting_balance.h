@@ -33,7 +33,7 @@ private:
             entry.setStandardStep(400);
             entry.setDetailStep(160);
             entry.setDefaultColour(level - 2, level + 2, level);
-            paper.setEntry(e, entry);
+            static_cast<void>(paper.setEntry(e, entry)); // every index below kEntryCount is taken
         }
         return paper;
     }

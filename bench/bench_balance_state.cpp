@@ -10,7 +10,7 @@ static void selectPatchAndTakeTables(benchmark::State& state)
     BalanceState& balance = start.state();
     int patch = 1;
     for (auto _ : state) {
-        balance.SelectPatch(9, patch);
+        static_cast<void>(balance.SelectPatch(9, patch)); // a main point, patches 1..91
         benchmark::DoNotOptimize(balance.GetCurrentTables());
         patch = patch % 91 + 1;
     }

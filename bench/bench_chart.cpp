@@ -125,8 +125,8 @@ static void BM_ComposeTemplate(benchmark::State& state)
     const TemplateFolder folder(scale);
     ReferenceChart chart;
     Picture pristine;
-    if (pristine.loadBmp(ReferenceChart::templateFileName()) != Picture::Loaded ||
-        chart.loadBmp(ReferenceChart::templateFileName()) != Picture::Loaded) {
+    if (pristine.loadBmp(ReferenceChart::templateFileName()) != PictureLoad::loaded() ||
+        chart.loadBmp(ReferenceChart::templateFileName()) != PictureLoad::loaded()) {
         state.SkipWithError("template not written");
         return;
     }
@@ -135,7 +135,7 @@ static void BM_ComposeTemplate(benchmark::State& state)
     const BalanceState::Selections selections = fourPoints();
     for (auto _ : state) {
         state.PauseTiming();
-        chart.setPixels(original);
+        static_cast<void>(chart.setPixels(original)); // the same template: always enough bytes
         state.ResumeTiming();
         chart.compose(lattice, selections);
         benchmark::DoNotOptimize(chart.pixels());
@@ -162,7 +162,7 @@ static void BM_BuildReferenceChart(benchmark::State& state)
     ProcessMemory::resetPeak();
     for (auto _ : state) {
         ReferenceChart chart;
-        if (chart.build(lattice, selections) != Picture::Loaded) {
+        if (chart.build(lattice, selections) != PictureLoad::loaded()) {
             state.SkipWithError("template not read");
             return;
         }
@@ -179,7 +179,7 @@ struct ChartSheet
     ChartSheet()
     {
         auto chart = std::make_shared<ReferenceChart>();
-        chart->build(fourPointLattice(), fourPoints());
+        built = chart->build(fourPointLattice(), fourPoints()).isLoaded();
         content.fontFace = QStringLiteral("Arial");
         content.patchChart = std::move(chart);
     }
@@ -189,6 +189,7 @@ struct ChartSheet
     }
 
     TemplateFolder folder{4};
+    bool built = false; // whether the template was read, or the sheet would be blank
     ChartRequest content{ChartType::FourPointReference, QString(), 0, QStringLiteral("Lumen 7000"),
                          QStringLiteral("Satinado")};
     ChartLayouts layouts;
@@ -202,6 +203,10 @@ static void BM_PrintChartType7Pdf(benchmark::State& state)
 {
     ensureApplication();
     const ChartSheet sheet;
+    if (!sheet.built) {
+        state.SkipWithError("template not read");
+        return;
+    }
     ProcessMemory::resetPeak();
     for (auto _ : state) {
         QByteArray bytes;
@@ -222,6 +227,10 @@ static void BM_RenderChartType7Raster(benchmark::State& state)
 {
     ensureApplication();
     const ChartSheet sheet;
+    if (!sheet.built) {
+        state.SkipWithError("template not read");
+        return;
+    }
     const PageMetrics page = PageMetrics::measure(A4At720);
     ProcessMemory::resetPeak();
     for (auto _ : state) {

@@ -36,7 +36,7 @@ static void spinClickPreview(benchmark::State& state)
     GrayStripRenderer renderer;
     int patch = 1;
     for (auto _ : state) {
-        balance.SelectPatch(9, patch);
+        static_cast<void>(balance.SelectPatch(9, patch)); // a main point, patches 1..91
         QPainter* painter = canvas.begin(preview);
         renderer.fillFromBalance(balance, GrayStripRenderer::BalancePoints::Main);
         renderer.drawScreen(*painter, preview);

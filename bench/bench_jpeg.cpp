@@ -72,7 +72,7 @@ static void pictureLoadJpeg(benchmark::State& state)
     const QString& path = testPicture();
     for (auto _ : state) {
         Picture picture;
-        if (picture.loadJpeg(path) != Picture::Loaded)
+        if (picture.loadJpeg(path) != PictureLoad::loaded())
             state.SkipWithError("the test picture did not load");
         benchmark::DoNotOptimize(picture.pixels());
     }

@@ -50,9 +50,9 @@ bool FileChoices::printerChanged()
         tell(Str::CannotCreateFolder);
         return false;
     }
-    m_balances.Fill();
-    m_tones.Fill();
-    m_settings.Fill();
+    refill(m_balances);
+    refill(m_tones);
+    refill(m_settings);
     // The registry's setting counts only while it still pairs the registry's
     // gray balance and gray tone files.
     if (settingSelected()) {
@@ -108,7 +108,7 @@ void FileChoices::deleteSetting()
         return;
     if (!m_settings.DeleteFile(name))
         tell(Str::CannotDeleteFile, name);
-    m_settings.Fill();
+    refill(m_settings);
     apply(From::Setting);
 }
 
@@ -122,7 +122,7 @@ void FileChoices::deleteBalance()
         return;
     if (!m_balances.DeleteFile(name))
         tell(Str::CannotDeleteFile, name);
-    m_balances.Fill();
+    refill(m_balances);
     apply(From::GrayBalance);
 }
 
@@ -136,7 +136,7 @@ void FileChoices::deleteTone()
         return;
     if (!m_tones.DeleteFile(name))
         tell(Str::CannotDeleteFile, name);
-    m_tones.Fill();
+    refill(m_tones);
     apply(From::GrayTone);
 }
 
@@ -158,26 +158,26 @@ bool FileChoices::checkCurrentNames() const
 
 void FileChoices::refreshAfterSettings(const QString& fileName)
 {
-    m_balances.Fill();
-    m_tones.Fill();
-    m_settings.Fill(fileName);
+    refill(m_balances);
+    refill(m_tones);
+    refill(m_settings, fileName);
     // The settings page may have changed the registry's other choices too.
     apply(From::AllLists);
 }
 
 void FileChoices::refreshAfterGrayBalance(const QString& fileName)
 {
-    m_settings.Fill();
-    m_tones.Fill();
-    m_balances.Fill(fileName);
+    refill(m_settings);
+    refill(m_tones);
+    refill(m_balances, fileName);
     apply(From::GrayBalance);
 }
 
 void FileChoices::refreshAfterGrayTone(const QString& fileName)
 {
-    m_balances.Fill();
-    m_settings.Fill();
-    m_tones.Fill(fileName);
+    refill(m_balances);
+    refill(m_settings);
+    refill(m_tones, fileName);
     // The gray balance file is applied again too: its values and comment
     // follow the refilled list, and it decides whether a gray tone may apply.
     apply(From::GrayBalance);
@@ -349,6 +349,15 @@ void FileChoices::mergeTone()
     showFileOutcome(m_owner, MergeToneIntoBalance(m_resolver.modelFolderName(), m_registry));
 }
 
+void FileChoices::refill(FileList& list, const QString& selectName)
+{
+    // A list with nothing in it shows itself so. A folder that cannot be made
+    // is told where it matters: choosing the printer tells a model folder
+    // that cannot be made, and a save into a missing folder fails with its
+    // own message.
+    static_cast<void>(list.Fill(selectName));
+}
+
 void FileChoices::store(const FileList& list, const QString& name) const
 {
     // The list keeps showing the pick; the user learns that the printer
@@ -382,7 +391,7 @@ bool FileChoices::deleteSettingsUsing(const QString& name, SettingField field)
             break;
         }
     }
-    m_settings.Fill();
+    refill(m_settings);
     apply(From::Setting);
     return deleted;
 }

@@ -127,6 +127,8 @@ private:
     // Finds `name` in the gray tone folders and reads it.
     bool readTone(const QString& name, GrayToneFile& file, FileLocation& where) const;
     void mergeTone();
+    // Refills the list and selects `selectName` or the registry's choice.
+    static void refill(FileList& list, const QString& selectName = {});
     // Records `name` as the list's choice in the registry.
     void store(const FileList& list, const QString& name) const;
     using SettingField = QString (SettingFile::*)() const;

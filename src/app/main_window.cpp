@@ -139,13 +139,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // "Do not show again" makes the user's key and stores the flag: one store.
-    RegistryTransaction notice(m_registry);
-    RegistrySettings settings(notice);
-    const bool quit = QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName());
-    // A flag that cannot be stored only brings the notice back next time.
-    (void)notice.commit();
-    if (quit)
+    RegistrySettings settings(m_registry);
+    if (QuitNoticeDialog::ConfirmQuit(this, settings, modelFolderName()))
         event->accept();
     else
         event->ignore();
@@ -214,14 +209,14 @@ void MainWindow::updateStartButtons()
 
 bool MainWindow::loadTestImage()
 {
-    const int result = m_ui->preview->loadTestImage(m_testImageName);
-    if (result == Picture::Loaded)
+    const PictureLoad result = m_ui->preview->loadTestImage(m_testImageName);
+    if (result.isLoaded())
         return true;
-    if (result != Picture::FailedQuietly) {
+    if (result.kind() == PictureLoad::Kind::Failed) {
         const QString path =
             QDir::current().filePath(QString(kImageFolder) + u'/' + m_testImageName);
         StartRefusal::report(QStringLiteral("the test picture %1 cannot be read").arg(path));
-        showMessage(this, result, path);
+        showMessage(this, result.message(), path);
     }
     return false;
 }
@@ -241,7 +236,8 @@ void MainWindow::startGrayBalance()
     if (values.stage != AdjustmentStage::CurveEditor) {
         PaperTable table;
         if (choosePaperTable(table, modelFolderName().toStdString(), values.stage,
-                             values.otherPrinter == 1) == PaperTableChoice::Failed) {
+                             values.otherPrinter == PaperTableUse::OtherPrinter) ==
+            PaperTableChoice::Failed) {
             showMessage(this, Str::PatchTableNotFound);
             return;
         }
@@ -277,13 +273,14 @@ void MainWindow::openSettings()
 void MainWindow::printTestImage()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    int otherPrinter = values.otherPrinter;
+    PaperTableUse otherPrinter = values.otherPrinter;
     int paperKey = values.paperKey;
     PaperTable table;
     const PaperTableChoice choice =
-        choosePaperTable(table, modelFolderName().toStdString(), values.stage, otherPrinter == 1);
+        choosePaperTable(table, modelFolderName().toStdString(), values.stage,
+                         otherPrinter == PaperTableUse::OtherPrinter);
     if (choice == PaperTableChoice::FellBackToGeneric) {
-        otherPrinter = 1;
+        otherPrinter = PaperTableUse::OtherPrinter;
         paperKey = GeneralPaperKey;
     }
     GrayStripRenderer::PaperLevels levels{};
@@ -292,8 +289,9 @@ void MainWindow::printTestImage()
         return;
     }
     ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
-                                    otherPrinter == 1 ? tableText(Str::OtherPrinterTable)
-                                                      : modelFolderName(),
+                                    otherPrinter == PaperTableUse::OtherPrinter
+                                        ? tableText(Str::OtherPrinterTable)
+                                        : modelFolderName(),
                                     values.paperName),
                        ReferenceGrayImage::Template::PerPercent, true, QString()};
     job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
@@ -302,8 +300,9 @@ void MainWindow::printTestImage()
     strips.fillFromLevels(levels);
     job.request.grayStrips = strips;
     job.request.testPictureName = m_testImageName;
-    // The test picture prints with whatever the lists have put in force.
-    printResultChart(*this, PageContext{m_registry, m_charts}, job);
+    // The test picture prints with whatever the lists have put in force. The
+    // user has been told of a failure, and the window stays as it is.
+    static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)
@@ -338,7 +337,9 @@ void MainWindow::startSession(WizardSession& session, const QString& kindFolder,
 {
     session.clear();
     WizardSelection& s = session.selection();
-    m_choices->resolver().ResolveFolder(kindFolder, s.folder);
+    // Without a model the folder stays empty, and a save there fails with its
+    // own message.
+    static_cast<void>(m_choices->resolver().ResolveFolder(kindFolder, s.folder));
     s.folderName = kindFolder;
     s.fileName = fileName;
     s.printerName = m_printerName;

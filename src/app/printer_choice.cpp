@@ -77,8 +77,9 @@ QString PrinterChoice::deviceText(const PrinterInfo& printer)
 // The spooler decides which printer is the default; the registry value is
 // only how the program and the driver side are told. Without a default the
 // value is emptied, so that no stale name from an earlier session wins. A
-// failed write is not fatal: reading the value back decides. The key and
-// the value are one store of the user's file.
+// failed write is not fatal: reading the value back decides, and a value
+// that cannot be read back is told (message 158). The key and the value are
+// one store of the user's file.
 void PrinterChoice::publishDefaultPrinter()
 {
     const QString name = m_spooler.defaultPrinter();
@@ -88,7 +89,7 @@ void PrinterChoice::publishDefaultPrinter()
     const QString key = RegistrySettings::deviceKeyPath();
     RegistryTransaction device(m_registry);
     if (device.createKey(RegistryRoot::CurrentUser, key))
-        device.writeString(RegistryRoot::CurrentUser, key, RegistrySettings::deviceValueName(),
-                           text);
-    (void)device.commit();
+        static_cast<void>(device.writeString(RegistryRoot::CurrentUser, key,
+                                             RegistrySettings::deviceValueName(), text));
+    static_cast<void>(device.commit());
 }

@@ -26,14 +26,14 @@ public:
 
     // Reads the supported-driver list from the working folder; false when it
     // cannot be read.
-    bool readSupportedDrivers();
+    [[nodiscard]] bool readSupportedDrivers();
 
     // Fills `list` (sorted) with the supported printers and selects the
     // first entry that begins with the default printer's name, entry 0 when
     // none does. 0 on success, otherwise the message to show: 124 when no
     // supported printer is installed, 158 when the default printer cannot be
     // read back from the registry.
-    int fill(ListControl& list);
+    [[nodiscard]] int fill(ListControl& list);
 
     // Why fill() found no printer to offer, in one line for a terminal: no
     // printing system answering, no queue at all, or no queue of a

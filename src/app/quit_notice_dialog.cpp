@@ -2,6 +2,7 @@
 
 #include "files/registry_settings.h"
 #include "pages/common/caption_fit.h"
+#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 #include "ui_quit_notice_dialog.h"
@@ -51,9 +52,10 @@ bool QuitNoticeDialog::ConfirmQuit(QWidget* owner, RegistrySettings& settings,
     QuitNoticeDialog notice(owner);
     if (notice.exec() != QDialog::Accepted)
         return false;
-    // A flag that cannot be stored only means the notice comes back next time;
-    // the user has said OK, so the program quits all the same.
-    if (notice.noMoreNotice())
-        settings.SetQuitAttentionFlag();
+    // A flag that cannot be stored means the notice comes back next time,
+    // which the user hears now; they have said OK, so the program quits all
+    // the same.
+    if (notice.noMoreNotice() && !settings.SetQuitAttentionFlag())
+        showMessage(owner, Str::CannotWriteRegistry);
     return true;
 }

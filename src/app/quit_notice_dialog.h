@@ -28,7 +28,8 @@ public:
     // Asked on every close request of the main window: true when it may
     // close. The notice is shown only while a gray balance file is in force
     // for `modelFolder` and the user has not switched it off; only its OK
-    // lets the window close, and OK with the box ticked switches it off.
+    // lets the window close, and OK with the box ticked switches it off (a
+    // switch that cannot be stored is told, and the window closes all the same).
     static bool ConfirmQuit(QWidget* owner, RegistrySettings& settings, const QString& modelFolder);
 
 private:

@@ -27,9 +27,9 @@ void ScrolledTestImage::setScrollBar(QScrollBar* bar)
     updateBar();
 }
 
-int ScrolledTestImage::loadTestImage(const QString& name)
+PictureLoad ScrolledTestImage::loadTestImage(const QString& name)
 {
-    const int result = m_view.loadTestImage(name);
+    const PictureLoad result = m_view.loadTestImage(name);
     m_offset = 0;
     updateBar();
     update();

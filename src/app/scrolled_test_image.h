@@ -30,10 +30,9 @@ public:
     // The bar that scrolls this view, a widget of the same page.
     void setScrollBar(QScrollBar* bar);
 
-    // Loads `name` from the shared "IMG" folder and shows it from its top:
-    // Picture::Loaded, Picture::FailedQuietly or the number of the message
-    // that tells why not. After a failure nothing is shown.
-    int loadTestImage(const QString& name);
+    // Loads `name` from the shared "IMG" folder and shows it from its top;
+    // what the load came to. After a failure nothing is shown.
+    PictureLoad loadTestImage(const QString& name);
 
     // The vertical offset in view pixels, and its greatest value: how much
     // taller the fitted picture is than the view.

@@ -65,8 +65,10 @@ SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::fillFileLists()
 {
-    m_balances.Fill();
-    m_tones.Fill();
+    // Lists left empty show themselves so; the main window made the model's
+    // folders, and told the user if it could not, before this page opened.
+    static_cast<void>(m_balances.Fill());
+    static_cast<void>(m_tones.Fill());
     SettingFile setting;
     const bool fromSetting = !m_selection.fileName.isEmpty() &&
                              setting.Read(QDir(m_selection.folder).filePath(m_selection.fileName));
@@ -82,7 +84,9 @@ void SettingsPage::fillFileLists()
 
 void SettingsPage::fillTestImages()
 {
-    m_images.Fill(m_selection.testImage);
+    // Without pictures the list is empty and the view stays blank; the test
+    // picture is optional.
+    static_cast<void>(m_images.Fill(m_selection.testImage));
     testImageChosen();
 }
 
@@ -102,15 +106,17 @@ void SettingsPage::testImageChosen()
     if (m_imageControl.currentIndex() < 0)
         return;
     const QString name = m_imageControl.text(m_imageControl.currentIndex()) + kPictureExtension;
-    const int result = m_ui->imageView->loadTestImage(name);
-    if (result == Picture::Loaded) {
+    const PictureLoad result = m_ui->imageView->loadTestImage(name);
+    if (result.isLoaded()) {
         m_selection.testImage = name;
         return;
     }
     reportPictureFailure(messageOwner(), result, QString(kImageFolder) + u'/' + name);
     // Back to the picture in use, which the view shows again.
+    // That picture loaded when it was chosen; should it fail now, the empty
+    // view shows it, and one message for the user's pick is enough.
     if (m_images.SelectByName(m_selection.testImage) != FileList::kNotFound)
-        m_ui->imageView->loadTestImage(m_selection.testImage);
+        static_cast<void>(m_ui->imageView->loadTestImage(m_selection.testImage));
 }
 
 void SettingsPage::updateEnabledState()

@@ -61,9 +61,9 @@ TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(tableText(Str::TestSheetDescription));
 }
 
-int TestImagePreview::loadTestImage(const QString& name)
+PictureLoad TestImagePreview::loadTestImage(const QString& name)
 {
-    const int result = m_view.loadTestImage(name);
+    const PictureLoad result = m_view.loadTestImage(name);
     update();
     return result;
 }

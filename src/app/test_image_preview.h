@@ -22,9 +22,9 @@ public:
 
     explicit TestImagePreview(QWidget* parent = nullptr);
 
-    // Loads `name` from the shared "IMG" folder and repaints: Picture::Loaded,
-    // Picture::FailedQuietly or the number of the message that tells why not.
-    int loadTestImage(const QString& name);
+    // Loads `name` from the shared "IMG" folder and repaints; what the load
+    // came to.
+    PictureLoad loadTestImage(const QString& name);
 
     const TestImageView& view() const { return m_view; }
     // What the last paint showed, for checks of the drawing.

@@ -24,6 +24,15 @@ enum class GrayType : int
     Standard = 2,   // the reference sheet's grays
 };
 
+// Which paper table a gray balance adjustment works with. The files keep a
+// byte in which only 1 names the generic table; any other value they hold is
+// kept as it is.
+enum class PaperTableUse : int
+{
+    ModelTable = 0,   // the printer model's own table
+    OtherPrinter = 1, // the generic "OtherPrinter" table, for a model without one
+};
+
 // How the curve graphs draw the three channels.
 enum class CurveMode : int
 {

@@ -73,12 +73,12 @@ BalanceState::ChannelPoints BalanceState::defaultPoints() const
     for (int ch = 0; ch < ChannelCount; ++ch) {
         CurvePoints& p = points[ch];
         int n = 0;
-        p[n++] = {0, 0, 0};
+        p[n++] = {0, 0, CurvePoint::kFreePoint};
         for (int k = PointCount - 1; k >= 1; --k) {
             if (m_current[k] != 0)
-                p[n++] = {level(k), m_paper.entry(k - 1).defaultColour(ch), 1};
+                p[n++] = {level(k), m_paper.entry(k - 1).defaultColour(ch), CurvePoint::kGrayPoint};
         }
-        p[n] = {255, 255, 0};
+        p[n] = {255, 255, CurvePoint::kFreePoint};
     }
     return points;
 }
@@ -128,7 +128,8 @@ void BalanceState::AddExtraPoint(int k)
     // only the re-rounding of the interpolation can move a value by one.
     const int x = level(k);
     for (int ch = 0; ch < ChannelCount; ++ch)
-        m_curves[ch].AppendPoint({x, tableValueAt(ch, x), 1}, m_currentTables[ch]);
+        m_curves[ch].AppendPoint({x, tableValueAt(ch, x), CurvePoint::kGrayPoint},
+                                 m_currentTables[ch]);
     const GrayPointEntry entry = m_paper.entry(k - 1);
     m_lattice.SetCentre(k - 1, entry.defaultColour(0), entry.defaultColour(1),
                         entry.defaultColour(2));
@@ -173,7 +174,8 @@ void BalanceState::RegenerateLattice(int k, StepChoice stepChoice)
     }
     if (m_mode == BalanceMode::Realign) {
         m_previous[k] = m_current[k];
-        SelectPatch(k, CentrePatch);
+        // A point index checked above and the centre patch: always taken.
+        static_cast<void>(SelectPatch(k, CentrePatch));
     }
 }
 

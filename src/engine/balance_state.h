@@ -74,7 +74,7 @@ public:
     // Moves the three curves at point k's level to the colour of patch n of
     // its lattice slot. False, and nothing changed, for an index outside
     // 0..20 or a patch number outside 1..91; indices 0 and 20 only store n.
-    bool SelectPatch(int k, int n);
+    [[nodiscard]] bool SelectPatch(int k, int n);
 
     // Lays out slot k - 1 around its centre with the paper's standard or
     // detail step, as `stepChoice` says. In realignment mode the point's

@@ -24,8 +24,8 @@ void ChannelCurve::SetPoints(const CurvePoints* points, std::span<int16_t> table
     if (points) {
         m_current = *points;
     } else {
-        m_current.front() = {0, 0, 0};
-        m_current.back() = {255, 255, 0};
+        m_current.front() = {0, 0, CurvePoint::kFreePoint};
+        m_current.back() = {255, 255, CurvePoint::kFreePoint};
     }
     Rebuild(table);
     Commit();

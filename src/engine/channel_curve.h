@@ -15,6 +15,10 @@
 class ChannelCurve
 {
 public:
+    // One output level per y step of a graph: the gain of the curves the
+    // pages edit and of the tables the files are read into.
+    static constexpr uint8_t kUnitGain = 1;
+
     // With points, takes all 22 slots; with none (nullptr), puts the start
     // point (0, 0) in the first slot and the end point (255, 255) in the last.
     // Then rebuilds the table and commits.

@@ -9,9 +9,17 @@
 
 struct CurvePoint
 {
+    // What the flag byte says. Files may bring any byte: every value but
+    // kFreePoint marks a point the mouse may not move or delete, and the gray
+    // balance pages mark their gray points with kGrayPoint.
+    static constexpr uint8_t kFreePoint = 0;
+    static constexpr uint8_t kGrayPoint = 1;
+
     int32_t x = 0;
     int32_t y = 0;
-    uint8_t flag = 0; // 0: free point; anything else: fixed point (a gray point)
+    uint8_t flag = kFreePoint;
+
+    bool isFixed() const { return flag != kFreePoint; }
 
     friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
 };

@@ -78,7 +78,7 @@ int EditableCurve::HitTest(GraphPoint graphPoint, bool includeFixed, int skip) c
             std::abs(points[i].y - local.y) <= kHitRadiusY)
             hit = i;
     }
-    if (hit >= 0 && points[hit].flag != 0 && !includeFixed)
+    if (hit >= 0 && points[hit].isFixed() && !includeFixed)
         return -1;
     return hit;
 }
@@ -104,7 +104,7 @@ bool EditableCurve::AddAt(GraphPoint graphPoint)
     if (!CanAdd(graphPoint))
         return false;
     const GraphPoint s = Snap(graphPoint);
-    return AppendPoint({s.x, s.y, 0}, m_pixelTable);
+    return AppendPoint({s.x, s.y, CurvePoint::kFreePoint}, m_pixelTable);
 }
 
 bool EditableCurve::RemoveIndex(int index)
@@ -183,7 +183,8 @@ int EditableCurve::FilePoints(CurvePoints& out, PointList which) const
     int n = 0;
     for (int i = 0; i < count; ++i) {
         const bool end = i == 0 || i == count - 1;
-        const uint8_t wanted = which == PointList::FlaggedOne ? 1 : 0;
+        const uint8_t wanted =
+            which == PointList::FlaggedOne ? CurvePoint::kGrayPoint : CurvePoint::kFreePoint;
         if (end || points[i].flag == wanted)
             list[n++] = points[i];
     }

@@ -26,7 +26,7 @@ public:
         Remove = 2
     };
     // Which points FilePoints converts: all, or the end points with the
-    // interior points whose flag is exactly 1, or with the free ones.
+    // interior gray points (flag exactly kGrayPoint), or with the free ones.
     enum class PointList
     {
         All = 0,
@@ -40,6 +40,8 @@ public:
     // Takes the file points (or, with nullptr, the scale's neutral curve),
     // snaps them to the graph and commits them.
     void Load(const CurvePoints* filePoints, uint8_t gain);
+    // Loads the scale's neutral curve: a new curve, or one no file gave.
+    void LoadNeutral(uint8_t gain) { Load(nullptr, gain); }
 
     // Graph point to the nearest local position a point may take.
     GraphPoint Snap(GraphPoint graphPoint) const;

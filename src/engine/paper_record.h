@@ -37,11 +37,11 @@ public:
     std::string name() const;
     // Refuses (false, record unchanged) a name of more than 63 bytes or one
     // holding a NUL, which could not be read back the same.
-    bool setName(std::string_view name);
+    [[nodiscard]] bool setName(std::string_view name);
 
     // Entry e = 0..19; any other e reads as an all-zero entry and is not written.
     GrayPointEntry entry(int e) const;
-    bool setEntry(int e, const GrayPointEntry& entry);
+    [[nodiscard]] bool setEntry(int e, const GrayPointEntry& entry);
 
     // Signed offset added to a channel's output at input level x (0..255) for
     // the monitor-D65 gray type; channel 0 red, 1 green, 2 blue. Indices out

@@ -40,7 +40,7 @@ public:
     // records (none for a count of zero or less). A file that is missing,
     // shorter than its header, or shorter than its count promises fails and
     // leaves the table empty, so no caller goes on with another model's papers.
-    bool Load(std::string_view name);
+    [[nodiscard]] bool Load(std::string_view name);
 
     // Copies the first record with this key; false (and a zero record) if none.
     bool FindRecord(std::int32_t key, PaperRecord& record) const;

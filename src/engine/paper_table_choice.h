@@ -28,5 +28,5 @@ enum class PaperTableChoice
 // other-printer flag. A continued adjustment keeps the table it was made
 // with: the generic one when it was made with it or by the curve editor
 // stage), and it never falls back, since its patches belong to that table.
-PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart,
-                                  AdjustmentStage stage, bool madeWithGenericTable);
+[[nodiscard]] PaperTableChoice choosePaperTable(PaperTable& table, std::string_view modelPart,
+                                                AdjustmentStage stage, bool madeWithGenericTable);

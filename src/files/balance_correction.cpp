@@ -2,13 +2,6 @@
 
 #include "engine/channel_curve.h"
 
-namespace {
-
-// The tables are those of the curves at gain 1, one output level per step.
-constexpr std::uint8_t kGain = 1;
-
-} // namespace
-
 BalanceCorrection BalanceCorrection::fromFile(const QString& path)
 {
     BalanceCorrection correction;
@@ -17,13 +10,13 @@ BalanceCorrection BalanceCorrection::fromFile(const QString& path)
     for (int c = 0; c < kChannelCount; ++c) {
         ChannelCurve curve;
         if (!correction.read) {
-            curve.SetPoints(nullptr, correction.tables[c], kGain);
+            curve.SetPoints(nullptr, correction.tables[c], ChannelCurve::kUnitGain);
             continue;
         }
         RecordPoints stored{};
         file.points(c, true, stored);
         const CurvePoints points = curvePointsOf(stored);
-        curve.SetPoints(&points, correction.tables[c], kGain);
+        curve.SetPoints(&points, correction.tables[c], ChannelCurve::kUnitGain);
     }
     if (!correction.read)
         return correction;

@@ -61,7 +61,7 @@ public:
     // Refills the list and selects `selectName` (with extension) or, without
     // one, the registry's choice. True when at least one file was listed;
     // false with an empty list when the model or a folder is missing.
-    bool Fill(const QString& selectName = {});
+    [[nodiscard]] bool Fill(const QString& selectName = {});
 
     // The selected file with the kind's extension; empty for no selection
     // and for "***Sin Ajustes***".
@@ -70,13 +70,13 @@ public:
     // The file's path, or empty when Locate does not find it.
     QString FullPath(const QString& name) const;
     // Reads the named file; an empty name succeeds without reading.
-    bool Load(const QString& name, RecordFile& file) const;
+    [[nodiscard]] bool Load(const QString& name, RecordFile& file) const;
     // Records the named file (empty for none) as the model's choice of this
     // kind; a name whose file is not found is recorded as none.
     [[nodiscard]] bool StoreChoice(const QString& name) const;
     // Deletes the named file from the list's own folder. A gray tone file of
     // the shared folder is never deleted, which counts as success.
-    bool DeleteFile(const QString& name) const;
+    [[nodiscard]] bool DeleteFile(const QString& name) const;
     // Selects the entry of `name` less its extension (case ignored) and
     // returns its position; selects entry 0 and returns kNotFound otherwise.
     int SelectByName(const QString& name);

@@ -139,7 +139,7 @@ void GrayBalanceFile::setValues(const GrayBalanceValues& values)
     setByteAt(kStageAt, std::uint8_t(codeValue(values.stage)));
     setByteAt(kGrayTypeAt, std::uint8_t(codeValue(values.grayType)));
     setByteAt(kCurveModeAt, std::uint8_t(codeValue(values.curveMode)));
-    setByteAt(kOtherPrinterAt, std::uint8_t(values.otherPrinter));
+    setByteAt(kOtherPrinterAt, std::uint8_t(codeValue(values.otherPrinter)));
     setU16At(kPaperKeyAt, std::uint16_t(std::int16_t(values.paperKey)));
     setTextAt(kPaperNameAt, kPaperNameSize, values.paperName, true);
 }
@@ -150,7 +150,7 @@ GrayBalanceValues GrayBalanceFile::values() const
     v.stage = static_cast<AdjustmentStage>(byteAt(kStageAt));
     v.grayType = static_cast<GrayType>(byteAt(kGrayTypeAt));
     v.curveMode = static_cast<CurveMode>(byteAt(kCurveModeAt));
-    v.otherPrinter = byteAt(kOtherPrinterAt);
+    v.otherPrinter = static_cast<PaperTableUse>(byteAt(kOtherPrinterAt));
     v.paperKey = std::int16_t(u16At(kPaperKeyAt));
     v.paperName = textAt(kPaperNameAt, kPaperNameSize);
     return v;

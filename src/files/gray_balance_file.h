@@ -31,7 +31,7 @@ struct GrayBalanceValues
     AdjustmentStage stage = AdjustmentStage::New;
     GrayType grayType = GrayType::None;
     CurveMode curveMode = CurveMode::None;
-    int otherPrinter = 0;             // 1 when the generic paper table was used
+    PaperTableUse otherPrinter = PaperTableUse::ModelTable;
     int paperKey = GeneralPaperKey;
     QString paperName;    // at most 63 characters
 

@@ -25,11 +25,11 @@ public:
     // The folder of a kind folder name: the working folder's own for "DGT"
     // and "IMG" (any case), the model folder's otherwise. Fails, leaving
     // `folder` alone, when there is no usable model folder name.
-    bool ResolveFolder(const QString& kindFolderName, QString& folder) const;
+    [[nodiscard]] bool ResolveFolder(const QString& kindFolderName, QString& folder) const;
 
     // Creates the folder (and any missing parent); true when it exists
     // afterwards.
-    static bool EnsureFolder(const QString& path);
+    [[nodiscard]] static bool EnsureFolder(const QString& path);
 
 private:
     QString m_modelFolderName;

@@ -27,7 +27,7 @@ public:
     // Reads the first record-size bytes of the file. A missing file or a
     // shorter one fails and leaves the record as it was; a longer one is fine.
     // Nothing in the record is checked.
-    bool Read(const QString& path);
+    [[nodiscard]] bool Read(const QString& path);
 
     // Writes the record as the file's whole content. With
     // `askBeforeReplacing` on, an existing file is left alone and the outcome

@@ -152,8 +152,8 @@ bool RegistrySettings::WriteErrorTexts()
     // language of the program that stored them; one that cannot be stored is
     // not worth stopping the program for.
     for (const auto& text : texts)
-        m_store.writeString(RegistryRoot::LocalMachine, key, QLatin1String(text.name),
-                            textOf(text.message));
+        static_cast<void>(m_store.writeString(RegistryRoot::LocalMachine, key,
+                                              QLatin1String(text.name), textOf(text.message)));
     return true;
 }
 

@@ -38,14 +38,14 @@ public:
     // Stores the four error texts the driver shows, unless they are stored
     // already; false only when their key cannot be created or opened for
     // writing.
-    bool WriteErrorTexts();
+    [[nodiscard]] bool WriteErrorTexts();
     // The error text stored under `code` ("E0001" ...) for the printing side
     // to report; nothing when the program has not stored it.
     std::optional<QString> ReadErrorText(const QString& code) const;
     // The low 16 bits of the user's "QuitAttentionFlag", or 65535 when it is
     // missing. Kept below the user root: each user decides for themselves.
     int ReadQuitAttentionFlag() const;
-    bool SetQuitAttentionFlag();
+    [[nodiscard]] bool SetQuitAttentionFlag();
     // The name of the default printer: the "Device" text up to the first ",".
     std::optional<QString> ReadDefaultPrinter() const;
 

@@ -38,7 +38,7 @@ public:
         AppleRaster, // image/urf
     };
 
-    struct Result
+    struct [[nodiscard]] Result
     {
         Outcome outcome = Outcome::Copied;
         int pages = 0;    // pages copied whole

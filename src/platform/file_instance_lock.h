@@ -32,7 +32,7 @@ public:
     // with ".socket" in place of ".lock" (see RunningCopy).
     QString socketPath(const QString& name) const;
 
-    Outcome acquire(const QString& name) override;
+    [[nodiscard]] Outcome acquire(const QString& name) override;
 
 private:
     void release();

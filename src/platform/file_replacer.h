@@ -42,20 +42,20 @@ public:
     // far as the process may give them; a read-only file is refused, as
     // writing over it in place would be. False on any failure, with
     // `path` as it was and no temporary file left behind.
-    static bool replace(const QString& path, std::span<const std::uint8_t> bytes,
-                        const ReplaceOptions& options);
-    static bool replace(const QString& path, std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static bool replace(const QString& path, std::span<const std::uint8_t> bytes,
+                                      const ReplaceOptions& options);
+    [[nodiscard]] static bool replace(const QString& path, std::span<const std::uint8_t> bytes);
 
     // Writes the new content through `write`, which gets a stream open for
     // writing (and reading back) at the start of the hidden file, for content
     // too large to be held twice in memory. False from `write`, or an error
     // of the stream, fails the replacement as a failed write would.
     using ContentWriter = std::function<bool(std::FILE* stream)>;
-    static bool replace(const QString& path, const ContentWriter& write);
+    [[nodiscard]] static bool replace(const QString& path, const ContentWriter& write);
 
     // The ordinary last step of a replacement: one rename, which readers in
     // other processes see as a single change from the old file to the new.
-    static bool renameInto(const QString& temporaryPath, const QString& targetPath);
+    [[nodiscard]] static bool renameInto(const QString& temporaryPath, const QString& targetPath);
 
 private:
     // A replacement whose content `fill` writes to the temporary's descriptor.

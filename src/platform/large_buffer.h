@@ -23,7 +23,7 @@ public:
 
     // Replaces the content by `size` zero bytes. False, and an empty buffer,
     // when the memory cannot be had.
-    bool allocate(std::size_t size);
+    [[nodiscard]] bool allocate(std::size_t size);
 
     // Gives the memory back; the buffer is empty afterwards.
     void release();
@@ -46,7 +46,7 @@ private:
 
     using Bytes = std::unique_ptr<std::uint8_t, Releaser>;
 
-    bool map(std::size_t size);
+    [[nodiscard]] bool map(std::size_t size);
 
     Bytes m_bytes{nullptr, Releaser{0}};
     std::size_t m_size = 0;

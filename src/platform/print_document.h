@@ -32,12 +32,13 @@ public:
     virtual ~PrintDocument() = default;
 
     // Starts the job under `name`; false when the spooler refuses it.
-    virtual bool begin(const QString& name, GrayBalance grayBalance = GrayBalance::InForce) = 0;
+    [[nodiscard]] virtual bool begin(const QString& name,
+                                     GrayBalance grayBalance = GrayBalance::InForce) = 0;
 
     // The page the job prints on.
     virtual DeviceMetrics metrics() const = 0;
 
     // Draws the one page and ends the job; false when the job could not be
     // delivered (nothing half-written is left behind).
-    virtual bool printPage(const PageDrawer& draw) = 0;
+    [[nodiscard]] virtual bool printPage(const PageDrawer& draw) = 0;
 };

@@ -181,17 +181,15 @@ RegFileFormat::ParseResult RegFileFormat::parse(const QByteArray& bytes)
         if (line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            if (!parseSection(line, currentKey))
+            if (!parseSection(line, currentKey) || !hive.createKey(currentKey))
                 return failure;
-            hive.createKey(currentKey);
             continue;
         }
         QString name;
         RegistryHive::Value value;
         if (currentKey.isEmpty() || !line.startsWith(QLatin1Char('"')) ||
-            !parseValue(line, name, value))
+            !parseValue(line, name, value) || !hive.setValue(currentKey, name, value))
             return failure;
-        hive.setValue(currentKey, name, value);
     }
     if (!headerSeen)
         return {std::nullopt, int(rawLines.size())};

@@ -15,7 +15,7 @@
 class RegFileFormat
 {
 public:
-    struct ParseResult
+    struct [[nodiscard]] ParseResult
     {
         std::optional<RegistryHive> hive; // empty when the text is unreadable
         int errorLine = 0;                // 1-based line where reading stopped

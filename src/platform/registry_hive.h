@@ -36,7 +36,7 @@ public:
     // True when the key was created, holds values, or is the parent of one that does.
     bool hasKey(const QString& path) const;
     // Creates the key unless it exists; false for an invalid path.
-    bool createKey(const QString& path);
+    [[nodiscard]] bool createKey(const QString& path);
 
     // The value, or nullptr when the key or the value is missing.
     const Value* value(const QString& path, const QString& name) const;
@@ -44,7 +44,7 @@ public:
     std::optional<quint32> dword(const QString& path, const QString& name) const;
     std::optional<QString> string(const QString& path, const QString& name) const;
     // Stores a value in an existing key; false when the key does not exist.
-    bool setValue(const QString& path, const QString& name, const Value& value);
+    [[nodiscard]] bool setValue(const QString& path, const QString& name, const Value& value);
 
     // Creates every key of `changes` and stores its values, in their order:
     // what creating and writing each of them here in turn does. False for an

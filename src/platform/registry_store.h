@@ -26,7 +26,7 @@ public:
     virtual bool openKey(RegistryRoot root, const QString& keyPath) const = 0;
     // Creates the key and any missing parent, or opens an existing one, for
     // writing; false when the store cannot be written.
-    virtual bool createKey(RegistryRoot root, const QString& keyPath) = 0;
+    [[nodiscard]] virtual bool createKey(RegistryRoot root, const QString& keyPath) = 0;
 
     // The value, or nothing when the key or value is missing, the value has
     // another type, or the store cannot be read.
@@ -37,12 +37,12 @@ public:
 
     // Stores one value in an existing key, replacing a value of the same name
     // and any type. Each call is one complete store: on failure nothing changed.
-    virtual bool writeDword(RegistryRoot root, const QString& keyPath, const QString& name,
-                            quint32 value) = 0;
-    virtual bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
-                             const QString& text) = 0;
+    [[nodiscard]] virtual bool writeDword(RegistryRoot root, const QString& keyPath,
+                                          const QString& name, quint32 value) = 0;
+    [[nodiscard]] virtual bool writeString(RegistryRoot root, const QString& keyPath,
+                                           const QString& name, const QString& text) = 0;
     // Creates every key of `changes` and stores each of its values there, in
     // their order, as one complete store of the root: on failure nothing
     // changed. What several separate writes would do, written once.
-    virtual bool writeKeys(RegistryRoot root, const RegistryHive& changes) = 0;
+    [[nodiscard]] virtual bool writeKeys(RegistryRoot root, const RegistryHive& changes) = 0;
 };

@@ -25,16 +25,16 @@ public:
     [[nodiscard]] bool commit();
 
     bool openKey(RegistryRoot root, const QString& keyPath) const override;
-    bool createKey(RegistryRoot root, const QString& keyPath) override;
+    [[nodiscard]] bool createKey(RegistryRoot root, const QString& keyPath) override;
     std::optional<quint32> readDword(RegistryRoot root, const QString& keyPath,
                                      const QString& name) const override;
     std::optional<QString> readString(RegistryRoot root, const QString& keyPath,
                                       const QString& name) const override;
-    bool writeDword(RegistryRoot root, const QString& keyPath, const QString& name,
-                    quint32 value) override;
-    bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
-                     const QString& text) override;
-    bool writeKeys(RegistryRoot root, const RegistryHive& changes) override;
+    [[nodiscard]] bool writeDword(RegistryRoot root, const QString& keyPath, const QString& name,
+                                  quint32 value) override;
+    [[nodiscard]] bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
+                                   const QString& text) override;
+    [[nodiscard]] bool writeKeys(RegistryRoot root, const RegistryHive& changes) override;
 
 private:
     RegistryHive& pending(RegistryRoot root);

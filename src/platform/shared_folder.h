@@ -27,12 +27,12 @@ public:
     // Gives the open file `fd`, which lies in `folder`, the shared folder's
     // group and file mode. Without effect outside a shared folder; false
     // when the file could not be given them.
-    static bool shareFile(int fd, const std::string& folder);
+    [[nodiscard]] static bool shareFile(int fd, const std::string& folder);
 
     // Makes `path` and every missing folder above it; each new folder inside
     // a shared one takes its parent's mode and group. True when `path` is a
     // folder afterwards.
-    static bool makePath(const std::string& path);
+    [[nodiscard]] static bool makePath(const std::string& path);
 
     // The folder part of a path: "." for a bare name, "/" for a name at the top.
     static std::string folderOf(const std::string& path);

@@ -21,5 +21,5 @@ public:
     virtual ~SingleInstanceLock() = default;
 
     // Takes the lock called `name`; it is held until this object goes away.
-    virtual Outcome acquire(const QString& name) = 0;
+    [[nodiscard]] virtual Outcome acquire(const QString& name) = 0;
 };

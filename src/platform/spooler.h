@@ -41,7 +41,8 @@ public:
 
     // Fills `settings` (of jobSettingsSize() bytes) with the printer's
     // current settings.
-    virtual bool readJobSettings(const QString& printer, JobSettings& settings) const = 0;
+    [[nodiscard]] virtual bool readJobSettings(const QString& printer,
+                                               JobSettings& settings) const = 0;
 
     // The resolutions the printer prints at, in dots per inch, ascending;
     // empty when the printer is unknown or names none. The properties dialog
@@ -51,7 +52,8 @@ public:
     // Shows the printer's properties dialog over `settings`; true when the
     // user confirmed it (the record then holds the choices), false when
     // cancelled or the record is not one of this spooler's.
-    virtual bool editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings);
+    [[nodiscard]] virtual bool editJobSettings(QWidget* owner, const QString& printer,
+                                               JobSettings& settings);
 
     // A print document for the printer with these settings, or nullptr when
     // the printer is unknown or the settings describe no printable page.

@@ -24,7 +24,7 @@ class VirtualPrinterFile
 {
 public:
     // Reads and parses the file; false when it cannot be read.
-    bool load(const QString& path);
+    [[nodiscard]] bool load(const QString& path);
 
     // Parses printers file text; relative driver files are taken from
     // `folder`.

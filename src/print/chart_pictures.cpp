@@ -118,7 +118,7 @@ void ChartPictures::drawTestPicture(const QString& name)
 {
     Picture picture;
     const QString folder = QDir::current().filePath(QStringLiteral("IMG"));
-    if (picture.loadByKind(folder, name, Picture::Kind::Jpeg) != Picture::Loaded)
+    if (!picture.loadByKind(folder, name, Picture::Kind::Jpeg).isLoaded())
         return;
     const QRect rect = testPictureRect();
     stretchPicture(m_painter, picture,

@@ -1,6 +1,5 @@
 #include "print/chart_printer.h"
 
-#include "platform/message_box.h"
 #include "platform/print_document.h"
 #include "platform/spooler.h"
 #include "platform/table_text.h"
@@ -46,39 +45,40 @@ ChartPrinter::ChartPrinter(Spooler& spooler, const ChartLayout& layout)
 
 ChartPrinter::~ChartPrinter() = default;
 
-ChartPrinter::Outcome ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
+PrintOutcome ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
 {
-    m_owner = owner;
     m_deviceName = request.device;
     m_mediaNumber = request.mediaNumber;
     if (!m_extension) {
-        const int failure = bind(request);
+        const int failure = bind(owner, request);
         if (failure != 0) {
             m_extension.reset(); // the next print binds again
-            showMessage(owner, failure);
-            return Outcome::Failed;
+            return PrintOutcome::failed(failure);
         }
     }
     // Every print lets the user confirm the printer's settings; cancelling
     // is not a failure and needs no message.
-    if (!m_extension->PrepareJobSettings(owner, request.device, true))
-        return Outcome::Cancelled;
-    const int failure = printPage(request);
-    if (failure != 0) {
-        showMessage(owner, failure);
-        return Outcome::Failed;
+    switch (m_extension->PrepareJobSettings(owner, request.device, true)) {
+    case DriverExtension::Preparation::Accepted:
+        break;
+    case DriverExtension::Preparation::Cancelled:
+        return PrintOutcome::cancelled();
+    case DriverExtension::Preparation::Failed:
+        return PrintOutcome::failed(Str::CannotPrint);
     }
-    return Outcome::Printed;
+    const int failure = printPage(request);
+    return failure == 0 ? PrintOutcome::printed() : PrintOutcome::failed(failure);
 }
 
 // Binds the driver extension for the device and switches its job settings to
 // the media number; the message that tells a failure, or 0.
-int ChartPrinter::bind(const ChartRequest& request)
+int ChartPrinter::bind(QWidget* owner, const ChartRequest& request)
 {
     m_extension = std::make_unique<DriverExtension>(m_spooler, request.device);
     if (!m_extension->Bind())
         return Str::CannotOpenPrinter;
-    if (!m_extension->PrepareJobSettings(m_owner, request.device, false))
+    if (m_extension->PrepareJobSettings(owner, request.device, false) !=
+        DriverExtension::Preparation::Accepted)
         return Str::CannotPrint;
     if (m_extension->HasLibrary() && !m_extension->SelectMedia(request.mediaNumber))
         return Str::DriverApiError;

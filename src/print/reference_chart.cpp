@@ -10,14 +10,14 @@ QString ReferenceChart::templateFileName()
     return QStringLiteral("kamein.bmp");
 }
 
-int ReferenceChart::build(const PatchLattice& lattice, const BalanceState::Selections& selections)
+PictureLoad ReferenceChart::build(const PatchLattice& lattice,
+                                  const BalanceState::Selections& selections)
 {
     m_labels.clear();
-    const int result = loadBmp(QDir::current().filePath(templateFileName()));
-    if (result != Loaded)
-        return result;
-    compose(lattice, selections);
-    return Loaded;
+    const PictureLoad result = loadBmp(QDir::current().filePath(templateFileName()));
+    if (result.isLoaded())
+        compose(lattice, selections);
+    return result;
 }
 
 void ReferenceChart::compose(const PatchLattice& lattice,

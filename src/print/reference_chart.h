@@ -27,9 +27,9 @@ public:
 
     static QString templateFileName();
 
-    // Loads the template from the working folder and composes it. Returns
-    // Picture::Loaded, or the message of the failed load (nothing composed).
-    int build(const PatchLattice& lattice, const BalanceState::Selections& selections);
+    // Loads the template from the working folder and composes it. Loaded, or
+    // the failure of the load (nothing composed).
+    PictureLoad build(const PatchLattice& lattice, const BalanceState::Selections& selections);
 
     // Composes the picture as loaded (a template) in place.
     void compose(const PatchLattice& lattice, const BalanceState::Selections& selections);

@@ -1,6 +1,5 @@
 #include "print/shared_chart_printer.h"
 
-#include "platform/message_box.h"
 #include "print/chart_printer.h"
 #include "strings/string_ids.h"
 
@@ -20,15 +19,13 @@ void SharedChartPrinter::discard()
     m_printer.reset();
 }
 
-ChartPrinter::Outcome SharedChartPrinter::print(QWidget* owner, const ChartRequest& request)
+PrintOutcome SharedChartPrinter::print(QWidget* owner, const ChartRequest& request)
 {
     ChartPrinter* printer = get();
-    if (printer == nullptr) {
-        showMessage(owner, Str::CannotPrint);
-        return ChartPrinter::Outcome::Failed;
-    }
-    const ChartPrinter::Outcome outcome = printer->Print(owner, request);
-    if (outcome == ChartPrinter::Outcome::Failed)
+    if (printer == nullptr)
+        return PrintOutcome::failed(Str::CannotPrint);
+    const PrintOutcome outcome = printer->Print(owner, request);
+    if (outcome.isFailed())
         discard();
     return outcome;
 }

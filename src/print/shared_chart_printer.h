@@ -33,9 +33,10 @@ public:
 
     // The print of every page: prints the request through the shared printer
     // and discards the printer when the print fails (a cancelled properties
-    // dialog is no failure). Without a printer the user is told over `owner`
-    // that nothing can be printed. Returns ChartPrinter::Print's result.
-    [[nodiscard]] ChartPrinter::Outcome print(QWidget* owner, const ChartRequest& request);
+    // dialog is no failure). Without a printer the print fails with the
+    // message that nothing can be printed. Returns ChartPrinter::Print's
+    // outcome; telling it is the page's.
+    PrintOutcome print(QWidget* owner, const ChartRequest& request);
 
 private:
     Factory m_factory;

@@ -76,21 +76,30 @@ bool DriverExtension::HasLibrary() const
            std::all_of(m_entries.begin(), m_entries.end(), [](void* e) { return e != nullptr; });
 }
 
-bool DriverExtension::PrepareJobSettings(QWidget* owner, const QString& printerName, bool askUser)
+DriverExtension::Preparation
+DriverExtension::PrepareJobSettings(QWidget* owner, const QString& printerName, bool askUser)
 {
     if (!m_printer)
-        return false;
+        return Preparation::Failed;
     if (!m_jobSettings) {
         auto settings = std::make_unique<::JobSettings>(m_spooler.jobSettingsSize(printerName));
         if (!settings->isValid() || !m_spooler.readJobSettings(printerName, *settings))
-            return false;
+            return Preparation::Failed;
         m_jobSettings = std::move(settings);
     }
+    // Settings kept from an earlier print are no longer the driver's when it
+    // changed the size of its record since (another driver for the queue), or
+    // when the library spoiled their header; the spooler would refuse them,
+    // and its refusal must not pass for the user's cancel.
+    if (!m_jobSettings->isValid() ||
+        m_jobSettings->size() != m_spooler.jobSettingsSize(printerName))
+        return Preparation::Failed;
     if (!askUser)
-        return true;
+        return Preparation::Accepted;
     if (m_jobSettings->has(::JobSettings::OrientationField))
         m_jobSettings->setOrientation(::JobSettings::kPortrait);
-    return m_spooler.editJobSettings(owner, printerName, *m_jobSettings);
+    return m_spooler.editJobSettings(owner, printerName, *m_jobSettings) ? Preparation::Accepted
+                                                                         : Preparation::Cancelled;
 }
 
 bool DriverExtension::SelectMedia(int media)

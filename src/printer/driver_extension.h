@@ -32,16 +32,26 @@ public:
     // driver's file. A missing library is no failure (HasLibrary() stays
     // false); a library lacking any of the exports is. Either way a library
     // left unbound is told in one line on standard error naming the folder.
-    bool Bind();
+    [[nodiscard]] bool Bind();
 
     // True when the library is loaded and all its exports are resolved.
     bool HasLibrary() const;
 
+    // What PrepareJobSettings came to. A failure is never a cancel: the page
+    // tells the user of a failure and says nothing of a cancel.
+    enum class Preparation
+    {
+        Accepted,  // the job settings are ready, confirmed by the user when asked
+        Cancelled, // the user closed the properties dialog without OK
+        Failed,    // no bound printer, or no job settings of the size the driver keeps
+    };
+
     // Makes sure the job settings exist (of the size the driver asks for,
     // filled with the printer's current settings); with `askUser`, turns them
-    // to portrait and shows the printer's properties dialog over them, and a
-    // dialog that does not end with OK fails. Needs a bound printer.
-    bool PrepareJobSettings(QWidget* owner, const QString& printerName, bool askUser);
+    // to portrait and shows the printer's properties dialog over `owner`.
+    // Needs a bound printer.
+    [[nodiscard]] Preparation PrepareJobSettings(QWidget* owner, const QString& printerName,
+                                                 bool askUser);
 
     // The job settings, or nullptr before PrepareJobSettings() made them.
     const ::JobSettings* JobSettings() const { return m_jobSettings.get(); }
@@ -50,7 +60,7 @@ public:
     // number the driver does not list leaves them as they are and succeeds.
     // Needs the library and the job settings. The library's connection is
     // closed again on every path.
-    bool SelectMedia(int media);
+    [[nodiscard]] bool SelectMedia(int media);
 
 private:
     template <typename Call> Call entry(DriverExtensionAbi::Export which) const

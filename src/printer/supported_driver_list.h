@@ -25,8 +25,8 @@ public:
     // folder. 1 on success; 0 when the file cannot be opened, holds no
     // non-empty line, or declares a count of 0 or more than 256. A negative
     // count reads successfully into an empty list.
-    int ReadSupportedDrivers(const std::filesystem::path& folder);
-    int ReadSupportedDrivers(std::istream& in);
+    [[nodiscard]] int ReadSupportedDrivers(const std::filesystem::path& folder);
+    [[nodiscard]] int ReadSupportedDrivers(std::istream& in);
 
     std::int16_t DriverCount() const { return m_count; }
 

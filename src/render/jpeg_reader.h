@@ -18,7 +18,7 @@ public:
     };
 
     // Reads only the header. False when the file is missing or no JPEG.
-    static bool readSize(const char* path, int& width, int& height);
+    [[nodiscard]] static bool readSize(const char* path, int& width, int& height);
 
     // Decodes the whole picture into `pixels` (height rows of `stride`
     // bytes, bottom row first, blue-green-red). Colour lines are stored with
@@ -28,6 +28,6 @@ public:
     // the one given. `libraryBytes` bounds what the library may take for the
     // whole-picture buffers of progressive and multi-scan files (its line
     // buffers grow with the width only); a file that needs more is TooLarge.
-    static Decoding decode(const char* path, unsigned char* pixels, int width, int height,
-                           int stride, std::int64_t libraryBytes);
+    [[nodiscard]] static Decoding decode(const char* path, unsigned char* pixels, int width,
+                                         int height, int stride, std::int64_t libraryBytes);
 };

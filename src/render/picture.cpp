@@ -98,60 +98,60 @@ void Picture::reset()
     m_name.clear();
 }
 
-int Picture::allocate(int width, int height)
+PictureLoad Picture::allocate(int width, int height)
 {
     reset();
     if (!sizeAllowed(width, height))
-        return Str::OutOfMemory;
+        return PictureLoad::failed(Str::OutOfMemory);
     const std::int64_t stride = strideFor(width);
     if (!m_pixels.allocate(static_cast<std::size_t>(stride * height)))
-        return Str::OutOfMemory;
+        return PictureLoad::failed(Str::OutOfMemory);
     m_width = width;
     m_height = height;
     m_stride = static_cast<int>(stride);
-    return Loaded;
+    return PictureLoad::loaded();
 }
 
-int Picture::loadBmp(const QString& path)
+PictureLoad Picture::loadBmp(const QString& path)
 {
     reset();
-    const auto fail = [this](int result) {
+    const auto fail = [this](int message) {
         reset();
-        return result;
+        return PictureLoad::failed(message);
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Str::CannotOpenFile;
+        return PictureLoad::failed(Str::CannotOpenFile);
     const QByteArray fileHeader = file.read(FileHeaderBytes);
     if (fileHeader.size() < FileHeaderBytes)
-        return Str::CannotReadFile;
+        return PictureLoad::failed(Str::CannotReadFile);
     if (!fileHeader.startsWith("BM"))
-        return Str::NotABitmap;
+        return PictureLoad::failed(Str::NotABitmap);
     const QByteArray info = file.read(InfoHeaderBytes);
     if (info.size() < InfoHeaderBytes)
-        return Str::CannotReadFile;
+        return PictureLoad::failed(Str::CannotReadFile);
     BmpLayout layout;
     if (!readLayout(fileHeader, info, layout))
-        return Str::NotABitmap;
+        return PictureLoad::failed(Str::NotABitmap);
 
     // Whether the file holds what the header promises is known before any
     // pixel memory is taken, so a lying header costs nothing.
     if (!sizeAllowed(layout.width, layout.height))
-        return Str::OutOfMemory;
+        return PictureLoad::failed(Str::OutOfMemory);
     const std::int64_t fileStride = strideFor(layout.width, layout.bitsPerPixel);
     const std::int64_t dataBytes = fileStride * layout.height;
     if (file.size() - layout.dataOffset < dataBytes)
-        return Str::CannotReadFile;
+        return PictureLoad::failed(Str::CannotReadFile);
 
     QByteArray palette;
     if (layout.paletteEntries > 0) {
         if (!file.seek(layout.paletteOffset))
-            return Str::CannotReadFile;
+            return PictureLoad::failed(Str::CannotReadFile);
         palette = file.read(4 * layout.paletteEntries);
         if (palette.size() < 4 * layout.paletteEntries)
-            return Str::CannotReadFile;
+            return PictureLoad::failed(Str::CannotReadFile);
     }
-    if (const int result = allocate(layout.width, layout.height); result != Loaded)
+    if (const PictureLoad result = allocate(layout.width, layout.height); !result.isLoaded())
         return result;
     if (!file.seek(layout.dataOffset))
         return fail(Str::CannotReadFile);
@@ -159,7 +159,7 @@ int Picture::loadBmp(const QString& path)
     if (layout.bitsPerPixel == 24) {
         if (file.read(reinterpret_cast<char*>(m_pixels.data()), dataBytes) != dataBytes)
             return fail(Str::CannotReadFile);
-        return Loaded;
+        return PictureLoad::loaded();
     }
     // Palette pictures are spread out to 24 bits, one row at a time; the row
     // padding, which no palette entry covers, is white.
@@ -177,20 +177,20 @@ int Picture::loadBmp(const QString& path)
                 std::memset(out + 3 * x, 0, 3);
         }
     }
-    return Loaded;
+    return PictureLoad::loaded();
 }
 
-int Picture::loadJpeg(const QString& path)
+PictureLoad Picture::loadJpeg(const QString& path)
 {
     reset();
     const QByteArray encodedPath = QFile::encodeName(path);
     int width = 0;
     int height = 0;
     if (!JpegReader::readSize(encodedPath.constData(), width, height))
-        return Str::CannotReadPicture;
+        return PictureLoad::failed(Str::CannotReadPicture);
     // The fresh buffer is all zero: lines the reader leaves alone (CMYK
     // pictures) stay black without clearing 70 MB by hand first.
-    if (const int result = allocate(width, height); result != Loaded)
+    if (const PictureLoad result = allocate(width, height); !result.isLoaded())
         return result;
     // The library's whole-picture buffers (progressive files) share the cap
     // with the pixels, so that no picture takes much more than the cap.
@@ -198,22 +198,23 @@ int Picture::loadJpeg(const QString& path)
         JpegReader::decode(encodedPath.constData(), m_pixels.data(), m_width, m_height, m_stride,
                            MaxImageBytes - size());
     if (decoding == JpegReader::Decoding::Decoded)
-        return Loaded;
+        return PictureLoad::loaded();
     reset();
-    return decoding == JpegReader::Decoding::TooLarge ? Str::OutOfMemory : FailedQuietly;
+    return decoding == JpegReader::Decoding::TooLarge ? PictureLoad::failed(Str::OutOfMemory)
+                                                      : PictureLoad::failedQuietly();
 }
 
-int Picture::loadByKind(const QString& folder, const QString& name, Kind kind)
+PictureLoad Picture::loadByKind(const QString& folder, const QString& name, Kind kind)
 {
     const QString path = QDir(folder).filePath(name);
-    int result = FailedQuietly;
+    PictureLoad result = PictureLoad::failedQuietly();
     if (kind == Kind::Bmp && name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
         result = loadBmp(path);
     else if (kind == Kind::Jpeg && name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
         result = loadJpeg(path);
     else
         reset();
-    if (result == Loaded)
+    if (result.isLoaded())
         m_name = name;
     return result;
 }

@@ -3,10 +3,11 @@
 // One picture in memory as the charts and previews use it: 24-bit pixels in
 // blue-green-red order, rows stored bottom-up with each row padded to four
 // bytes. It loads ".bmp" and ".jpg" files and draws itself stretched into a
-// rectangle. Loading reports a result code; showing the matching message is
+// rectangle. Loading reports a PictureLoad; showing the matching message is
 // left to the page that asked for the picture.
 
 #include "platform/large_buffer.h"
+#include "render/picture_load.h"
 
 #include <QRect>
 #include <QString>
@@ -24,11 +25,6 @@ public:
         Jpeg = 1
     };
 
-    // Results of the loads: Loaded, FailedQuietly (nothing to tell the user),
-    // or the string-table number of the message the page shows.
-    static constexpr int Loaded = 0;
-    static constexpr int FailedQuietly = -1;
-
     // Larger pictures are refused with the out-of-memory message rather than
     // risked: a preview or a chart never needs more. A JPEG file's pixels and
     // the decoder's whole-picture buffers share this cap.
@@ -37,13 +33,13 @@ public:
     // Pictures are drawn in bands of at most this many bytes of pixels.
     static constexpr int BandBytes = 5000000;
 
-    int loadBmp(const QString& path);
-    int loadJpeg(const QString& path);
+    PictureLoad loadBmp(const QString& path);
+    PictureLoad loadJpeg(const QString& path);
 
     // Loads `name` from `folder` as the given kind when the name ends in
     // ".bmp" or ".jpg" accordingly (any case) and remembers the name. Other
     // names fail quietly.
-    int loadByKind(const QString& folder, const QString& name, Kind kind);
+    PictureLoad loadByKind(const QString& folder, const QString& name, Kind kind);
 
     bool isNull() const { return m_pixels.empty(); }
     int width() const { return m_width; }
@@ -56,7 +52,7 @@ public:
 
     // Copies size() bytes from `source`; false, and nothing copied, when it
     // holds fewer.
-    bool setPixels(std::span<const std::uint8_t> source);
+    [[nodiscard]] bool setPixels(std::span<const std::uint8_t> source);
 
     // Draws the `source` rectangle (picture coordinates, top row 0) into
     // `destination` in bands. Each band keeps the source's aspect ratio at
@@ -73,7 +69,7 @@ public:
 private:
     // Makes an empty width x height picture, all bytes zero. Loaded, or the
     // out-of-memory message when the size is refused.
-    int allocate(int width, int height);
+    PictureLoad allocate(int width, int height);
     void reset();
     void drawBand(QPainter& painter, const QRect& band, const QRect& target) const;
 

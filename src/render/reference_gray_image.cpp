@@ -72,11 +72,11 @@ int ReferenceGrayImage::grayOf(int code, int percent, bool leftPart, const Level
     }
 }
 
-int ReferenceGrayImage::build(const LevelTable* levels, const PatchNumbers* mainPoints,
-                              const PatchNumbers* extraPoints)
+PictureLoad ReferenceGrayImage::build(const LevelTable* levels, const PatchNumbers* mainPoints,
+                                      const PatchNumbers* extraPoints)
 {
-    const int result = loadBmp(QDir::current().filePath(templateFileName(m_template)));
-    if (result != Loaded)
+    const PictureLoad result = loadBmp(QDir::current().filePath(templateFileName(m_template)));
+    if (!result.isLoaded())
         return result;
     // Pixel by pixel within each row: the padding at the end of a row holds
     // no pixel and is left alone.
@@ -92,5 +92,5 @@ int ReferenceGrayImage::build(const LevelTable* levels, const PatchNumbers* main
             pixel[0] = pixel[1] = pixel[2] = gray;
         }
     }
-    return Loaded;
+    return result;
 }

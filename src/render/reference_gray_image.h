@@ -33,10 +33,10 @@ public:
     static QString templateFileName(Template grayTemplate);
 
     // Loads the template from the working folder and replaces every code by
-    // its gray. Each input may be missing (nullptr). Picture::Loaded or the
-    // template load's message.
-    int build(const LevelTable* levels, const PatchNumbers* mainPoints,
-              const PatchNumbers* extraPoints);
+    // its gray. Each input may be missing (nullptr). Loaded, or the template
+    // load's failure.
+    PictureLoad build(const LevelTable* levels, const PatchNumbers* mainPoints,
+                      const PatchNumbers* extraPoints);
 
     // The gray of one template pixel: `code` and `percent` from the pixel,
     // `leftPart` when the pixel lies in the left (100 - percent) % of its

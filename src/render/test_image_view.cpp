@@ -8,7 +8,7 @@
 
 TestImageView::TestImageView(const QRect& view) : m_view(view) {}
 
-int TestImageView::loadTestImage(const QString& name)
+PictureLoad TestImageView::loadTestImage(const QString& name)
 {
     return loadByKind(QDir::current().filePath(QStringLiteral("IMG")), name, Kind::Jpeg);
 }

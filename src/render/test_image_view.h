@@ -15,7 +15,7 @@ public:
     const QRect& view() const { return m_view; }
 
     // Loads `name` from the "IMG" folder of the working folder.
-    int loadTestImage(const QString& name);
+    PictureLoad loadTestImage(const QString& name);
 
     // Draws the picture into the view from source origin `origin`: as many
     // rows as fill the view at its width. False, and nothing drawn, while no

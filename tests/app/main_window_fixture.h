@@ -210,8 +210,8 @@ public:
         QDir().mkpath(modelFile(QStringLiteral("RGB"), {}));
         GrayBalanceFile file;
         file.writeHeader(kModel, comment);
-        file.setValues({AdjustmentStage::FourPoints, GrayType::Standard, CurveMode::Rgb, 0, paperKey,
-                        paperName});
+        file.setValues({AdjustmentStage::FourPoints, GrayType::Standard, CurveMode::Rgb,
+                        PaperTableUse::ModelTable, paperKey, paperName});
         CurveTables tables{};
         for (auto& table : tables)
             for (int i = 0; i < 256; ++i)

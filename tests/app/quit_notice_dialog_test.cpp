@@ -2,6 +2,8 @@
 #include "files/registry_settings.h"
 #include "modal_answer.h"
 #include "platform/file_registry_store.h"
+#include "platform/message_responder.h"
+#include "strings/string_ids.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -197,13 +199,15 @@ TEST_F(QuitNoticeTest, AnyFlagValueButOneStillShowsTheNotice)
     EXPECT_FALSE(m_noticeShown);
 }
 
-TEST_F(QuitNoticeTest, QuitsWhenTheFlagCannotBeStoredAndRemindsNextTime)
+TEST_F(QuitNoticeTest, QuitsWhenTheFlagCannotBeStoredTellsWhyAndRemindsNextTime)
 {
     putGrayBalanceInForce();
+    MessageResponder messages;
     m_store.failWrites = true;
     EXPECT_TRUE(confirmQuit(Answer::OkNoMoreNotice));
     EXPECT_TRUE(m_noticeShown);
     EXPECT_EQ(m_settings.ReadQuitAttentionFlag(), kFlagMissing);
+    EXPECT_EQ(messages.ids(), std::vector<int>{Str::CannotWriteRegistry});
 
     m_store.failWrites = false;
     EXPECT_FALSE(confirmQuit(Answer::Cancel));

@@ -31,7 +31,7 @@ class ApplyCommandTest : public ::testing::Test
 protected:
     ApplyCommandTest()
     {
-        RegistrySettings(m_store).WriteErrorTexts();
+        EXPECT_TRUE(RegistrySettings(m_store).WriteErrorTexts());
         m_environment.insert(QStringLiteral("QUILLMERE_REGISTRY_DIR"), m_store.folder());
         GrayBalanceFile file;
         file.writeHeader(kModel, QStringLiteral("Prueba"));

@@ -55,7 +55,7 @@ PaperRecord testPaper()
         entry.setDetailStep(kDetailStep);
         const Rgb c = defaultColour(k);
         entry.setDefaultColour(c.r, c.g, c.b);
-        paper.setEntry(k - 1, entry);
+        EXPECT_TRUE(paper.setEntry(k - 1, entry));
     }
     return paper;
 }
@@ -223,10 +223,10 @@ TEST_F(BalanceStateTest, AddingAndRemovingAnExtraPointKeepsTheCurves)
     loadDefaultsAndRegenerate();
     // Chosen patches away from the centre give slopes whose interpolation
     // really re-rounds when a point is added.
-    m_state.SelectPatch(4, 7);
-    m_state.SelectPatch(9, 51);
-    m_state.SelectPatch(14, 88);
-    m_state.SelectPatch(18, 23);
+    EXPECT_TRUE(m_state.SelectPatch(4, 7));
+    EXPECT_TRUE(m_state.SelectPatch(9, 51));
+    EXPECT_TRUE(m_state.SelectPatch(14, 88));
+    EXPECT_TRUE(m_state.SelectPatch(18, 23));
     const Snapshot before(m_state);
 
     for (int k = 1; k <= 19; ++k) {
@@ -259,12 +259,12 @@ TEST_F(BalanceStateTest, RevertGoesBackToTheCheckpointOrToTheLoadedState)
 {
     loadDefaultsAndRegenerate();
     const Snapshot loaded(m_state);
-    m_state.SelectPatch(4, 10);
+    EXPECT_TRUE(m_state.SelectPatch(4, 10));
     m_state.Checkpoint();
     const Snapshot checkpoint(m_state);
 
-    m_state.SelectPatch(9, 80);
-    m_state.SelectPatch(4, 60);
+    EXPECT_TRUE(m_state.SelectPatch(9, 80));
+    EXPECT_TRUE(m_state.SelectPatch(4, 60));
     m_state.AddExtraPoint(2);
     m_state.Revert(RevertTo::Checkpoint);
     expectSameAdjustment(Snapshot(m_state), checkpoint);
@@ -273,9 +273,9 @@ TEST_F(BalanceStateTest, RevertGoesBackToTheCheckpointOrToTheLoadedState)
     // goes with it.
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        m_state.SelectPatch(14, 1);
+        EXPECT_TRUE(m_state.SelectPatch(14, 1));
         m_state.Checkpoint();
-        m_state.SelectPatch(18, 91);
+        EXPECT_TRUE(m_state.SelectPatch(18, 91));
         m_state.Revert(RevertTo::Saved);
         expectSameAdjustment(Snapshot(m_state), loaded);
         m_state.Revert(RevertTo::Checkpoint);
@@ -283,12 +283,12 @@ TEST_F(BalanceStateTest, RevertGoesBackToTheCheckpointOrToTheLoadedState)
     }
 
     // A commit makes the present state the one to come back to.
-    m_state.SelectPatch(9, 3);
+    EXPECT_TRUE(m_state.SelectPatch(9, 3));
     m_state.Commit();
     const Snapshot committed(m_state);
     EXPECT_EQ(committed.committed, committed.current);
     EXPECT_NE(committed.committed, loaded.committed);
-    m_state.SelectPatch(9, 5);
+    EXPECT_TRUE(m_state.SelectPatch(9, 5));
     EXPECT_EQ(m_state.GetCommittedTables(), committed.committed);
     m_state.Revert(RevertTo::Saved);
     expectSameAdjustment(Snapshot(m_state), committed);
@@ -299,7 +299,7 @@ TEST_F(BalanceStateTest, LoadedAdjustmentCentresTheLatticesByMode)
     loadDefaultsAndRegenerate();
     const int chosen[][2] = {{4, 7}, {9, 51}, {14, 88}, {18, 23}};
     for (const auto& [k, n] : chosen)
-        m_state.SelectPatch(k, n);
+        EXPECT_TRUE(m_state.SelectPatch(k, n));
     const Selections selections = selectionsOf(m_state);
     const ChannelPoints points = pointsOf(m_state);
 
@@ -324,8 +324,8 @@ TEST_F(BalanceStateTest, LoadedAdjustmentCentresTheLatticesByMode)
 TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
 {
     loadDefaultsAndRegenerate();
-    m_state.SelectPatch(18, 12);
-    m_state.SelectPatch(14, 30);
+    EXPECT_TRUE(m_state.SelectPatch(18, 12));
+    EXPECT_TRUE(m_state.SelectPatch(14, 30));
     BalanceState realign(m_paper);
     const Selections chosen = selectionsOf(m_state);
     const ChannelPoints points = pointsOf(m_state);
@@ -339,7 +339,7 @@ TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
     EXPECT_EQ(realign.lattice().SlotStepChoice(18), StepChoice::Detail);
     EXPECT_EQ(realign.GetCurrentTables(), tables);
 
-    realign.SelectPatch(18, 5);
+    EXPECT_TRUE(realign.SelectPatch(18, 5));
     const ChannelTables moved = realign.GetCurrentTables();
     EXPECT_EQ(tablesAt(moved, levelOf(18)), patchColour(realign, 18, 5));
     realign.UndoRealignSelection(18);
@@ -349,7 +349,7 @@ TEST_F(BalanceStateTest, RealignmentKeepsThePreviousChoiceForUndo)
     // Realigning on a chosen patch: its colour becomes the slot's only
     // content until the lattice is laid out again around it.
     realign.RegenerateLattice(14, StepChoice::Standard);
-    realign.SelectPatch(14, 3);
+    EXPECT_TRUE(realign.SelectPatch(14, 3));
     const Rgb patch3 = patchColour(realign, 14, 3);
     realign.RecentreOnSelection(PointFilter::MainOnly);
     EXPECT_EQ(patchColour(realign, 14, 46), patch3);
@@ -405,7 +405,7 @@ TEST_F(BalanceStateTest, SelectionFiltersCopyOnlyTheirPoints)
     loadDefaultsAndRegenerate();
     m_state.AddExtraPoint(2);
     m_state.AddExtraPoint(11);
-    m_state.SelectPatch(11, 20);
+    EXPECT_TRUE(m_state.SelectPatch(11, 20));
     const Selections current = selectionsOf(m_state);
 
     struct Case
@@ -467,7 +467,7 @@ TEST_F(BalanceStateTest, PointFiltersSplitTheSkeletonFromTheExtraPoints)
 TEST_F(BalanceStateTest, BadIndicesTouchNothing)
 {
     loadDefaultsAndRegenerate(BalanceMode::Realign);
-    m_state.SelectPatch(9, 30);
+    EXPECT_TRUE(m_state.SelectPatch(9, 30));
     const Snapshot before(m_state);
 
     for (int k : {-1, 21, 32767, -32768}) {
@@ -609,7 +609,7 @@ TEST(BalanceStateScenario, FourPointAdjustmentOnAShippedPaper)
     EXPECT_EQ(state.GetCommittedTables(), loaded);
     state.Commit();
     EXPECT_EQ(state.GetCommittedTables(), tables);
-    state.SelectPatch(4, 46);
+    EXPECT_TRUE(state.SelectPatch(4, 46));
     state.Revert(RevertTo::Saved);
     EXPECT_EQ(state.GetCurrentTables(), tables);
 }

@@ -17,11 +17,11 @@ PaperRecord makeRecord(std::int32_t key, const std::string& name, int firstLevel
 {
     PaperRecord record;
     record.setKey(key);
-    record.setName(name);
+    EXPECT_TRUE(record.setName(name));
     for (int e = 0; e < PaperRecord::kEntryCount; ++e) {
         GrayPointEntry entry;
         entry.setLevel(firstLevel - 12 * e);
-        record.setEntry(e, entry);
+        EXPECT_TRUE(record.setEntry(e, entry));
     }
     return record;
 }
@@ -72,7 +72,7 @@ TEST_F(PaperTableTest, LoadsRecordsInFileOrderAndFindsThemByKey)
     PaperRecord matte = makeRecord(1, "Mate");
     GrayPointEntry odd;
     odd.setLevel(0x100 + 42); // records are not validated: the low byte is what counts
-    matte.setEntry(5, odd);
+    EXPECT_TRUE(matte.setEntry(5, odd));
     write("Lumen 7000", tableBytes(2, {glossy, matte}));
 
     PaperTable table(m_folder);

@@ -178,8 +178,8 @@ TEST(GrayBalanceFile, EveryFieldLandsAtItsOffset)
         points[c][3] = RecordPoint{9, 9, 9}; // beyond the count
     }
     out.setPoints(points, 3, 1);
-    out.setValues({AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy, 1, -2,
-                   QStringLiteral("Papel Satinado")});
+    out.setValues({AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy,
+                   PaperTableUse::OtherPrinter, -2, QStringLiteral("Papel Satinado")});
     GrayBalanceFile::GrayPointValues selections{};
     selections[4] = 46;
     selections[9] = 91;
@@ -251,8 +251,8 @@ TEST(GrayBalanceFile, EveryFieldLandsAtItsOffset)
     EXPECT_EQ(in.comment(), "balance de prueba");
     const GrayBalanceValues v = in.values();
     EXPECT_EQ(std::tie(v.stage, v.grayType, v.curveMode, v.otherPrinter, v.paperKey),
-              std::make_tuple(AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy, 1,
-                              -2));
+              std::make_tuple(AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy,
+                              PaperTableUse::OtherPrinter, -2));
     EXPECT_EQ(v.paperName, "Papel Satinado");
     EXPECT_EQ(in.grayPointValues(), selections);
     EXPECT_EQ(in.pointSetByte(), 1);
@@ -271,8 +271,8 @@ TEST(GrayBalanceFile, LongTextsKeepTheirTerminators)
 {
     GrayBalanceFile file;
     file.writeHeader(repeated(u'm', 40), repeated(u'c', 200), QDateTime::currentDateTime());
-    file.setValues({AdjustmentStage::New, GrayType::None, CurveMode::None, 0, GeneralPaperKey,
-                    repeated(u'p', 80)});
+    file.setValues({AdjustmentStage::New, GrayType::None, CurveMode::None,
+                    PaperTableUse::ModelTable, GeneralPaperKey, repeated(u'p', 80)});
     file.mergeTone(repeated(u'x', 300), {});
     EXPECT_EQ(file.modelName(), repeated(u'm', 31));
     EXPECT_EQ(file.comment(), repeated(u'c', 128));

@@ -30,7 +30,7 @@ class CorrectionFilterTest : public ::testing::Test
 protected:
     CorrectionFilterTest()
     {
-        RegistrySettings(m_store).WriteErrorTexts();
+        EXPECT_TRUE(RegistrySettings(m_store).WriteErrorTexts());
         m_environment.insert(QStringLiteral("QUILLMERE_REGISTRY_DIR"), m_store.folder());
         m_environment.insert(QStringLiteral("PPD"),
                              QStringLiteral(QUILL_TEST_FIXTURES "/cups/lumen7000.ppd"));

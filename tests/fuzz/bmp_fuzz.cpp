@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzInputFile input("fuzz.bmp");
     input.write(data, size);
     Picture picture;
-    if (picture.loadBmp(QFile::decodeName(input.path().c_str())) != Picture::Loaded)
+    if (picture.loadBmp(QFile::decodeName(input.path().c_str())) != PictureLoad::loaded())
         return 0;
     checkLoadedPicture(picture);
     return 0;

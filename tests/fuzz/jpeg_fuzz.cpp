@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool measurable = ProcessMemory::resetPeak();
     const long long before = ProcessMemory::peakResidentBytes();
     Picture picture;
-    const int result = picture.loadJpeg(QFile::decodeName(input.path().c_str()));
+    const PictureLoad result = picture.loadJpeg(QFile::decodeName(input.path().c_str()));
     fuzzCheck(!measurable || ProcessMemory::peakResidentBytes() - before <=
                                  Picture::MaxImageBytes + MemorySlack,
               "a load takes no more memory than about the picture cap");
-    if (result != Picture::Loaded)
+    if (result != PictureLoad::loaded())
         return 0;
     checkLoadedPicture(picture);
     return 0;

@@ -22,7 +22,8 @@ void balanceOn(const PaperRecord& paper)
     state.Load(nullptr, nullptr, BalanceMode::Adjust);
     for (const int k : BalanceState::MainPoints) {
         state.RegenerateLattice(k, StepChoice::Standard);
-        state.SelectPatch(k, 1 + k * 4);
+        // Main points and patches 17..73: every one is taken.
+        static_cast<void>(state.SelectPatch(k, 1 + k * 4));
     }
     state.GetD65Tables();
     state.GetPointLevels();

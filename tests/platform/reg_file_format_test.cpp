@@ -18,10 +18,11 @@ RegistryHive parsed(const QByteArray& bytes)
 TEST(RegFileFormat, WritesTheHiveFileLayout)
 {
     RegistryHive hive;
-    hive.createKey(kKey);
-    hive.setValue(kKey, QStringLiteral("Flag"), quint32(10));
-    hive.setValue(kKey, QStringLiteral("TonFN"), QStringLiteral("C:\\RGB\\\"Mí\" gris.ton"));
-    hive.createKey(QStringLiteral("Software\\Empty"));
+    EXPECT_TRUE(hive.createKey(kKey));
+    EXPECT_TRUE(hive.setValue(kKey, QStringLiteral("Flag"), quint32(10)));
+    EXPECT_TRUE(
+        hive.setValue(kKey, QStringLiteral("TonFN"), QStringLiteral("C:\\RGB\\\"Mí\" gris.ton")));
+    EXPECT_TRUE(hive.createKey(QStringLiteral("Software\\Empty")));
 
     const QByteArray expected = "WINE REGISTRY Version 2\n"
                                 ";; All keys relative to HKEY_LOCAL_MACHINE\n"
@@ -53,9 +54,9 @@ TEST(RegFileFormat, RoundTripKeepsEveryCharacterAndNumber)
         {"brackets", QStringLiteral("[not a key]")},
     };
     RegistryHive hive;
-    hive.createKey(awkwardKey);
+    EXPECT_TRUE(hive.createKey(awkwardKey));
     for (const auto& c : cases)
-        hive.setValue(awkwardKey, QString::fromUtf8(c.name), c.value);
+        EXPECT_TRUE(hive.setValue(awkwardKey, QString::fromUtf8(c.name), c.value));
 
     const RegistryHive back =
         parsed(RegFileFormat::serialize(hive, QStringLiteral("HKEY_CURRENT_USER")));

@@ -138,7 +138,7 @@ TEST(ChartComposer, ComposesEveryPixelOfAPictureAndLeavesRowPaddingAlone)
     const QString path = dir.filePath(QStringLiteral("t.bmp"));
     ASSERT_TRUE(writeBytes(path, bitmapBytes(3, 2, template_)));
     Picture picture;
-    ASSERT_EQ(picture.loadBmp(path), Picture::Loaded);
+    ASSERT_EQ(picture.loadBmp(path), PictureLoad::loaded());
 
     const PatchLattice lattice = latticeOf({4, 9, 14, 18});
     ChartComposer(lattice, selectionsOf({4, 9, 14, 18})).compose(picture);

@@ -347,7 +347,7 @@ TEST_F(ChartLayoutsTest, PicturesAreDrawnWhereTheirTypesPlaceThem)
 {
     const WorkingFolder folder(QStringLiteral(QUILL_WORKDIR));
     auto result = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
-    ASSERT_EQ(result->build(nullptr, nullptr, nullptr), Picture::Loaded);
+    ASSERT_EQ(result->build(nullptr, nullptr, nullptr), PictureLoad::loaded());
     OffscreenCanvas canvas;
     ASSERT_TRUE(canvas.create());
     canvas.begin(QRect(0, 0, 400, 100))->fillRect(10, 10, 50, 50, Qt::red);
@@ -452,7 +452,7 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
         SCOPED_TRACE(c.why);
         const PatchLattice lattice = latticeOf(c.points, c.stepChoice);
         auto chart = std::make_shared<ReferenceChart>();
-        ASSERT_EQ(chart->build(lattice, selectionsOf(c.points)), Picture::Loaded);
+        ASSERT_EQ(chart->build(lattice, selectionsOf(c.points)), PictureLoad::loaded());
         m_request.patchChart = chart;
         const std::vector<DrawCall> calls = draw(8);
 
@@ -488,7 +488,7 @@ TEST_F(ChartLayoutsTest, ReferenceChartFillsThePageBelowTheTextsAndCarriesItsLab
 TEST_F(ChartLayoutsTest, LabelsLieOnTheSwatchOfTheirChartInTheShippedTemplate)
 {
     Picture picture;
-    ASSERT_EQ(picture.loadBmp(QStringLiteral(QUILL_WORKDIR "/kamein.bmp")), Picture::Loaded);
+    ASSERT_EQ(picture.loadBmp(QStringLiteral(QUILL_WORKDIR "/kamein.bmp")), PictureLoad::loaded());
     const auto codedAt = [&](int x, int y) {
         const std::uint8_t* p =
             picture.pixels() + std::int64_t(picture.height() - 1 - y) * picture.stride() + 3 * x;

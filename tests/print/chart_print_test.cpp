@@ -113,17 +113,17 @@ TEST_F(ChartPrintTest, FourPointReferenceChartPrintsItsPatchesWhereTheTemplatePu
     const std::initializer_list<int> points = {4, 9, 14, 18};
     const PatchLattice lattice = latticeOf(points);
     auto chart = std::make_shared<ReferenceChart>();
-    ASSERT_EQ(chart->build(lattice, selectionsOf(points)), Picture::Loaded);
+    ASSERT_EQ(chart->build(lattice, selectionsOf(points)), PictureLoad::loaded());
     auto gray = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
-    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
+    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), PictureLoad::loaded());
     Picture plain; // the template as shipped, to find the patches in
-    ASSERT_EQ(plain.loadBmp(ReferenceChart::templateFileName()), Picture::Loaded);
+    ASSERT_EQ(plain.loadBmp(ReferenceChart::templateFileName()), PictureLoad::loaded());
 
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
     EXPECT_TRUE(m_messages.ids().empty());
 
     ASSERT_EQ(jobs().size(), 1);
@@ -172,14 +172,14 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
 {
     const std::initializer_list<int> points = {4, 9, 14, 18};
     auto chart = std::make_shared<ReferenceChart>();
-    ASSERT_EQ(chart->build(latticeOf(points), selectionsOf(points)), Picture::Loaded);
+    ASSERT_EQ(chart->build(latticeOf(points), selectionsOf(points)), PictureLoad::loaded());
     auto gray = std::make_shared<ReferenceGrayImage>(ReferenceGrayImage::Template::Plain);
-    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), Picture::Loaded);
+    ASSERT_EQ(gray->build(nullptr, nullptr, nullptr), PictureLoad::loaded());
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.resultImage = gray;
     request.patchChart = chart;
-    ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
     ASSERT_EQ(jobs().size(), 1);
     const QString pdf = QDir(output()).filePath(jobs()[0]);
 
@@ -211,13 +211,13 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
 {
     const PatchLattice lattice = latticeOf({4});
     auto chart = std::make_shared<ReferenceChart>();
-    ASSERT_EQ(chart->build(lattice, selectionsOf({4})), Picture::Loaded);
+    ASSERT_EQ(chart->build(lattice, selectionsOf({4})), PictureLoad::loaded());
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.patchChart = chart;
     for (const int type : {0, 10}) {
         request.chartType = static_cast<ChartType>(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request), ChartPrinter::Outcome::Printed) << type;
+        ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed()) << type;
     }
     ASSERT_EQ(jobs().size(), 2);
     for (const QString& job : jobs()) {

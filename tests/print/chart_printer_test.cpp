@@ -1,6 +1,6 @@
+#include "engine/adjustment_codes.h"
 #include "platform/message_responder.h"
 #include "print/chart_layout.h"
-#include "engine/adjustment_codes.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"
 #include "print/shared_chart_printer.h"
@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,10 +93,10 @@ TEST_F(ChartPrinterTest, FirstPrintBindsSelectsTheMediaAndPrintsOnePage)
     const ChartRequest reference(ChartType::FourPointReference, QStringLiteral("Lumen"), 3,
                                  QStringLiteral("Lumen 7000"), QStringLiteral("Glossy"));
     QWidget owner;
-    ASSERT_EQ(m_printer.Print(&owner, reference), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(&owner, reference), PrintOutcome::printed());
 
     EXPECT_TRUE(m_messages.ids().empty());
-    EXPECT_EQ(m_printer.owner(), &owner);
+    EXPECT_EQ(m_spooler.shownOwner, &owner); // the dialog opens over the page that prints
     // The dialog shows the settings already switched to the paper's media.
     EXPECT_EQ(m_spooler.dialogs, 1);
     EXPECT_EQ(m_spooler.shown.media(), 3);
@@ -126,7 +127,7 @@ TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
     m_spooler.setSheetCorrection([](const QString&, QImage& sheet) { sheet.invertPixels(); });
     for (int type = 1; type <= 9; ++type) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request(type)), ChartPrinter::Outcome::Printed);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), PrintOutcome::printed());
         const QImage page = sheet(jobs().back());
         const bool reference = type >= 7;
         EXPECT_EQ(page.pixel(14, 14), reference ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
@@ -135,12 +136,12 @@ TEST_F(ChartPrinterTest, ReferenceChartsAloneGoToThePrinterUncorrected)
 
 TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 {
-    ASSERT_EQ(m_printer.Print(nullptr, request(1)), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request(1)), PrintOutcome::printed());
     const DriverExtension* binding = m_printer.driverExtension();
     ASSERT_NE(binding, nullptr);
     m_trace.take();
 
-    ASSERT_EQ(m_printer.Print(nullptr, request(2, "Lumen", 3)), ChartPrinter::Outcome::Printed);
+    ASSERT_EQ(m_printer.Print(nullptr, request(2, "Lumen", 3)), PrintOutcome::printed());
     EXPECT_EQ(m_printer.driverExtension(), binding);
     EXPECT_TRUE(m_trace.take().isEmpty()); // no second media selection
     EXPECT_EQ(m_spooler.dialogs, 2);
@@ -152,7 +153,7 @@ TEST_F(ChartPrinterTest, LaterPrintsReuseTheBindingAndGoStraightToTheDialog)
 TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBinding)
 {
     m_spooler.answer = false;
-    EXPECT_EQ(m_printer.Print(nullptr, request(7)), ChartPrinter::Outcome::Cancelled);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), PrintOutcome::cancelled());
     EXPECT_TRUE(m_messages.ids().empty());
     EXPECT_TRUE(jobs().isEmpty());
     EXPECT_TRUE(m_layout.calls.empty());
@@ -160,7 +161,7 @@ TEST_F(ChartPrinterTest, CancelledDialogPrintsNothingSaysNothingAndKeepsTheBindi
     m_trace.take();
 
     m_spooler.answer = true;
-    EXPECT_EQ(m_printer.Print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
+    EXPECT_EQ(m_printer.Print(nullptr, request(7)), PrintOutcome::printed());
     EXPECT_TRUE(m_trace.take().isEmpty());
     EXPECT_EQ(jobs().size(), 1);
 }
@@ -170,14 +171,16 @@ TEST_F(ChartPrinterTest, DriversWithoutLibraryOrWithoutTheMediaPrintWithTheirSet
     for (const char* printer : {"NoLibrary", "No999"}) {
         SCOPED_TRACE(printer);
         ChartPrinter chartPrinter(m_spooler, m_layout);
-        EXPECT_EQ(chartPrinter.Print(nullptr, request(1, printer, GeneralPaperKey)), ChartPrinter::Outcome::Printed);
+        EXPECT_EQ(chartPrinter.Print(nullptr, request(1, printer, GeneralPaperKey)),
+                  PrintOutcome::printed());
         EXPECT_TRUE(m_messages.ids().empty());
         EXPECT_EQ(m_spooler.shown.media(), 0); // as the driver gave them
     }
     EXPECT_EQ(jobs().size(), 2);
 }
 
-TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
+// The printer tells no one: the message comes back for the page to show.
+TEST_F(ChartPrinterTest, FailuresComeBackWithTheirMessagesAndPrintNothing)
 {
     const struct
     {
@@ -207,8 +210,9 @@ TEST_F(ChartPrinterTest, FailuresAreToldWithTheirMessagesAndPrintNothing)
         PrintSetup t;
         if (c.arrange)
             c.arrange(t);
-        EXPECT_EQ(t.m_printer.Print(nullptr, request(7, c.printer)), ChartPrinter::Outcome::Failed);
-        EXPECT_EQ(t.m_messages.ids(), std::vector<int>{c.message});
+        EXPECT_EQ(t.m_printer.Print(nullptr, request(7, c.printer)),
+                  PrintOutcome::failed(c.message));
+        EXPECT_TRUE(t.m_messages.ids().empty());
         EXPECT_TRUE(t.jobs().isEmpty());
         EXPECT_TRUE(t.m_layout.calls.empty());
     }
@@ -218,7 +222,7 @@ TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
 {
     for (const int type : {0, 10}) {
         SCOPED_TRACE(type);
-        ASSERT_EQ(m_printer.Print(nullptr, request(type)), ChartPrinter::Outcome::Printed);
+        ASSERT_EQ(m_printer.Print(nullptr, request(type)), PrintOutcome::printed());
     }
     EXPECT_TRUE(m_layout.calls.empty());
     ASSERT_EQ(jobs().size(), 2);
@@ -267,29 +271,44 @@ TEST_F(ChartPrinterTest, SharedPrinterIsDiscardedAfterAFailedPrintOnly)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(shared.get(), first);
 
-    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
+    EXPECT_EQ(shared.print(nullptr, request(7)), PrintOutcome::printed());
     m_spooler.answer = false; // cancelled: no failure
-    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Cancelled);
+    EXPECT_EQ(shared.print(nullptr, request(7)), PrintOutcome::cancelled());
     EXPECT_TRUE(shared.exists());
     EXPECT_EQ(made, 1);
 
     m_spooler.answer = true;
     m_spooler.change = [](JobSettings& s) { s.setResolution(0); };
-    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Failed);
+    EXPECT_EQ(shared.print(nullptr, request(7)), PrintOutcome::failed(Str::CannotPrint));
     EXPECT_FALSE(shared.exists());
-    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
 
     // The next print makes and binds a new one.
     m_spooler.change = {};
     m_trace.take();
-    EXPECT_EQ(shared.print(nullptr, request(7)), ChartPrinter::Outcome::Printed);
+    EXPECT_EQ(shared.print(nullptr, request(7)), PrintOutcome::printed());
     EXPECT_EQ(made, 2);
     EXPECT_EQ(m_trace.take().filter(QStringLiteral("QXDM_Open")).size(), 1);
 
-    // Without a way to make a printer nothing prints, and the user hears why.
+    // Without a way to make a printer nothing prints, with the message why.
     SharedChartPrinter none({});
     EXPECT_EQ(none.get(), nullptr);
-    m_messages.clear();
-    EXPECT_EQ(none.print(nullptr, request(7)), ChartPrinter::Outcome::Failed);
-    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::CannotPrint});
+    EXPECT_EQ(none.print(nullptr, request(7)), PrintOutcome::failed(Str::CannotPrint));
+    EXPECT_TRUE(m_messages.ids().empty());
+}
+
+// A driver replaced between two prints keeps a settings record of another
+// size: the kept settings are no longer its own. That is a failure with its
+// message, which discards the shared printer so that the next print binds
+// afresh, and never a cancel that would keep the stale binding.
+TEST_F(ChartPrinterTest, SettingsTheDriverNoLongerTakesFailTheNextPrintNotCancelIt)
+{
+    SharedChartPrinter shared([&] { return std::make_unique<ChartPrinter>(m_spooler, m_layout); });
+    ASSERT_EQ(shared.print(nullptr, request(7)), PrintOutcome::printed());
+
+    m_spooler.settingsSize = VirtualSpooler::kJobSettingsSize + 8;
+    EXPECT_EQ(shared.print(nullptr, request(7)), PrintOutcome::failed(Str::CannotPrint));
+    EXPECT_EQ(m_spooler.dialogs, 1); // no dialog over settings the driver would refuse
+    EXPECT_FALSE(shared.exists());
+    EXPECT_EQ(jobs().size(), 1);
+    EXPECT_TRUE(m_messages.ids().empty());
 }

@@ -35,12 +35,12 @@ TEST(ReferenceChart, TemplateThatCannotBeReadIsReportedAndNothingComposed)
     {
         const char* why;
         QByteArray bytes; // empty: no file at all
-        int result;
+        PictureLoad result;
     } cases[] = {
-        {"missing", {}, Str::CannotOpenFile},
-        {"not a bitmap", QByteArray("PK") + good.mid(2), Str::NotABitmap},
-        {"truncated pixels", good.left(good.size() - 4), Str::CannotReadFile},
-        {"truncated header", good.left(10), Str::CannotReadFile},
+        {"missing", {}, PictureLoad::failed(Str::CannotOpenFile)},
+        {"not a bitmap", QByteArray("PK") + good.mid(2), PictureLoad::failed(Str::NotABitmap)},
+        {"truncated pixels", good.left(good.size() - 4), PictureLoad::failed(Str::CannotReadFile)},
+        {"truncated header", good.left(10), PictureLoad::failed(Str::CannotReadFile)},
     };
     const PatchLattice lattice = latticeOf({4, 9, 14, 18});
     for (const auto& c : cases) {
@@ -66,7 +66,7 @@ TEST(ReferenceChart, BuildComposesTheTemplateAndListsTheLabelsDarkestFirst)
     lattice.SetCentre(17, 60, 60, 60);
     lattice.Generate(17, 60, 200, StepChoice::Standard);
     ReferenceChart chart;
-    ASSERT_EQ(chart.build(lattice, selectionsOf({4, 9, 14, 18})), Picture::Loaded);
+    ASSERT_EQ(chart.build(lattice, selectionsOf({4, 9, 14, 18})), PictureLoad::loaded());
     const std::uint8_t* p = chart.pixels();
     EXPECT_EQ((std::array<std::uint8_t, 3>{p[0], p[1], p[2]}),
               (std::array<std::uint8_t, 3>{60, 60, 60}));
@@ -89,7 +89,7 @@ TEST(ReferenceChart, BuildComposesTheTemplateAndListsTheLabelsDarkestFirst)
 TEST(ReferenceChart, ShippedTemplateCodesFourCompleteCharts)
 {
     Picture picture;
-    ASSERT_EQ(picture.loadBmp(kTemplate), Picture::Loaded);
+    ASSERT_EQ(picture.loadBmp(kTemplate), PictureLoad::loaded());
     std::array<std::set<int>, 4> codes;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

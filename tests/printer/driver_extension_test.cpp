@@ -6,12 +6,16 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kStandard = QStringLiteral(QUILL_WORKDIR "/driver");
 const QString kVariants = QStringLiteral(QUILL_DRIVER_EXTENSIONS);
+
+using Prepared = DriverExtension::Preparation;
 
 class DriverExtensionTest : public ::testing::Test
 {
@@ -29,7 +33,7 @@ protected:
     {
         auto extension = std::make_unique<DriverExtension>(m_spooler, printer);
         EXPECT_TRUE(extension->Bind());
-        EXPECT_TRUE(extension->PrepareJobSettings(nullptr, printer, false));
+        EXPECT_EQ(extension->PrepareJobSettings(nullptr, printer, false), Prepared::Accepted);
         m_trace.take();
         return extension;
     }
@@ -107,10 +111,13 @@ TEST_F(DriverExtensionTest, BindFindsTheLibraryBesideTheDriverFile)
 TEST_F(DriverExtensionTest, JobSettingsComeFromTheDriverAndTheDialog)
 {
     DriverExtension extension(m_spooler, QStringLiteral("Standard"));
-    EXPECT_FALSE(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), false));
+    // Without a bound printer there is nothing to prepare: a failure, not a cancel.
+    EXPECT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), false),
+              Prepared::Failed);
     ASSERT_TRUE(extension.Bind());
     EXPECT_EQ(extension.JobSettings(), nullptr);
-    ASSERT_TRUE(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), false));
+    ASSERT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), false),
+              Prepared::Accepted);
     ASSERT_NE(extension.JobSettings(), nullptr);
     EXPECT_EQ(extension.JobSettings()->size(), VirtualSpooler::kJobSettingsSize);
     EXPECT_EQ(extension.JobSettings()->resolution(), 72);
@@ -120,21 +127,61 @@ TEST_F(DriverExtensionTest, JobSettingsComeFromTheDriverAndTheDialog)
     m_spooler.change = [](JobSettings& s) { s.setMedia(7); };
     JobSettings& kept = const_cast<JobSettings&>(*extension.JobSettings());
     kept.setOrientation(JobSettings::kLandscape);
-    ASSERT_TRUE(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), true));
+    QWidget owner;
+    ASSERT_EQ(extension.PrepareJobSettings(&owner, QStringLiteral("Standard"), true),
+              Prepared::Accepted);
     EXPECT_EQ(m_spooler.dialogs, 1);
+    EXPECT_EQ(m_spooler.shownOwner, &owner);
     EXPECT_EQ(m_spooler.shown.orientation(), JobSettings::kPortrait);
     EXPECT_EQ(extension.JobSettings()->media(), 7);
 
     m_spooler.answer = false;
-    EXPECT_FALSE(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), true));
+    EXPECT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), true),
+              Prepared::Cancelled);
     EXPECT_EQ(extension.JobSettings()->media(), 7);
+}
+
+// Settings kept from an earlier print that are no longer the driver's (it
+// now keeps a record of another size, or the library spoiled their header)
+// fail without a dialog: the spooler would refuse them, and that refusal
+// must not pass for the user's cancel.
+TEST_F(DriverExtensionTest, KeptSettingsTheDriverNoLongerTakesFailRatherThanCancel)
+{
+    const struct
+    {
+        const char* why;
+        std::function<void(AnsweringSpooler&, JobSettings&)> spoil;
+    } cases[] = {
+        {"the driver keeps a larger record now",
+         [](AnsweringSpooler& s, JobSettings&) {
+             s.settingsSize = VirtualSpooler::kJobSettingsSize + 8;
+         }},
+        {"the record's header no longer states its size",
+         [](AnsweringSpooler&, JobSettings& kept) { kept.data()[JobSettings::kSizeOffset] ^= 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        AnsweringSpooler spooler{
+            {testPrinter(QStringLiteral("Standard"), kStandard + QStringLiteral("/lumen.ppd"))},
+            m_dir.filePath(QStringLiteral("out"))};
+        DriverExtension extension(spooler, QStringLiteral("Standard"));
+        ASSERT_TRUE(extension.Bind());
+        ASSERT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), false),
+                  Prepared::Accepted);
+        c.spoil(spooler, const_cast<JobSettings&>(*extension.JobSettings()));
+        for (const bool askUser : {false, true})
+            EXPECT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Standard"), askUser),
+                      Prepared::Failed);
+        EXPECT_EQ(spooler.dialogs, 0);
+    }
 }
 
 TEST_F(DriverExtensionTest, JobSettingsFailWhenTheDriverCannotGiveThem)
 {
     DriverExtension extension(m_spooler, QStringLiteral("Standard"));
     ASSERT_TRUE(extension.Bind());
-    EXPECT_FALSE(extension.PrepareJobSettings(nullptr, QStringLiteral("Not installed"), false));
+    EXPECT_EQ(extension.PrepareJobSettings(nullptr, QStringLiteral("Not installed"), false),
+              Prepared::Failed);
     EXPECT_EQ(extension.JobSettings(), nullptr);
     EXPECT_EQ(m_spooler.dialogs, 0);
 }
@@ -211,7 +258,8 @@ TEST_F(DriverExtensionTest, SelectMediaNeedsTheLibraryAndTheJobSettings)
 {
     DriverExtension withoutLibrary(m_spooler, QStringLiteral("NoLibrary"));
     ASSERT_TRUE(withoutLibrary.Bind());
-    ASSERT_TRUE(withoutLibrary.PrepareJobSettings(nullptr, QStringLiteral("NoLibrary"), false));
+    ASSERT_EQ(withoutLibrary.PrepareJobSettings(nullptr, QStringLiteral("NoLibrary"), false),
+              Prepared::Accepted);
     EXPECT_FALSE(withoutLibrary.SelectMedia(2));
 
     DriverExtension withoutSettings(m_spooler, QStringLiteral("Standard"));

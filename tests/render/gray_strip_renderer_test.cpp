@@ -229,7 +229,7 @@ protected:
         m_state.Load(nullptr, nullptr, BalanceMode::Adjust);
         for (int k : BalanceState::MainPoints)
             m_state.RegenerateLattice(k, StepChoice::Standard);
-        m_state.SelectPatch(9, 12); // away from the paper's own colour at 45 %
+        EXPECT_TRUE(m_state.SelectPatch(9, 12)); // away from the paper's own colour at 45 %
     }
 
     // The level of every position: ten steps between neighbouring gray points.
@@ -285,7 +285,7 @@ TEST_F(BalanceStrips, FourPointPreview)
 TEST_F(BalanceStrips, ExtraPointModeWithAndWithoutExtraPoints)
 {
     m_state.Commit();
-    m_state.SelectPatch(14, 80); // the comparison keeps the committed curves
+    EXPECT_TRUE(m_state.SelectPatch(14, 80)); // the comparison keeps the committed curves
     const Tables committed = m_state.GetCommittedTables();
     const int black = m_state.GetPointLevels()[20];
     const QRect extraStrip(10, 125, 400, 30); // below the markers' strip

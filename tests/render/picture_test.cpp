@@ -1,7 +1,7 @@
-#include "render/picture.h"
-#include "render/test_image_view.h"
 #include "picture_files.h"
 #include "platform/process_memory.h"
+#include "render/picture.h"
+#include "render/test_image_view.h"
 #include "strings/string_ids.h"
 
 #include <QDir>
@@ -22,6 +22,12 @@
 #include <jerror.h>
 
 namespace {
+
+// A load refused with the message the page shows.
+constexpr PictureLoad refused(int message)
+{
+    return PictureLoad::failed(message);
+}
 
 // A 3 x 2 picture, 24-bit: every byte tells where it came from.
 BmpLayout smallColourBmp()
@@ -58,7 +64,7 @@ TEST_F(PictureFileTest, Loads24BitPicturesWhereverTheirPixelsStart)
     largeHeader.infoSize = 124; // pixels start at 138, not 54
     for (const BmpLayout& bmp : {plain, largeHeader}) {
         SCOPED_TRACE(bmp.infoSize);
-        ASSERT_EQ(picture.loadBmp(write("good.bmp", bmpBytes(bmp))), Picture::Loaded);
+        ASSERT_EQ(picture.loadBmp(write("good.bmp", bmpBytes(bmp))), PictureLoad::loaded());
         EXPECT_EQ(picture.width(), 3);
         EXPECT_EQ(picture.height(), 2);
         EXPECT_EQ(picture.stride(), 12);
@@ -76,7 +82,7 @@ TEST_F(PictureFileTest, Loads8BitPicturesThroughTheirPalette)
     bmp.colorsUsed = 3;
     bmp.palette = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0};
     bmp.pixels = {2, 0, 1, 2, 200, 0, 0, 0}; // 200: no such entry
-    ASSERT_EQ(picture.loadBmp(write("palette.bmp", bmpBytes(bmp))), Picture::Loaded);
+    ASSERT_EQ(picture.loadBmp(write("palette.bmp", bmpBytes(bmp))), PictureLoad::loaded());
     const std::vector<std::uint8_t> expected = {7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
     ASSERT_EQ(picture.size(), 16); // one byte of padding
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), picture.pixels()));
@@ -88,45 +94,48 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
     {
         const char* name;
         void (*spoil)(BmpLayout&);
-        int expected;
+        PictureLoad expected;
     };
     const Case cases[] = {
-        {"not BM", [](BmpLayout& s) { s.magic = "PK"; }, Str::NotABitmap},
-        {"zero width", [](BmpLayout& s) { s.width = 0; }, Str::NotABitmap},
-        {"negative width", [](BmpLayout& s) { s.width = -3; }, Str::NotABitmap},
-        {"zero height", [](BmpLayout& s) { s.height = 0; }, Str::NotABitmap},
-        {"negative height", [](BmpLayout& s) { s.height = -2; }, Str::NotABitmap},
-        {"zero bits", [](BmpLayout& s) { s.bitsPerPixel = 0; }, Str::NotABitmap},
-        {"absurd bits", [](BmpLayout& s) { s.bitsPerPixel = 65535; }, Str::NotABitmap},
-        {"32 bits", [](BmpLayout& s) { s.bitsPerPixel = 32; }, Str::NotABitmap},
-        {"no planes", [](BmpLayout& s) { s.planes = 0; }, Str::NotABitmap},
-        {"compressed", [](BmpLayout& s) { s.compression = 1; }, Str::NotABitmap},
-        {"short header size", [](BmpLayout& s) { s.infoSize = 12; }, Str::NotABitmap},
-        {"pixels inside the header", [](BmpLayout& s) { s.dataOffset = 20; }, Str::NotABitmap},
+        {"not BM", [](BmpLayout& s) { s.magic = "PK"; }, refused(Str::NotABitmap)},
+        {"zero width", [](BmpLayout& s) { s.width = 0; }, refused(Str::NotABitmap)},
+        {"negative width", [](BmpLayout& s) { s.width = -3; }, refused(Str::NotABitmap)},
+        {"zero height", [](BmpLayout& s) { s.height = 0; }, refused(Str::NotABitmap)},
+        {"negative height", [](BmpLayout& s) { s.height = -2; }, refused(Str::NotABitmap)},
+        {"zero bits", [](BmpLayout& s) { s.bitsPerPixel = 0; }, refused(Str::NotABitmap)},
+        {"absurd bits", [](BmpLayout& s) { s.bitsPerPixel = 65535; }, refused(Str::NotABitmap)},
+        {"32 bits", [](BmpLayout& s) { s.bitsPerPixel = 32; }, refused(Str::NotABitmap)},
+        {"no planes", [](BmpLayout& s) { s.planes = 0; }, refused(Str::NotABitmap)},
+        {"compressed", [](BmpLayout& s) { s.compression = 1; }, refused(Str::NotABitmap)},
+        {"short header size", [](BmpLayout& s) { s.infoSize = 12; }, refused(Str::NotABitmap)},
+        {"pixels inside the header", [](BmpLayout& s) { s.dataOffset = 20; },
+         refused(Str::NotABitmap)},
         {"palette of 1000 colours",
          [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.colorsUsed = 1000;
          },
-         Str::NotABitmap},
+         refused(Str::NotABitmap)},
         {"size overflows 32 bits",
          [](BmpLayout& s) {
              s.width = 0x7FFFFFFF;
              s.height = 0x7FFFFFFF;
          },
-         Str::OutOfMemory},
-        {"a gigapixel", [](BmpLayout& s) { s.width = s.height = 40000; }, Str::OutOfMemory},
+         refused(Str::OutOfMemory)},
+        {"a gigapixel", [](BmpLayout& s) { s.width = s.height = 40000; },
+         refused(Str::OutOfMemory)},
         {"more pixels than the file holds", [](BmpLayout& s) { s.width = s.height = 8000; },
-         Str::CannotReadFile},
-        {"one byte short", [](BmpLayout& s) { s.pixels.pop_back(); }, Str::CannotReadFile},
-        {"pixels beyond the end", [](BmpLayout& s) { s.dataOffset = 1 << 30; }, Str::CannotReadFile},
+         refused(Str::CannotReadFile)},
+        {"one byte short", [](BmpLayout& s) { s.pixels.pop_back(); }, refused(Str::CannotReadFile)},
+        {"pixels beyond the end", [](BmpLayout& s) { s.dataOffset = 1 << 30; },
+         refused(Str::CannotReadFile)},
         {"palette cut off",
          [](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.pixels.clear();
              s.dataOffset = 54 + 1024;
          },
-         Str::CannotReadFile},
+         refused(Str::CannotReadFile)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,10 +153,10 @@ TEST_F(PictureFileTest, HostileBitmapsGiveTheirMessageAndNoPicture)
 TEST_F(PictureFileTest, ShortOrMissingFilesCannotBeReadOrOpened)
 {
     const QByteArray good = bmpBytes(smallColourBmp());
-    EXPECT_EQ(picture.loadBmp(folder.filePath("missing.bmp")), Str::CannotOpenFile);
-    EXPECT_EQ(picture.loadBmp(write("empty.bmp", {})), Str::CannotReadFile);
-    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(10))), Str::CannotReadFile);
-    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(30))), Str::CannotReadFile);
+    EXPECT_EQ(picture.loadBmp(folder.filePath("missing.bmp")), refused(Str::CannotOpenFile));
+    EXPECT_EQ(picture.loadBmp(write("empty.bmp", {})), refused(Str::CannotReadFile));
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(10))), refused(Str::CannotReadFile));
+    EXPECT_EQ(picture.loadBmp(write("cut.bmp", good.left(30))), refused(Str::CannotReadFile));
 }
 
 TEST_F(PictureFileTest, JpegColourAndGrayPicturesComeOutUpright)
@@ -155,14 +164,15 @@ TEST_F(PictureFileTest, JpegColourAndGrayPicturesComeOutUpright)
     // Top half red, bottom half blue; the gray one white over black.
     const auto colour = [](int, int y, int c) { return c == (y < 8 ? 0 : 2) ? 255 : 0; };
     const auto gray = [](int, int y, int) { return y < 8 ? 255 : 0; };
-    ASSERT_EQ(picture.loadJpeg(write("c.jpg", jpegBytes(16, 16, 3, colour))), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("c.jpg", jpegBytes(16, 16, 3, colour))),
+              PictureLoad::loaded());
     const auto near = [](int value, int expected) { return std::abs(value - expected) <= 12; };
     const std::uint8_t* bottom = picture.pixels(); // stored first
     const std::uint8_t* top = picture.pixels() + 15 * picture.stride();
     EXPECT_TRUE(near(bottom[0], 255) && near(bottom[1], 0) && near(bottom[2], 0)) << "blue";
     EXPECT_TRUE(near(top[0], 0) && near(top[1], 0) && near(top[2], 255)) << "red";
 
-    ASSERT_EQ(picture.loadJpeg(write("g.jpg", jpegBytes(16, 16, 1, gray))), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("g.jpg", jpegBytes(16, 16, 1, gray))), PictureLoad::loaded());
     const std::uint8_t* grayTop = picture.pixels() + 15 * picture.stride();
     EXPECT_TRUE(near(picture.pixels()[0], 0));
     EXPECT_TRUE(near(grayTop[0], 255) && grayTop[0] == grayTop[1] && grayTop[1] == grayTop[2]);
@@ -172,9 +182,10 @@ TEST_F(PictureFileTest, CmykJpegLeavesItsRowsBlack)
 {
     // A bright picture of the same size first: its bytes must not show through.
     const auto white = [](int, int, int) { return 255; };
-    ASSERT_EQ(picture.loadJpeg(write("white.jpg", jpegBytes(8, 4, 3, white))), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("white.jpg", jpegBytes(8, 4, 3, white))),
+              PictureLoad::loaded());
     const auto cmyk = [](int x, int, int) { return 40 + x; };
-    ASSERT_EQ(picture.loadJpeg(write("cmyk.jpg", jpegBytes(8, 4, 4, cmyk))), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("cmyk.jpg", jpegBytes(8, 4, 4, cmyk))), PictureLoad::loaded());
     ASSERT_EQ(picture.size(), 4 * 24);
     EXPECT_TRUE(std::all_of(picture.pixels(), picture.pixels() + picture.size(),
                             [](std::uint8_t b) { return b == 0; }));
@@ -188,20 +199,20 @@ TEST_F(PictureFileTest, BrokenJpegsFailWithoutACrash)
     {
         const char* name;
         QByteArray bytes;
-        int expected;
+        PictureLoad expected;
     };
     const Case cases[] = {
-        {"cut in the pixel data", good.left(good.size() / 2), Picture::FailedQuietly},
-        {"cut in the header", good.left(40), Str::CannotReadPicture},
-        {"not a JPEG", bmpBytes(smallColourBmp()), Str::CannotReadPicture},
-        {"empty", QByteArray(), Str::CannotReadPicture},
+        {"cut in the pixel data", good.left(good.size() / 2), PictureLoad::failedQuietly()},
+        {"cut in the header", good.left(40), refused(Str::CannotReadPicture)},
+        {"not a JPEG", bmpBytes(smallColourBmp()), refused(Str::CannotReadPicture)},
+        {"empty", QByteArray(), refused(Str::CannotReadPicture)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(picture.loadJpeg(write("broken.jpg", c.bytes)), c.expected);
         EXPECT_TRUE(picture.isNull());
     }
-    EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")), Str::CannotReadPicture);
+    EXPECT_EQ(picture.loadJpeg(folder.filePath("missing.jpg")), refused(Str::CannotReadPicture));
 }
 
 // The busy 32 x 32 colour picture of the JPEG coding and damage tests.
@@ -279,7 +290,7 @@ Damage scrambled(int count)
 
 TEST_F(PictureFileTest, EveryCodingOfAJpegGivesTheSamePixels)
 {
-    ASSERT_EQ(picture.loadJpeg(write("baseline.jpg", busyJpeg())), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("baseline.jpg", busyJpeg())), PictureLoad::loaded());
     const std::vector<std::uint8_t> baseline(picture.pixels(), picture.pixels() + picture.size());
     struct Case
     {
@@ -295,7 +306,7 @@ TEST_F(PictureFileTest, EveryCodingOfAJpegGivesTheSamePixels)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(picture.loadJpeg(write("coded.jpg", busyJpeg(c.coding))), Picture::Loaded);
+        ASSERT_EQ(picture.loadJpeg(write("coded.jpg", busyJpeg(c.coding))), PictureLoad::loaded());
         EXPECT_TRUE(std::equal(baseline.begin(), baseline.end(), picture.pixels(),
                                picture.pixels() + picture.size()));
     }
@@ -311,29 +322,32 @@ TEST_F(PictureFileTest, DamagedJpegsAreRefusedWhateverTheLibraryCallsTheDamage)
         const char* name;
         JpegCoding coding;
         Damage damage;
-        int expected;
+        PictureLoad expected;
     };
     const Case cases[] = {
-        {"64 zero bytes, arithmetic", arithmetic, zeroedInTheMiddle(64), Picture::FailedQuietly},
-        {"8 bytes changed", baseline, scrambled(8), Picture::FailedQuietly},
-        {"8 bytes changed, arithmetic", arithmetic, scrambled(8), Picture::FailedQuietly},
-        {"bad Huffman code", progressive, oneByteFor(JWRN_HUFF_BAD_CODE), Picture::FailedQuietly},
+        {"64 zero bytes, arithmetic", arithmetic, zeroedInTheMiddle(64),
+         PictureLoad::failedQuietly()},
+        {"8 bytes changed", baseline, scrambled(8), PictureLoad::failedQuietly()},
+        {"8 bytes changed, arithmetic", arithmetic, scrambled(8), PictureLoad::failedQuietly()},
+        {"bad Huffman code", progressive, oneByteFor(JWRN_HUFF_BAD_CODE),
+         PictureLoad::failedQuietly()},
         {"bad arithmetic code", arithmetic, oneByteFor(JWRN_ARITH_BAD_CODE),
-         Picture::FailedQuietly},
+         PictureLoad::failedQuietly()},
         {"stray bytes before a marker", baseline, oneByteFor(JWRN_EXTRANEOUS_DATA),
-         Picture::FailedQuietly},
+         PictureLoad::failedQuietly()},
         {"stray bytes before a marker, arithmetic", arithmetic, oneByteFor(JWRN_EXTRANEOUS_DATA),
-         Picture::FailedQuietly},
-        {"a segment cut short", baseline, oneByteFor(JWRN_HIT_MARKER), Picture::FailedQuietly},
+         PictureLoad::failedQuietly()},
+        {"a segment cut short", baseline, oneByteFor(JWRN_HIT_MARKER),
+         PictureLoad::failedQuietly()},
         {"an inconsistent progression", progressive,
-         oneByteFor(JWRN_BOGUS_PROGRESSION, Near::Start), Picture::FailedQuietly},
+         oneByteFor(JWRN_BOGUS_PROGRESSION, Near::Start), PictureLoad::failedQuietly()},
         {"scan parameters of no sequential file", baseline,
-         oneByteFor(JWRN_NOT_SEQUENTIAL, Near::Start), Picture::FailedQuietly},
+         oneByteFor(JWRN_NOT_SEQUENTIAL, Near::Start), PictureLoad::failedQuietly()},
         // A label the pixels do not depend on: the picture is whole.
         {"an unknown JFIF revision", baseline, oneByteFor(JWRN_JFIF_MAJOR, Near::Start),
-         Picture::Loaded},
+         PictureLoad::loaded()},
     };
-    ASSERT_EQ(picture.loadJpeg(write("good.jpg", busyJpeg())), Picture::Loaded);
+    ASSERT_EQ(picture.loadJpeg(write("good.jpg", busyJpeg())), PictureLoad::loaded());
     const std::vector<std::uint8_t> good(picture.pixels(), picture.pixels() + picture.size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,7 +356,7 @@ TEST_F(PictureFileTest, DamagedJpegsAreRefusedWhateverTheLibraryCallsTheDamage)
         const LibraryReading reading = readWithLibrary(damaged);
         ASSERT_TRUE(reading.finished && !reading.warnings.empty());
         EXPECT_EQ(picture.loadJpeg(write("damaged.jpg", damaged)), c.expected);
-        if (c.expected == Picture::Loaded) {
+        if (c.expected == PictureLoad::loaded()) {
             EXPECT_TRUE(std::equal(good.begin(), good.end(), picture.pixels(),
                                    picture.pixels() + picture.size()));
         } else {
@@ -362,13 +376,13 @@ TEST_F(PictureFileTest, ProgressiveJpegsTakeNoMoreMemoryThanThePictureCap)
     {
         const char* name;
         QByteArray bytes;
-        int expected;
+        PictureLoad expected;
     };
     const Case cases[] = {
-        {"9200 x 9200", huge, Str::OutOfMemory},
-        {"the first half of it", huge.left(huge.size() / 2), Str::OutOfMemory},
-        {"5600 x 5600", flatProgressiveJpeg(5600, 5600), Str::OutOfMemory},
-        {"5400 x 5400", flatProgressiveJpeg(5400, 5400), Picture::Loaded},
+        {"9200 x 9200", huge, refused(Str::OutOfMemory)},
+        {"the first half of it", huge.left(huge.size() / 2), refused(Str::OutOfMemory)},
+        {"5600 x 5600", flatProgressiveJpeg(5600, 5600), refused(Str::OutOfMemory)},
+        {"5400 x 5400", flatProgressiveJpeg(5400, 5400), PictureLoad::loaded()},
     };
     // The decoder's line buffers and input buffer, and a sanitizer's shadow
     // of what the load takes, come on top of the cap; the 762 MB of a
@@ -384,7 +398,7 @@ TEST_F(PictureFileTest, ProgressiveJpegsTakeNoMoreMemoryThanThePictureCap)
         if (measurable) {
             EXPECT_LE(ProcessMemory::peakResidentBytes() - before, Picture::MaxImageBytes + Slack);
         }
-        if (c.expected == Picture::Loaded) {
+        if (c.expected == PictureLoad::loaded()) {
             EXPECT_EQ(picture.pixels()[picture.size() / 2], 128); // mid gray
         }
     }
@@ -401,21 +415,22 @@ TEST_F(PictureFileTest, LoadByKindGoesByTheEndingOfTheName)
     {
         const char* name;
         Picture::Kind kind;
-        int expected;
+        PictureLoad expected;
     };
     const Case cases[] = {
-        {"chart.BMP", Picture::Kind::Bmp, Picture::Loaded},
-        {"photo.Jpg", Picture::Kind::Jpeg, Picture::Loaded},
-        {"photo.Jpg", Picture::Kind::Bmp, Picture::FailedQuietly},
-        {"chart.BMP", Picture::Kind::Jpeg, Picture::FailedQuietly},
-        {"photo.png", Picture::Kind::Jpeg, Picture::FailedQuietly},
-        {"gone.bmp", Picture::Kind::Bmp, Str::CannotOpenFile},
+        {"chart.BMP", Picture::Kind::Bmp, PictureLoad::loaded()},
+        {"photo.Jpg", Picture::Kind::Jpeg, PictureLoad::loaded()},
+        {"photo.Jpg", Picture::Kind::Bmp, PictureLoad::failedQuietly()},
+        {"chart.BMP", Picture::Kind::Jpeg, PictureLoad::failedQuietly()},
+        {"photo.png", Picture::Kind::Jpeg, PictureLoad::failedQuietly()},
+        {"gone.bmp", Picture::Kind::Bmp, refused(Str::CannotOpenFile)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(picture.loadByKind(folder.path(), c.name, c.kind), c.expected);
-        EXPECT_EQ(picture.name(), c.expected == Picture::Loaded ? QString(c.name) : QString());
-        EXPECT_EQ(picture.isNull(), c.expected != Picture::Loaded);
+        EXPECT_EQ(picture.name(),
+                  c.expected == PictureLoad::loaded() ? QString(c.name) : QString());
+        EXPECT_EQ(picture.isNull(), c.expected != PictureLoad::loaded());
     }
 }
 
@@ -437,7 +452,7 @@ Picture patternPicture(QTemporaryDir& folder, int width, int height)
     const QString path = folder.filePath("pattern.bmp");
     writeFile(path, bmpBytes(bmp));
     Picture picture;
-    picture.loadBmp(path);
+    EXPECT_EQ(picture.loadBmp(path), PictureLoad::loaded());
     return picture;
 }
 
@@ -493,10 +508,10 @@ TEST_F(PictureFileTest, TestImageViewFitsThePictureToTheViewWidth)
     QImage screen = blankScreen(130, 130);
     QPainter painter(&screen);
     EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "nothing loaded yet";
-    EXPECT_EQ(view.loadTestImage("test.jpg"), Picture::Loaded);
-    EXPECT_EQ(view.loadTestImage("absent.jpg"), Str::CannotReadPicture);
+    EXPECT_EQ(view.loadTestImage("test.jpg"), PictureLoad::loaded());
+    EXPECT_EQ(view.loadTestImage("absent.jpg"), refused(Str::CannotReadPicture));
     EXPECT_FALSE(view.show(painter, QPoint(0, 0))) << "a failed load leaves nothing to show";
-    ASSERT_EQ(view.loadTestImage("test.jpg"), Picture::Loaded);
+    ASSERT_EQ(view.loadTestImage("test.jpg"), PictureLoad::loaded());
     // 100 of the 300 rows fill the view: from row 50 on, half black, half white.
     EXPECT_TRUE(view.show(painter, QPoint(0, 50)));
     painter.end();

@@ -113,7 +113,7 @@ TEST_F(InWorkingFolder, BuildDecidesTheHalfStepByThePositionInTheRow)
     ASSERT_TRUE(writeFile("gscaledef.bmp", bmpBytes(bmp)));
 
     ReferenceGrayImage image(Template::Plain);
-    ASSERT_EQ(image.build(nullptr, nullptr, nullptr), Picture::Loaded);
+    ASSERT_EQ(image.build(nullptr, nullptr, nullptr), PictureLoad::loaded());
     for (int x = 0; x < 10; ++x) {
         SCOPED_TRACE(x);
         const int expected = x <= 7 ? 177 : 178;
@@ -128,10 +128,11 @@ TEST_F(InWorkingFolder, BuildDecidesTheHalfStepByThePositionInTheRow)
 TEST_F(InWorkingFolder, BuildPassesOnTheTemplateLoadMessage)
 {
     ReferenceGrayImage image(Template::PerPercent);
-    EXPECT_EQ(image.build(nullptr, nullptr, nullptr), Str::CannotOpenFile);
+    EXPECT_EQ(image.build(nullptr, nullptr, nullptr), PictureLoad::failed(Str::CannotOpenFile));
     EXPECT_TRUE(image.isNull());
     ASSERT_TRUE(writeFile("gscale255.bmp", "BMnot really"));
-    EXPECT_EQ(ReferenceGrayImage(Template::PerLevel).build(nullptr, nullptr, nullptr), Str::CannotReadFile);
+    EXPECT_EQ(ReferenceGrayImage(Template::PerLevel).build(nullptr, nullptr, nullptr),
+              PictureLoad::failed(Str::CannotReadFile));
 }
 
 // The shipped templates, as the build made them.
@@ -140,17 +141,17 @@ TEST(ShippedGrayTemplates, MainPointMarkersShowOnlyForPointsInUse)
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QUILL_WORKDIR));
     Picture coded;
-    ASSERT_EQ(coded.loadBmp("gscaleper.bmp"), Picture::Loaded);
+    ASSERT_EQ(coded.loadBmp("gscaleper.bmp"), PictureLoad::loaded());
     const LevelTable levels = countingLevels();
     PatchNumbers main{};
     ReferenceGrayImage unused(Template::PerPercent);
-    ASSERT_EQ(unused.build(&levels, &main, &main), Picture::Loaded);
+    ASSERT_EQ(unused.build(&levels, &main, &main), PictureLoad::loaded());
     main[9] = 46;
     ReferenceGrayImage used(Template::PerPercent);
-    ASSERT_EQ(used.build(&levels, &main, &main), Picture::Loaded);
+    ASSERT_EQ(used.build(&levels, &main, &main), PictureLoad::loaded());
     for (Template other : {Template::PerLevel, Template::Plain}) {
         ReferenceGrayImage image(other);
-        EXPECT_EQ(image.build(nullptr, nullptr, nullptr), Picture::Loaded)
+        EXPECT_EQ(image.build(nullptr, nullptr, nullptr), PictureLoad::loaded())
             << ReferenceGrayImage::templateFileName(other).toStdString();
     }
     QDir::setCurrent(previous);

@@ -121,8 +121,10 @@ bool makeRecord(const PaperDesign& paper, PaperRecord& record)
     record.setKey(paper.key);
     if (!record.setName(paper.name))
         return false;
-    for (int e = 0; e < PaperRecord::kEntryCount; ++e)
-        record.setEntry(e, grayPoint(paper, e));
+    for (int e = 0; e < PaperRecord::kEntryCount; ++e) {
+        if (!record.setEntry(e, grayPoint(paper, e)))
+            return false;
+    }
     for (int x = 0; x < PaperRecord::kLevelCount; ++x) {
         const double bump = std::sin(std::numbers::pi * x / 255.0);
         for (int ch = 0; ch < PaperRecord::kChannelCount; ++ch)

@@ -176,6 +176,7 @@ void BalanceEntryPanel::printResult(const ResultChart& chart)
     job.request.graph = chart.graph;
     if (m_controls.testPictureCheck->isChecked())
         job.request.testPictureName = selection.testImage;
-    // Whatever came of it, the page stays where it is.
-    printResultChart(m_page, m_context, job);
+    // The user has been told of a failure; whatever came of it, the page
+    // stays where it is.
+    static_cast<void>(printResultChart(m_page, m_context, job));
 }

@@ -1,13 +1,13 @@
 #include "pages/common/picture_failure.h"
 
-#include "render/picture.h"
 #include "platform/message_box.h"
+#include "render/picture_load.h"
 
 #include <QDir>
 
-void reportPictureFailure(QWidget* owner, int result, const QString& fileName)
+void reportPictureFailure(QWidget* owner, const PictureLoad& result, const QString& fileName)
 {
-    if (result == Picture::Loaded || result == Picture::FailedQuietly)
+    if (result.kind() != PictureLoad::Kind::Failed)
         return;
-    showMessage(owner, result, QDir::current().filePath(fileName));
+    showMessage(owner, result.message(), QDir::current().filePath(fileName));
 }

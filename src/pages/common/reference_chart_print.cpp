@@ -3,41 +3,38 @@
 #include "files/registry_settings.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
+#include "pages/common/print_outcome_message.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 
-ChartPrinter::Outcome printReferenceChart(QWidget& page, const PageContext& context,
-                                          const WizardSession& session,
-                                          const ReferenceChartJob& job)
+PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
+                                 const WizardSession& session, const ReferenceChartJob& job)
 {
     const WizardSelection& selection = session.selection();
     if (!RegistrySettings(context.registry)
-             .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false)) {
-        showMessage(&page, Str::CannotWriteRegistry);
-        return ChartPrinter::Outcome::Failed;
-    }
+             .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false))
+        return showPrintOutcome(&page, PrintOutcome::failed(Str::CannotWriteRegistry));
 
     ChartRequest request(job.chartType, selection.printerName, selection.paperKey,
                          job.printerText, selection.paperName);
     if (job.withPlainGrays) {
         const auto plain = ReferenceGrayImage::Template::Plain;
         auto grays = std::make_shared<ReferenceGrayImage>(plain);
-        const int built = grays->build(nullptr, nullptr, nullptr);
-        if (built != Picture::Loaded) {
+        const PictureLoad built = grays->build(nullptr, nullptr, nullptr);
+        if (!built.isLoaded()) {
             reportPictureFailure(&page, built, ReferenceGrayImage::templateFileName(plain));
-            return ChartPrinter::Outcome::Failed;
+            return PrintOutcome::failed(built.message());
         }
         request.resultImage = std::move(grays);
     }
     auto patchChart = std::make_shared<ReferenceChart>();
-    const int built = patchChart->build(session.balance().lattice(), job.selections);
-    if (built != Picture::Loaded) {
+    const PictureLoad built = patchChart->build(session.balance().lattice(), job.selections);
+    if (!built.isLoaded()) {
         reportPictureFailure(&page, built, ReferenceChart::templateFileName());
-        return ChartPrinter::Outcome::Failed;
+        return PrintOutcome::failed(built.message());
     }
     request.patchChart = std::move(patchChart);
-    return context.charts.print(&page, request);
+    return showPrintOutcome(&page, context.charts.print(&page, request));
 }

@@ -11,7 +11,7 @@
 // the page's.
 
 #include "engine/balance_state.h"
-#include "print/chart_printer.h"
+#include "print/print_outcome.h"
 
 #include <QString>
 
@@ -28,7 +28,6 @@ struct ReferenceChartJob
 };
 
 // Prints `job` for the session's printer, paper and lattice; messages go
-// over `page`.
-ChartPrinter::Outcome printReferenceChart(QWidget& page, const PageContext& context,
-                                          const WizardSession& session,
-                                          const ReferenceChartJob& job);
+// over `page`. Returns the outcome, already told.
+PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
+                                 const WizardSession& session, const ReferenceChartJob& job);

@@ -3,30 +3,27 @@
 #include "files/registry_settings.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
-#include "platform/message_box.h"
+#include "pages/common/print_outcome_message.h"
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 
-ChartPrinter::Outcome printResultChart(QWidget& owner, const PageContext& context,
-                                       const ResultChartJob& job)
+PrintOutcome printResultChart(QWidget& owner, const PageContext& context, const ResultChartJob& job)
 {
     if (!job.modelInForce.isEmpty() &&
         !RegistrySettings(context.registry)
-             .WriteFileChoice(job.modelInForce, AdjustmentKind::Ton, true)) {
-        showMessage(&owner, Str::CannotWriteRegistry);
-        return ChartPrinter::Outcome::Failed;
-    }
+             .WriteFileChoice(job.modelInForce, AdjustmentKind::Ton, true))
+        return showPrintOutcome(&owner, PrintOutcome::failed(Str::CannotWriteRegistry));
 
     ChartRequest request = job.request;
     const GrayStripRenderer strips = request.grayStrips.value_or(GrayStripRenderer{});
     const ReferenceGrayImage::LevelTable levels = strips.levelTable();
     auto image = std::make_shared<ReferenceGrayImage>(job.grayTemplate);
-    const int built = image->build(job.levelsFromStrips ? &levels : nullptr,
-                                   &strips.mainPatchNumbers(), &strips.extraPatchNumbers());
-    if (built != Picture::Loaded) {
+    const PictureLoad built = image->build(job.levelsFromStrips ? &levels : nullptr,
+                                           &strips.mainPatchNumbers(), &strips.extraPatchNumbers());
+    if (!built.isLoaded()) {
         reportPictureFailure(&owner, built, ReferenceGrayImage::templateFileName(job.grayTemplate));
-        return ChartPrinter::Outcome::Failed;
+        return PrintOutcome::failed(built.message());
     }
     request.resultImage = std::move(image);
-    return context.charts.print(&owner, request);
+    return showPrintOutcome(&owner, context.charts.print(&owner, request));
 }

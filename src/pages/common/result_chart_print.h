@@ -9,8 +9,8 @@
 // from the request's gray strips, a picture that cannot be loaded is told,
 // and the sheet is printed. What the sheet shows is the page's request.
 
-#include "print/chart_printer.h"
 #include "print/chart_request.h"
+#include "print/print_outcome.h"
 #include "render/reference_gray_image.h"
 
 #include <QString>
@@ -30,6 +30,6 @@ struct ResultChartJob
     QString modelInForce;
 };
 
-// Prints `job`; messages go over `owner`.
-ChartPrinter::Outcome printResultChart(QWidget& owner, const PageContext& context,
-                                       const ResultChartJob& job);
+// Prints `job`; messages go over `owner`. Returns the outcome, already told.
+PrintOutcome printResultChart(QWidget& owner, const PageContext& context,
+                              const ResultChartJob& job);

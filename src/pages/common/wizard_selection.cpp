@@ -13,7 +13,8 @@ QString WizardSelection::shortModelName() const
 
 QString WizardSelection::printerText() const
 {
-    return otherPrinter == 1 ? storedText(Str::OtherPrinterTable) : shortModelName();
+    return otherPrinter == PaperTableUse::OtherPrinter ? storedText(Str::OtherPrinterTable)
+                                                       : shortModelName();
 }
 
 QString WizardSelection::fileText() const

@@ -16,7 +16,7 @@ struct WizardSelection
 {
     QString printerName;
     QString modelName;    // the driver name, beginning with the maker word
-    int otherPrinter = 0; // 1 when the generic "OtherPrinter" paper table is in use
+    PaperTableUse otherPrinter = PaperTableUse::ModelTable;
     QString folder;       // full path of the folder the wizard saves into
     QString folderName;   // "RGB", "GAP", "DGT" or "CMB": where the current file was found
     QString fileName;     // current file, with extension; empty for a new adjustment

@@ -118,7 +118,7 @@ void CurveEditorPage::loadCurves(QWidget& messageOwner, QString& comment, QStrin
     const WizardSelection& selection = m_session.selection();
     const auto straight = [this] {
         for (EditableCurve& curve : m_curves)
-            curve.Load(nullptr, 1);
+            curve.LoadNeutral(ChannelCurve::kUnitGain);
     };
     if (selection.fileName.isEmpty()) {
         straight();

@@ -81,7 +81,10 @@ void ExtraPointAdjustPage::showEvent(QShowEvent* event)
 
 void ExtraPointAdjustPage::choosePatch(int pointIndex, int patchNumber)
 {
-    m_session.balance().SelectPatch(pointIndex, patchNumber);
+    // The spins offer only the lattice's patches; a number the state refuses
+    // changes nothing, so there is nothing to show or to save.
+    if (!m_session.balance().SelectPatch(pointIndex, patchNumber))
+        return;
     showPreview();
     m_panel->tracker().setChanged();
 }

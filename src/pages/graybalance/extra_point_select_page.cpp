@@ -131,7 +131,7 @@ void ExtraPointSelectPage::printReferenceChart()
     regenerateLattices();
     const ReferenceChartJob job{ChartType::ExtraPointReference, m_ui->printerName->text(),
                                 m_session.balance().selections(PointFilter::ExtraOnly), false};
-    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
+    if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         goOn();
 }
 

@@ -83,7 +83,7 @@ void FourPointPrintPage::printReferenceChart()
     // The four-point chart carries the gray scale as the printer prints it.
     const ReferenceChartJob job{ChartType::FourPointReference, m_ui->printerName->text(),
                                 selections, true};
-    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
+    if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         moveToEntryPage();
 }
 

@@ -73,9 +73,9 @@ GrayBalanceStartPage::~GrayBalanceStartPage() = default;
 void GrayBalanceStartPage::loadPaperTable()
 {
     const QByteArray model = m_selection.shortModelName().toUtf8();
-    const PaperTableChoice choice =
-        choosePaperTable(m_papers, std::string_view(model.constData(), model.size()),
-                         m_selection.stage, m_selection.otherPrinter == 1);
+    const PaperTableChoice choice = choosePaperTable(
+        m_papers, std::string_view(model.constData(), model.size()), m_selection.stage,
+        m_selection.otherPrinter == PaperTableUse::OtherPrinter);
     if (choice == PaperTableChoice::Failed) {
         // The curve editor needs no paper, so its files open without a word.
         // This page is not shown yet: the window the user pressed the start
@@ -85,7 +85,7 @@ void GrayBalanceStartPage::loadPaperTable()
         return;
     }
     if (choice == PaperTableChoice::FellBackToGeneric)
-        m_selection.otherPrinter = 1;
+        m_selection.otherPrinter = PaperTableUse::OtherPrinter;
     for (const PaperListEntry& paper : m_papers.paperList()) {
         const QByteArray name(paper.name.data(), qsizetype(paper.name.size()));
         m_ui->paperList->addItem(fromCp1252(name), paper.key);

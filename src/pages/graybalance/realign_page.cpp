@@ -81,7 +81,8 @@ void RealignPage::loadPoints()
     m_spins->load(state, m_group);
     for (int position = 0; position < m_spins->count(); ++position) {
         const int k = m_spins->pointAt(position);
-        state.SelectPatch(k, selections[k]);
+        // The state's own choices, which it took before.
+        static_cast<void>(state.SelectPatch(k, selections[k]));
     }
     showPreview();
 }
@@ -101,7 +102,10 @@ void RealignPage::showSteps()
 
 void RealignPage::choosePatch(int pointIndex, int patchNumber)
 {
-    m_session.balance().SelectPatch(pointIndex, patchNumber);
+    // The spins offer only the lattice's patches; a number the state refuses
+    // changes nothing, so there is nothing to show or to save.
+    if (!m_session.balance().SelectPatch(pointIndex, patchNumber))
+        return;
     showPreview();
     m_panel->tracker().setChanged();
 }

@@ -152,7 +152,7 @@ void RealignSetupPage::printChart()
     m_steps->apply(state);
     const ReferenceChartJob job{ChartType::RealignReference, m_ui->printerName->text(),
                                 state.selections(groupFilter()), false};
-    if (::printReferenceChart(*this, context(), m_session, job) != ChartPrinter::Outcome::Failed)
+    if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         moveToEntryPage();
 }
 

@@ -187,7 +187,9 @@ void GrayTonePage::enterEditMode()
 QString GrayTonePage::toneFolder() const
 {
     QString folder;
-    m_tones->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Gap), folder);
+    // Empty without a model: a save there fails with its own message.
+    static_cast<void>(
+        m_tones->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Gap), folder));
     return folder;
 }
 
@@ -338,5 +340,6 @@ void GrayTonePage::print()
     if (m_ui->testPictureCheck->isChecked())
         job.request.testPictureName = m_tone.testImage;
     job.request.graph = printedToneGraph(curves());
-    printResultChart(*this, context(), job);
+    // The user has been told of a failure; the page stays whatever came of it.
+    static_cast<void>(printResultChart(*this, context(), job));
 }

@@ -49,7 +49,7 @@ protected:
 TEST_F(HighDensityTest, TheTestPicturePreviewIsDrawnAtTheScreensPixels)
 {
     TestImagePreview preview;
-    ASSERT_EQ(preview.loadTestImage(QStringLiteral("SamplePic.jpg")), Picture::Loaded);
+    ASSERT_EQ(preview.loadTestImage(QStringLiteral("SamplePic.jpg")), PictureLoad::loaded());
     const QImage image = shown(preview);
     const qreal ratio = preview.devicePixelRatioF();
     expectScreenPixels(image, TestImagePreview::AreaSize, ratio);

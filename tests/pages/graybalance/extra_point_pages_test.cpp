@@ -47,7 +47,7 @@ protected:
         for (const auto& [k, patch] : extras) {
             state.AddExtraPoint(k);
             state.RegenerateLattice(k, StepChoice::Standard);
-            state.SelectPatch(k, patch);
+            EXPECT_TRUE(state.SelectPatch(k, patch));
         }
         GrayBalanceValues values;
         values.stage = AdjustmentStage::FourPoints;

@@ -138,7 +138,7 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
         const int k = kMainPoints[position];
         patches[k] = kMainNumbers[position] - 300 + 100 * position;
         engine.RegenerateLattice(k, StepChoice::Standard);
-        engine.SelectPatch(k, patches[k]);
+        EXPECT_TRUE(engine.SelectPatch(k, patches[k]));
     }
     for (int k : {3, 6})
         engine.AddExtraPoint(k);
@@ -146,14 +146,14 @@ TEST_F(ExtraPointWalkTest, FromAFourPointFileToTwoExtraPointsSavedAtStageTwo)
         const int k = kExtraPoints[position];
         patches[k] = kExtraNumbers[position] - 300 + 100 * position;
         engine.RegenerateLattice(k, StepChoice::Standard);
-        engine.SelectPatch(k, patches[k]);
+        EXPECT_TRUE(engine.SelectPatch(k, patches[k]));
     }
 
     // The reference sheet: both charts light, at the template's two lightest
     // places, with their patches in the lattice's colours and their numbers
     // and labels in black.
     Picture plain;
-    ASSERT_EQ(plain.loadBmp(path(ReferenceChart::templateFileName())), Picture::Loaded);
+    ASSERT_EQ(plain.loadBmp(path(ReferenceChart::templateFileName())), PictureLoad::loaded());
     const QImage reference = picture(sheets()[0]);
     const QRgb black = qRgb(0, 0, 0);
     for (int position : {2, 3}) {

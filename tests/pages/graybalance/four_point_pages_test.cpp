@@ -311,6 +311,30 @@ TEST_F(FourPointPagesTest, AStoreThatCannotBeWrittenStopsBothChartsWithItsMessag
     EXPECT_TRUE(printedSheets().isEmpty());
 }
 
+// A cancelled properties dialog is the user's choice: nothing is said and the
+// page goes on to the entry page, as it always has. Job settings the driver
+// no longer takes (the queue got another driver since the last print) are a
+// failure: the user hears it and the page stays, since no sheet came out to
+// read numbers from.
+TEST_F(FourPointPagesTest, AFailedPrintIsToldAndStaysWhereACancelledOneMovesOn)
+{
+    QWidget* printPage = openPrintPage();
+    m_spooler.answer = false;
+    click("printButton");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(dynamic_cast<FourPointAdjustPage*>(current()), nullptr);
+
+    click("backButton");
+    ASSERT_EQ(current(), printPage);
+    m_spooler.answer = true;
+    m_spooler.settingsSize = VirtualSpooler::kJobSettingsSize + 8;
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotPrint});
+    EXPECT_EQ(current(), printPage);
+    EXPECT_EQ(m_spooler.dialogs, 1);
+    EXPECT_TRUE(printedSheets().isEmpty());
+}
+
 TEST_F(FourPointPagesTest, BackAndOnAgainKeepsTheEntryPageAsItWas)
 {
     FourPointAdjustPage* page = openAdjustPage();

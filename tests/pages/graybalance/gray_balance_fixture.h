@@ -185,7 +185,7 @@ protected:
     static std::vector<PaperListEntry> papersOf(const char* table)
     {
         PaperTable papers(QUILL_WORKDIR);
-        papers.Load(table);
+        EXPECT_TRUE(papers.Load(table));
         return papers.paperList();
     }
 

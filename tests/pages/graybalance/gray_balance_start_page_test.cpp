@@ -80,7 +80,7 @@ TEST_F(StartPageTest, ModelWithoutTableFallsBackToTheGenericOneForANewAdjustment
     openStart();
 
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(selection.otherPrinter, 1);
+    EXPECT_EQ(selection.otherPrinter, PaperTableUse::OtherPrinter);
     EXPECT_EQ(control<QLabel>("printerName")->text(), QStringLiteral("OtherPrinter"));
     EXPECT_EQ(itemsOf(*control<QComboBox>("paperList")), namesOf(papersOf("OtherPrinter")));
 
@@ -97,7 +97,7 @@ TEST_F(StartPageTest, ContinuedAdjustmentWithoutItsTableFindsNoPaper)
     GrayBalanceStartPage& start = openStart();
 
     EXPECT_EQ(shown, std::vector<int>{Str::PatchTableNotFound});
-    EXPECT_EQ(selection.otherPrinter, 0);
+    EXPECT_EQ(selection.otherPrinter, PaperTableUse::ModelTable);
     EXPECT_EQ(control<QComboBox>("paperList")->count(), 0);
 
     shown.clear();

@@ -114,7 +114,7 @@ TEST_P(GrayBalanceWalkTest, FromTheMainWindowToASavedFileInForce)
     for (int position = 0; position < 4; ++position) {
         patches[position] = walk.numbers[position] - 300 + 100 * position;
         engine.RegenerateLattice(kPoints[position], StepChoice::Standard);
-        engine.SelectPatch(kPoints[position], patches[position]);
+        EXPECT_TRUE(engine.SelectPatch(kPoints[position], patches[position]));
     }
     const auto colour = [&](int position, int channel) {
         return int(

@@ -29,7 +29,7 @@ protected:
         selection.paperName = fromCp1252(QByteArray::fromStdString(first.name));
         selection.grayType = GrayType::Standard;
         PaperTable table(QUILL_WORKDIR);
-        table.Load("Lumen 7000");
+        EXPECT_TRUE(table.Load("Lumen 7000"));
         table.FindRecord(first.key, paper);
     }
 
@@ -45,7 +45,7 @@ protected:
                 BalanceState::MainPoints.end())
                 state.AddExtraPoint(k);
             state.RegenerateLattice(k, StepChoice::Standard);
-            state.SelectPatch(k, n);
+            EXPECT_TRUE(state.SelectPatch(k, n));
         }
         GrayBalanceFile file;
         GrayBalanceValues values;

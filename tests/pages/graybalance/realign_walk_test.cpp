@@ -37,7 +37,7 @@ protected:
             return std::make_unique<GrayBalanceStartPage>(registry, session);
         };
         PaperTable table(QUILL_WORKDIR);
-        table.Load("Lumen 7000");
+        EXPECT_TRUE(table.Load("Lumen 7000"));
         m_paperKey = table.paperList().at(0).key;
         table.FindRecord(m_paperKey, m_paper);
     }
@@ -67,7 +67,7 @@ protected:
         state.Load(nullptr, nullptr, BalanceMode::Adjust);
         for (const auto& [k, n] : patches) {
             state.RegenerateLattice(k, StepChoice::Standard);
-            state.SelectPatch(k, n);
+            EXPECT_TRUE(state.SelectPatch(k, n));
         }
         GrayBalanceFile file;
         GrayBalanceValues values;
@@ -141,13 +141,13 @@ TEST_F(RealignWalkTest, TwoChartsRefineAFourPointFile)
     BalanceFileContent::load(original, engine, BalanceMode::Realign);
     for (const int k : kPoints) {
         engine.RegenerateLattice(k, k == 18 ? StepChoice::Standard : StepChoice::Detail);
-        engine.SelectPatch(k, first.at(k));
+        EXPECT_TRUE(engine.SelectPatch(k, first.at(k)));
     }
     engine.RecentreOnSelection(PointFilter::MainOnly);
     std::map<int, std::array<int, 3>> secondColours;
     for (const int k : kPoints) {
         engine.RegenerateLattice(k, k == 18 ? StepChoice::Standard : StepChoice::Detail);
-        engine.SelectPatch(k, second.at(k));
+        EXPECT_TRUE(engine.SelectPatch(k, second.at(k)));
         for (int ch = 0; ch < 3; ++ch)
             secondColours[k][ch] = engine.lattice().PatchColour(k - 1, second.at(k) - 1, ch);
     }

@@ -58,8 +58,8 @@ protected:
     {
         GrayBalanceFile file;
         file.writeHeader(QStringLiteral("Lumen 7000"), QStringLiteral("Mate del estudio"));
-        file.setValues({AdjustmentStage::FourPoints, grayType, CurveMode::Rgb, 0, 2,
-                        QStringLiteral("Papel Mate Extra")});
+        file.setValues({AdjustmentStage::FourPoints, grayType, CurveMode::Rgb,
+                        PaperTableUse::ModelTable, 2, QStringLiteral("Papel Mate Extra")});
         file.setCurrentCurves(tables);
         file.setFinalTables(tables);
         const QString path = QDir(selection.folder).filePath(name);

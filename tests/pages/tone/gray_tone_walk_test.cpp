@@ -44,8 +44,8 @@ protected:
         QDir().mkpath(modelFile(QStringLiteral("RGB"), {}));
         GrayBalanceFile file;
         file.writeHeader(kModel, QStringLiteral("Oscuro"));
-        file.setValues({AdjustmentStage::FourPoints, GrayType::Standard, CurveMode::Rgb, 0, 2,
-                        QStringLiteral("Papel Mate Extra")});
+        file.setValues({AdjustmentStage::FourPoints, GrayType::Standard, CurveMode::Rgb,
+                        PaperTableUse::ModelTable, 2, QStringLiteral("Papel Mate Extra")});
         file.setCurrentCurves(curves);
         file.setFinalTables(curves);
         EXPECT_TRUE(file.Write(modelFile(QStringLiteral("RGB"), name), false));
