@@ -1,9 +1,9 @@
+#include "desktop/page_rendering.h"
 #include "engine/patch_lattice.h"
 #include "platform/device_metrics.h"
-#include "platform/page_rendering.h"
 #include "platform/process_memory.h"
-#include "print/chart_request.h"
 #include "print/chart_layouts.h"
+#include "print/chart_request.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/running_copy.h"
 #include "app/start_refusal.h"
+#include "desktop/message_box.h"
 #include "platform/file_instance_lock.h"
 #include "platform/host_system_info.h"
-#include "platform/message_box.h"
 #include "platform/single_instance_lock.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"

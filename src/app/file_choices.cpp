@@ -1,11 +1,11 @@
 #include "app/file_choices.h"
 
+#include "desktop/message_box.h"
 #include "files/adjustment_kind.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
 #include "files/setting_file.h"
 #include "pages/common/file_outcome_message.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 

@@ -7,7 +7,7 @@
 // at each print; a file that does not fit leaves the sheet as drawn, with a
 // warning in the program's log.
 
-#include "platform/sheet_correction.h"
+#include "desktop/sheet_correction.h"
 
 class RegistryStore;
 

@@ -1,8 +1,8 @@
 #include "app/quit_notice_dialog.h"
 
+#include "desktop/message_box.h"
 #include "files/registry_settings.h"
 #include "pages/common/caption_fit.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 #include "ui_quit_notice_dialog.h"

@@ -1,5 +1,6 @@
 #include "app/settings_page.h"
 
+#include "desktop/message_box.h"
 #include "files/file_name_check.h"
 #include "files/save_adjustment.h"
 #include "files/setting_file.h"
@@ -8,7 +9,6 @@
 #include "pages/common/page_registry.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_settings_page.h"
 

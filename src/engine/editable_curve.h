@@ -2,7 +2,7 @@
 
 // A channel curve edited with the mouse on a graph: its points are held in
 // graph pixels (relative to the graph rectangle) on a borrowed CurveScale, and
-// it keeps the pixel table that the graph painter draws. The page owns the
+// it keeps the pixel table that the graph painter draws. GraphEditor owns the
 // scale and decides what an edit means for the sibling channels; drawing is
 // left to the painter.
 

@@ -10,13 +10,13 @@
 #include "app/qt_translations.h"
 #include "app/running_copy.h"
 #include "app/settings_page.h"
+#include "desktop/system_spooler.h"
+#include "desktop/virtual_spooler.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "pages/tone/gray_tone_page.h"
 #include "platform/file_instance_lock.h"
 #include "platform/file_registry_store.h"
-#include "platform/spooler.h"
 #include "platform/table_text.h"
-#include "platform/virtual_spooler.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
@@ -57,10 +57,10 @@ int main(int argc, char** argv)
     FileRegistryStore registry;
     // The virtual spooler's pictures show the sheets as the printer prints
     // them; a CUPS queue gets the same correction from its quillmere-correct filter.
-    if (auto* virtualSpooler = dynamic_cast<VirtualSpooler*>(&Spooler::system()))
+    if (auto* virtualSpooler = dynamic_cast<VirtualSpooler*>(&SystemSpooler::get()))
         virtualSpooler->setSheetCorrection(printedSheetCorrection(registry));
     // Every chart, from the main window or a page, goes to this process's spooler.
-    SharedChartPrinter charts([] { return std::make_unique<ChartPrinter>(Spooler::system()); });
+    SharedChartPrinter charts([] { return std::make_unique<ChartPrinter>(SystemSpooler::get()); });
 
     // The wizards whose pages exist; a start button without its pages stays off.
     MainWindow::PageFactories pages;
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     // always reads the default printer the way that family does.
     int windowStatus = 0;
     Application application([&](int /*platformFamily*/) {
-        MainWindow window(Spooler::system(), registry, charts, pages);
+        MainWindow window(SystemSpooler::get(), registry, charts, pages);
         if (!window.start()) {
             windowStatus = 1; // the window has said why, on screen and on standard error
             return;

@@ -4,8 +4,10 @@
 // drivers, the default printer, the job settings the driver keeps for a
 // printer with the printer's properties dialog over them, and one-page print
 // documents. Two spoolers stand behind it: CUPS for real printers and a
-// virtual one that writes each job to files. Which one the program uses is
-// chosen once for the process (see system()).
+// virtual one that writes each job to files, both with the windows they need
+// (src/desktop/); which one the program uses is chosen once for the process
+// (SystemSpooler). The interface itself needs nothing of windows, so that
+// what prints charts can be built without them.
 
 #include "platform/print_document.h"
 #include "platform/printer_info.h"
@@ -53,20 +55,10 @@ public:
     // user confirmed it (the record then holds the choices), false when
     // cancelled or the record is not one of this spooler's.
     [[nodiscard]] virtual bool editJobSettings(QWidget* owner, const QString& printer,
-                                               JobSettings& settings);
+                                               JobSettings& settings) = 0;
 
     // A print document for the printer with these settings, or nullptr when
     // the printer is unknown or the settings describe no printable page.
     virtual std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                           const JobSettings& settings) = 0;
-
-    // The spooler of this process, made on first use from the environment:
-    // QUILLMERE_SPOOLER unset or "cups" for CUPS, "virtual:<printers file>"
-    // for the virtual spooler (output folder QUILLMERE_SPOOLER_OUTPUT, or
-    // "output" beside the printers file).
-    static Spooler& system();
-
-    // Puts another spooler in place of the process's one (tests, the demo);
-    // returns the one it replaces, which may be null.
-    static std::unique_ptr<Spooler> replaceSystem(std::unique_ptr<Spooler> spooler);
 };

@@ -1,6 +1,6 @@
 #include "app/application.h"
+#include "desktop/message_responder.h"
 #include "platform/file_instance_lock.h"
-#include "platform/message_responder.h"
 #include "platform/single_instance_lock.h"
 #include "platform/system_info.h"
 #include "strings/string_ids.h"

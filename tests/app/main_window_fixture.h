@@ -7,12 +7,12 @@
 // picking list entries and clicking buttons.
 
 #include "app/main_window.h"
+#include "desktop/message_responder.h"
 #include "files/gray_balance_file.h"
 #include "files/registry_settings.h"
 #include "files/setting_file.h"
 #include "pages/common/wizard_page.h"
 #include "platform/file_registry_store.h"
-#include "platform/message_responder.h"
 #include "print/chart_layout.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"

@@ -1,8 +1,8 @@
 #include "app/quit_notice_dialog.h"
+#include "desktop/message_responder.h"
 #include "files/registry_settings.h"
 #include "modal_answer.h"
 #include "platform/file_registry_store.h"
-#include "platform/message_responder.h"
 #include "strings/string_ids.h"
 
 #include <QCheckBox>

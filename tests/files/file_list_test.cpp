@@ -1,10 +1,10 @@
 // The file lists: what each kind shows and in which order, which entry a fill
 // selects, how a name becomes a path and a registry choice, and deletion.
 
+#include "desktop/message_responder.h"
 #include "files/file_list.h"
 #include "files/registry_settings.h"
 #include "files/setting_file.h"
-#include "platform/message_responder.h"
 #include "work_folder.h"
 
 #include <gtest/gtest.h>

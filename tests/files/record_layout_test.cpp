@@ -179,7 +179,8 @@ TEST(GrayBalanceFile, EveryFieldLandsAtItsOffset)
     }
     out.setPoints(points, 3, 1);
     out.setValues({AdjustmentStage::ExtraPoints, GrayType::MonitorD65, CurveMode::Cmy,
-                   PaperTableUse::OtherPrinter, -2, QStringLiteral("Papel Satinado")});
+                   PaperTableUse::OtherPrinter, -2,
+                   QStringLiteral("Papel Satinado")});
     GrayBalanceFile::GrayPointValues selections{};
     selections[4] = 46;
     selections[9] = 91;

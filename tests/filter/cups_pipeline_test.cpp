@@ -10,9 +10,9 @@
 // switch off, or the filter taken away again, it comes out as it went in.
 
 #include "correction/correction_tables.h"
+#include "desktop/cups_spooler.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
-#include "platform/cups_spooler.h"
 #include "platform/file_registry_store.h"
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"
@@ -207,9 +207,9 @@ protected:
             ppd, QString::fromLatin1(templ.readAll())
                      .replace(QStringLiteral("@RASTER_DRIVER@"),
                               QStringLiteral(QUILL_TEST_FIXTURES "/cups/raster-device"))));
-        const QString problem = m_cups.start(ppd, storeForFilters() + filesConf);
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        if (!PrivateCups::unavailable().isEmpty())
+            GTEST_SKIP() << PrivateCups::unavailable().toStdString();
+        ASSERT_EQ(m_cups.start(ppd, storeForFilters() + filesConf), QString());
     }
 
     // Runs the queue script as the user "nobody", who may not read the
@@ -461,9 +461,9 @@ protected:
         cat.setStandardOutputFile(ppd);
         cat.start(driver, {QStringLiteral("cat"), QStringLiteral("gutenprint.5.3://escp2-7900/expert")});
         ASSERT_TRUE(cat.waitForFinished(30000) && cat.exitCode() == 0);
-        const QString problem = m_cups.start(ppd, storeForFilters());
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
+        if (!PrivateCups::unavailable().isEmpty())
+            GTEST_SKIP() << PrivateCups::unavailable().toStdString();
+        ASSERT_EQ(m_cups.start(ppd, storeForFilters()), QString());
 
         QDir().mkpath(captured());
         QFile::setPermissions(captured(), QFileDevice::Permissions(0x7777));
@@ -573,20 +573,14 @@ protected:
         CupsPipelineTest::SetUp();
         if (IsSkipped())
             return;
-        QString problem = m_printer.start(QString::fromLatin1(GetParam()));
-        if (problem.isEmpty())
-            problem = m_cups.startServer(storeForFilters());
-        if (!problem.isEmpty())
-            GTEST_SKIP() << problem.toStdString();
-        // The printer may take a moment before it answers.
-        const QDeadlineTimer deadline(20000);
-        while (!(problem = m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
-                                                    QStringLiteral("-m"),
-                                                    QStringLiteral("everywhere")}))
-                    .isEmpty() &&
-               !deadline.hasExpired())
-            QThread::msleep(500);
-        ASSERT_EQ(problem, QString());
+        const QString unavailable = PrivateCups::unavailable() + DriverlessPrinter::unavailable();
+        if (!unavailable.isEmpty())
+            GTEST_SKIP() << unavailable.toStdString();
+        ASSERT_EQ(m_cups.startServer(storeForFilters()), QString());
+        ASSERT_EQ(m_printer.start(QString::fromLatin1(GetParam())), QString());
+        ASSERT_EQ(m_cups.addQueue(kQueue, {QStringLiteral("-v"), m_printer.uri(),
+                                           QStringLiteral("-m"), QStringLiteral("everywhere")}),
+                  QString());
     }
 
     // What the printer received for a job, read back page by page.

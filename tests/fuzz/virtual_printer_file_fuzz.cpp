@@ -2,8 +2,8 @@
 // page the spooler can lay out: a resolution and paper sides in their ranges,
 // and margins that leave a printable area.
 
+#include "desktop/virtual_printer_file.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/virtual_printer_file.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
+#include "desktop/message_responder.h"
 #include "engine/adjustment_codes.h"
-#include "platform/message_responder.h"
 #include "print/chart_layout.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"

@@ -6,8 +6,8 @@
 // play a driver that cannot give its job settings, or one that changed the
 // size of its settings record since they were read.
 
+#include "desktop/virtual_spooler.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_spooler.h"
 
 #include <functional>
 

@@ -2,8 +2,10 @@
 
 // A CUPS server of the test's own: its configuration, spool and socket in a
 // temporary folder, and one queue "Lumen" writing to a file device, with the
-// PPD the test gives, or the queues the test adds. Nothing of the machine's own printing system is touched.
-// Tests skip, with the reason, where no cupsd can start.
+// PPD the test gives, or the queues the test adds. Nothing of the machine's
+// own printing system is touched. Tests skip, with the reason, where no cupsd
+// is installed; a server that is there but does not start or answer fails
+// the test.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <optional>
 
 class PrivateCups
 {
@@ -28,6 +31,13 @@ public:
             m_cupsd.kill();
     }
 
+    // Why no server can run on this machine at all, or empty.
+    static QString unavailable()
+    {
+        return QFileInfo(kCupsd).isExecutable() ? QString()
+                                                : QStringLiteral("no cupsd (cups) at ") + kCupsd;
+    }
+
     // Starts the server and adds the queue; empty when that worked, or why
     // not. `filesConf` lines are added to cups-files.conf (such as the
     // SetEnv lines that give filters an environment variable).
@@ -37,17 +47,15 @@ public:
         if (problem.isEmpty())
             problem = addQueue(kQueue, {QStringLiteral("-v"), QStringLiteral("file://") + output(),
                                         QStringLiteral("-P"), ppd});
-        if (problem.isEmpty())
-            run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment());
+        if (problem.isEmpty() &&
+            !answer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment()))
+            problem = QStringLiteral("the private cupsd did not take %1 as its default").arg(kQueue);
         return problem;
     }
 
     // Starts the server without a queue; empty when that worked, or why not.
     QString startServer(const QString& filesConf = {})
     {
-        const QString cupsd = QStringLiteral("/usr/sbin/cupsd");
-        if (!QFileInfo(cupsd).isExecutable())
-            return QStringLiteral("no cupsd at ") + cupsd;
         // Filters may run as another user: they must reach the spool.
         QFile::setPermissions(m_root.path(), QFileDevice::Permissions(0x7755));
         for (const char* folder : {"spool", "tmp", "cache", "state", "log", "ppd"}) {
@@ -73,7 +81,7 @@ public:
                                filesConf))
             return QStringLiteral("cannot write the configuration");
 
-        m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
+        m_cupsd.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
                               m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
                               m_root.filePath(QStringLiteral("cups-files.conf"))});
         const QDeadlineTimer deadline(10000);
@@ -87,7 +95,15 @@ public:
     }
 
     // Adds an enabled queue with lpadmin's other arguments (-v URI, -P PPD,
-    // -m everywhere); empty when that worked, or why not.
+    // -m everywhere); empty when the server holds the queue with its PPD, or
+    // why not.
+    //
+    // For -m everywhere, lpadmin returns as soon as the server has taken the
+    // queue: the server then asks the printer for its attributes and writes
+    // the PPD from a thread of its own (seen with strace: the PPD is renamed
+    // into place some milliseconds after lpadmin ended, far later under
+    // load), while it already lists the queue as idle, without a PPD. A test
+    // that read the PPD or printed at once would see a queue with no driver.
     QString addQueue(const QString& name, const QStringList& arguments) const
     {
         QProcess lpadmin;
@@ -97,6 +113,27 @@ public:
         if (!lpadmin.waitForFinished(30000) || lpadmin.exitCode() != 0)
             return QStringLiteral("the private cupsd refused the queue %1: ").arg(name) +
                    QString::fromLocal8Bit(lpadmin.readAllStandardError());
+        return waitForPpd(name);
+    }
+
+    // Waits until the server keeps a PPD for the queue and reports it as the
+    // queue's; empty when it does, or why not. The server renames the PPD
+    // into place whole, so a PPD that is there is complete.
+    QString waitForPpd(const QString& queue, int milliseconds = 60000) const
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        const QString reported = QStringLiteral("Interface: ") + queuePpd(queue);
+        while (!QFileInfo::exists(queuePpd(queue)) ||
+               !run(QStringLiteral("lpstat"), {QStringLiteral("-l"), QStringLiteral("-p"), queue},
+                    environment())
+                    .contains(reported)) {
+            if (deadline.hasExpired())
+                return QStringLiteral("the private cupsd made no PPD for the queue %1 in %2 s: ")
+                           .arg(queue)
+                           .arg(milliseconds / 1000) +
+                       log().right(2000);
+            QThread::msleep(100);
+        }
         return {};
     }
 
@@ -104,13 +141,18 @@ public:
     // after `milliseconds`.
     bool waitForJobs(int milliseconds = 120000) const
     {
+        // An lpstat that failed or timed out on a busy server says nothing
+        // of the jobs: only a list it gave, and gave empty, means they ended.
         const QDeadlineTimer deadline(milliseconds);
-        while (!run(QStringLiteral("lpstat"), {QStringLiteral("-o")}, environment()).isEmpty()) {
+        for (;;) {
+            const std::optional<QString> jobs =
+                answer(QStringLiteral("lpstat"), {QStringLiteral("-o")}, environment());
+            if (jobs && jobs->isEmpty())
+                return true;
             if (deadline.hasExpired())
                 return false;
             QThread::msleep(200);
         }
-        return true;
     }
 
     // The environment of a client of this server.
@@ -137,17 +179,27 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
     }
 
-    // Runs a program to its end; its standard output, or empty when it failed.
-    static QString run(const QString& program, const QStringList& arguments,
-                       const QProcessEnvironment& environment =
-                           QProcessEnvironment::systemEnvironment())
+    // Runs a program to its end; its standard output, or nothing when it
+    // failed or did not end in time.
+    static std::optional<QString> answer(const QString& program, const QStringList& arguments,
+                                         const QProcessEnvironment& environment =
+                                             QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
-        if (!process.waitForFinished(20000) || process.exitCode() != 0)
-            return {};
+        if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return std::nullopt;
         return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    // The standard output of a program run to its end, or empty when it failed.
+    static QString run(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment =
+                           QProcessEnvironment::systemEnvironment())
+    {
+        return answer(program, arguments, environment).value_or(QString());
     }
 
     static bool writeText(const QString& path, const QString& text)
@@ -160,6 +212,8 @@ public:
     }
 
 private:
+    static inline const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
+
     QTemporaryDir m_root;
     QProcess m_cupsd;
 };

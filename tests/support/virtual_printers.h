@@ -4,7 +4,7 @@
 // code, with a small page (72 dpi unless asked) so that pictures of printed
 // sheets stay small.
 
-#include "platform/virtual_printer.h"
+#include "desktop/virtual_printer.h"
 
 #include <QString>
 

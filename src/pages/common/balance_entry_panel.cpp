@@ -1,5 +1,6 @@
 #include "pages/common/balance_entry_panel.h"
 
+#include "desktop/message_box.h"
 #include "files/balance_file_content.h"
 #include "files/file_name_check.h"
 #include "files/gray_balance_file.h"
@@ -11,7 +12,6 @@
 #include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_page.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 
 #include <QCheckBox>
@@ -65,19 +65,19 @@ void BalanceEntryPanel::retrack()
     m_tracker.track(kCommentField, m_controls.commentEdit);
 }
 
-BalanceEntryPanel::Texts BalanceEntryPanel::texts() const
+FileTexts BalanceEntryPanel::texts() const
 {
     return {m_controls.fileNameEdit->text(), commentText(), m_controls.timeField->text()};
 }
 
-void BalanceEntryPanel::setTexts(const Texts& texts)
+void BalanceEntryPanel::setTexts(const FileTexts& texts)
 {
     m_controls.fileNameEdit->setText(texts.fileName);
     m_controls.commentEdit->setPlainText(texts.comment);
     m_controls.timeField->setText(texts.time);
 }
 
-void BalanceEntryPanel::takeSaved(const Texts& texts)
+void BalanceEntryPanel::takeSaved(const FileTexts& texts)
 {
     setTexts(texts);
     recordSaved();

@@ -12,6 +12,7 @@
 
 #include "engine/adjustment_codes.h"
 #include "pages/common/edit_tracker.h"
+#include "pages/common/file_texts.h"
 #include "render/gray_strip_renderer.h"
 #include "render/reference_gray_image.h"
 
@@ -66,15 +67,6 @@ public:
         return controls;
     }
 
-    // What the panel's file name, comment and time fields hold, as they
-    // travel between two pages that show the same file.
-    struct Texts
-    {
-        QString fileName;
-        QString comment;
-        QString time;
-    };
-
     // Fills the panel for the session's file: its name (a name made of the
     // date for a new file), `comment` and `dateText` (those of the file, or
     // the paper name and nothing for a new one). A page for a new file
@@ -93,12 +85,12 @@ public:
     // file, as when the page was opened.
     void retrack();
 
-    Texts texts() const;
+    FileTexts texts() const;
     // Shows another page's texts; an edit it makes counts as the user's.
-    void setTexts(const Texts& texts);
+    void setTexts(const FileTexts& texts);
     // Shows the texts of a save another page made of the same file: they are
     // what the panel now counts as unchanged.
-    void takeSaved(const Texts& texts);
+    void takeSaved(const FileTexts& texts);
 
     // Fills every field of the file to save, given the model's folder name
     // and the comment.

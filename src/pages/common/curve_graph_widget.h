@@ -5,13 +5,13 @@
 // the level axis below the graph and the step axis to its left, and reports
 // the left mouse button's presses, moves, releases and double clicks as points
 // in the graph control's coordinates, the ones EditableCurve takes. It edits
-// nothing and holds no curve: after every change the page hands it the values
-// to draw, and the page decides what a mouse action means.
+// nothing and holds no curve: after every change it is handed the values to
+// draw, and EditingGraph decides what a mouse action means.
 //
 // The keys work the same way: the graph takes the focus (Tab or a click),
 // marks one of its points as the focused one, moves that focus with Left and
 // Right, and reports Up/Down (one step), Page Up/Down (ten), Insert or + and
-// Delete for the page to apply with the rules of the mouse. It tells the
+// Delete to be applied with the rules of the mouse. It tells the
 // accessibility bus the focused point's values as the graph's value.
 
 #include "engine/curve_point.h"

@@ -1,7 +1,7 @@
 #include "pages/common/file_outcome_message.h"
 
+#include "desktop/message_box.h"
 #include "files/file_outcome.h"
-#include "platform/message_box.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "pages/common/loaded_balance.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "files/balance_file_content.h"
 #include "files/gray_balance_file.h"
 #include "pages/common/wizard_session.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // adjustment choices are recorded in and the chart printer all pages share.
 // The page registry hands it to each page; whoever owns the registry (the
 // main window, or a test) owns what the context refers to. Messages go
-// through the one message routine (platform/message_box.h), which tests
+// through the one message routine (desktop/message_box.h), which tests
 // answer through its hook.
 
 class RegistryStore;

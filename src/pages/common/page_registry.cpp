@@ -100,6 +100,12 @@ bool PageRegistry::back(WizardPage& target)
     return true;
 }
 
+bool PageRegistry::back(PageKind kind)
+{
+    WizardPage* target = page(kind);
+    return target != nullptr && back(*target);
+}
+
 bool PageRegistry::backToStart()
 {
     WizardPage* start = page(PageKind::GrayBalanceStart);

@@ -58,6 +58,8 @@ public:
     // Goes back one step to `target`, an installed page; the page left is
     // hidden, not destroyed.
     bool back(WizardPage& target);
+    // The same, to the installed page of that kind; false when there is none.
+    bool back(PageKind kind);
 
     // Shows the gray balance start page and destroys every page that follows
     // it. Refused (false) when there is no start page. The calling page may

@@ -1,6 +1,6 @@
 #include "pages/common/picture_failure.h"
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 #include "render/picture_load.h"
 
 #include <QDir>

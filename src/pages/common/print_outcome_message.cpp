@@ -1,6 +1,6 @@
 #include "pages/common/print_outcome_message.h"
 
-#include "platform/message_box.h"
+#include "desktop/message_box.h"
 #include "print/print_outcome.h"
 
 PrintOutcome showPrintOutcome(QWidget* owner, const PrintOutcome& outcome)

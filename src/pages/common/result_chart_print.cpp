@@ -1,5 +1,6 @@
 #include "pages/common/result_chart_print.h"
 
+#include "desktop/message_box.h"
 #include "files/registry_settings.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"

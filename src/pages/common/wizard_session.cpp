@@ -17,4 +17,5 @@ void WizardSession::clear()
     m_balance.reset();
     m_selection = {};
     m_paper = {};
+    m_handovers.clear();
 }

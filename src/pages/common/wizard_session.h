@@ -1,16 +1,20 @@
 #pragma once
 
 // One run of a wizard, from its start button back to the main window: the
-// user's selection, the paper record chosen on the start page and the balance
-// state the gray balance pages work on. The session owns them; the pages of
-// the run borrow them, so no page has to outlive another for its data. The
-// main window keeps one session per kind of wizard and clears it when the
-// work ends.
+// user's selection, the paper record chosen on the start page, the balance
+// state the gray balance pages work on and what an entry page hands back to
+// the page that led to it. The session owns them; the pages of the run
+// borrow them, so no page has to outlive another for its data. The main
+// window keeps one session per kind of wizard and clears it when the work
+// ends.
 
 #include "engine/balance_state.h"
 #include "engine/paper_record.h"
+#include "pages/common/page_handover.h"
+#include "pages/common/page_kind.h"
 #include "pages/common/wizard_selection.h"
 
+#include <map>
 #include <memory>
 
 class WizardSession
@@ -35,6 +39,10 @@ public:
     BalanceState& balance() { return *m_balance; }
     const BalanceState& balance() const { return *m_balance; }
 
+    // What the entry page that follows a page of kind `leadingPage` hands
+    // back to it. The leading page starts it anew when it is made.
+    PageHandover& handover(PageKind leadingPage) { return m_handovers[leadingPage]; }
+
     // Everything back to a new session's.
     void clear();
 
@@ -42,4 +50,5 @@ private:
     WizardSelection m_selection;
     PaperRecord m_paper;
     std::unique_ptr<BalanceState> m_balance;
+    std::map<PageKind, PageHandover> m_handovers;
 };

@@ -8,20 +8,20 @@
 // through the graph's focused point: Up and Down move it, Insert adds a
 // point halfway to the next, Delete removes a solid one. The curves are saved
 // as a ".ton" file made for no particular paper, reset to what was last
-// saved, and printed on the curve editor chart with the graph. The graph
-// control only paints and reports the mouse; what an action means is decided
-// here. The information panel, the save and the chart are the
-// BalanceEntryPanel's.
+// saved, and printed on the curve editor chart with the graph. The editing
+// graph holds the curves and applies the mouse and the keys to them; this
+// page chooses the channel, shows the read-out and follows every edit. The
+// information panel, the save and the chart are the BalanceEntryPanel's.
 
 #include "engine/editable_curve.h"
-#include "engine/offset_scale.h"
+#include "engine/graph_editor.h"
 #include "pages/common/wizard_page.h"
 #include "render/gray_strip_renderer.h"
 #include "render/offscreen_canvas.h"
 
 #include <QPoint>
-#include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class CurveEditorPage;
@@ -46,42 +46,23 @@ public:
     ~CurveEditorPage() override;
 
     bool isChanged() const;
-    const EditableCurve& curve(int channel) const { return m_curves[channel]; }
+    const EditableCurve& curve(int channel) const;
 
 private:
-    struct Hit
-    {
-        int index = -1;
-        bool fixedWithCtrl = false; // a hollow point, taken because Ctrl is held
-    };
-
+    // The graph's editor, which holds the three curves.
+    GraphEditor& editor();
+    const GraphEditor& editor() const;
     void showChannelCaptions();
     void loadCurves(QWidget& messageOwner, QString& comment, QString& dateText);
     int currentChannel() const;
-    std::array<int, 2> mirrorOrder() const;
     void redraw();
+    void edited();
     // The gray strips of the three curves, for the preview and the chart.
     GrayStripRenderer strips() const;
 
-    GraphPoint graphPoint(QPoint point) const;
-    bool insideGraph(QPoint point) const;
-    Hit pointUnderMouse(QPoint point, Qt::KeyboardModifiers modifiers) const;
-    bool updateCursor(QPoint point, Qt::KeyboardModifiers modifiers);
-    void showReadOut(const QPoint* point, bool dragging);
-
-    void press(QPoint point, Qt::KeyboardModifiers modifiers);
-    void move(QPoint point, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-    void release(QPoint point, Qt::KeyboardModifiers modifiers);
-    void doubleClick(QPoint point, Qt::KeyboardModifiers modifiers);
-
-    // The keys, on the graph's focused point (an index among the points
-    // it marks, the interior ones).
-    void showFocusedPoint(int index);
-    void stepPoint(int index, int steps, Qt::KeyboardModifiers modifiers);
-    void addPoint(int index);
-    void removePoint(int index);
-    bool addOnAllChannels(GraphPoint at);
-    bool removeOnAllChannels(int curveIndex);
+    // The graph's values at `at` under the graph, red while they are a
+    // point's (`held`).
+    void showReadOut(std::optional<QPoint> at, bool held);
 
     void reset();
     void save();
@@ -90,10 +71,6 @@ private:
 
     std::unique_ptr<Ui::CurveEditorPage> m_ui;
     WizardSession& m_session;
-    OffsetScale m_scale;
-    std::array<EditableCurve, ChannelCount> m_curves;
     OffscreenCanvas m_canvas;
     BalanceEntryPanel* m_panel = nullptr; // a child of the page
-    int m_dragIndex = -1;
-    bool m_ctrlGrab = false; // the drag holds a hollow point and ends with Ctrl
 };

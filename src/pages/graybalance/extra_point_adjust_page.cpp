@@ -1,22 +1,22 @@
 #include "pages/graybalance/extra_point_adjust_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/extra_point_boxes.h"
-#include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
 
-ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSelectPage& selectPage,
-                                           WizardSession& session, QWidget* parent)
+#include <QShowEvent>
+
+ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, WizardSession& session,
+                                           QWidget* parent)
     : WizardPage(PageKind::ExtraPointEntry, registry, parent),
-      m_ui(std::make_unique<Ui::ExtraPointAdjustPage>()), m_selectPage(selectPage),
-      m_session(session)
+      m_ui(std::make_unique<Ui::ExtraPointAdjustPage>()), m_session(session)
 {
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(GrayBalanceArtwork::print());
@@ -56,12 +56,7 @@ void ExtraPointAdjustPage::showPreview()
         m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
-BalanceEntryPanel::Texts ExtraPointAdjustPage::texts() const
-{
-    return m_panel->texts();
-}
-
-void ExtraPointAdjustPage::setTexts(const BalanceEntryPanel::Texts& texts)
+void ExtraPointAdjustPage::setTexts(const FileTexts& texts)
 {
     m_panel->setTexts(texts);
 }
@@ -69,6 +64,10 @@ void ExtraPointAdjustPage::setTexts(const BalanceEntryPanel::Texts& texts)
 void ExtraPointAdjustPage::showEvent(QShowEvent* event)
 {
     WizardPage::showEvent(event);
+    // Only a move here starts afresh, not the window coming back on screen:
+    // that would count the numbers typed since the last save as saved.
+    if (event->spontaneous())
+        return;
     // The points may have changed on the selection page since the last
     // visit: the boxes are filled afresh and the state follows what they show.
     BalanceState& state = m_session.balance();
@@ -105,13 +104,13 @@ void ExtraPointAdjustPage::save()
         return;
     showPreview();
     // One file, two pages: the selection page's name and comment are saved too.
-    m_selectPage.takeSaved(m_panel->texts());
+    m_session.handover(PageKind::ExtraPointSelect).saved(m_panel->texts());
 }
 
 void ExtraPointAdjustPage::printResult()
 {
     // Points ticked or texts typed on the selection page are not in the file yet.
-    if (m_selectPage.isChanged()) {
+    if (m_session.handover(PageKind::ExtraPointSelect).isLeadChanged()) {
         showMessage(this, Str::PleaseSave);
         return;
     }
@@ -121,7 +120,8 @@ void ExtraPointAdjustPage::printResult()
 
 void ExtraPointAdjustPage::goBack()
 {
-    registry().back(m_selectPage);
+    m_session.handover(PageKind::ExtraPointSelect).goBack({m_panel->texts()});
+    registry().back(PageKind::ExtraPointSelect);
 }
 
 void ExtraPointAdjustPage::goToMain()

@@ -5,8 +5,9 @@
 // printed extra-point chart, saves the gray balance file and prints its
 // result chart. It works on the session's balance state, which the
 // selection page started, and shares the file's name and comment with that
-// page: both must be saved before a result chart is printed. The panel, the
-// save and the result chart are the BalanceEntryPanel's.
+// page: both must be saved before a result chart is printed. What the two
+// pages pass back goes through the session's hand-back to the selection
+// page. The panel, the save and the result chart are the BalanceEntryPanel's.
 
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/wizard_page.h"
@@ -18,7 +19,6 @@ class ExtraPointAdjustPage;
 }
 
 class ExtraPointBoxes;
-class ExtraPointSelectPage;
 class PointSpinSet;
 class WizardSession;
 
@@ -27,16 +27,14 @@ class ExtraPointAdjustPage : public WizardPage
     Q_OBJECT
 
 public:
-    // `selectPage` is the page "&Atrás" returns to; it and the session
-    // outlive this page. The file name, comment and time come from the
-    // selection page each time it moves on (setTexts).
-    ExtraPointAdjustPage(PageRegistry& registry, ExtraPointSelectPage& selectPage,
-                         WizardSession& session, QWidget* parent = nullptr);
+    // "&Atrás" returns to the selection page. The session outlives this
+    // page. The file name, comment and time come from the selection page
+    // each time it moves on (setTexts).
+    ExtraPointAdjustPage(PageRegistry& registry, WizardSession& session, QWidget* parent = nullptr);
     ~ExtraPointAdjustPage() override;
 
     bool isChanged() const;
-    BalanceEntryPanel::Texts texts() const;
-    void setTexts(const BalanceEntryPanel::Texts& texts);
+    void setTexts(const FileTexts& texts);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +50,6 @@ private:
     void goToMain();
 
     std::unique_ptr<Ui::ExtraPointAdjustPage> m_ui;
-    ExtraPointSelectPage& m_selectPage;
     WizardSession& m_session;
     PointSpinSet* m_spins = nullptr;      // a child of the page
     BalanceEntryPanel* m_panel = nullptr; // a child of the page

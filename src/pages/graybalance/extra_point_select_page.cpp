@@ -1,5 +1,6 @@
 #include "pages/graybalance/extra_point_select_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
@@ -8,7 +9,6 @@
 #include "pages/graybalance/extra_point_adjust_page.h"
 #include "pages/graybalance/extra_point_boxes.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_select_page.h"
 
@@ -17,6 +17,9 @@ ExtraPointSelectPage::ExtraPointSelectPage(PageRegistry& registry, QWidget& star
     : WizardPage(PageKind::ExtraPointSelect, registry, parent),
       m_ui(std::make_unique<Ui::ExtraPointSelectPage>()), m_session(session)
 {
+    // What an entry page of an earlier visit left is not for this file.
+    m_session.handover(kind()) = PageHandover();
+
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(GrayBalanceArtwork::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
@@ -46,7 +49,9 @@ ExtraPointSelectPage::~ExtraPointSelectPage() = default;
 
 bool ExtraPointSelectPage::isChanged() const
 {
-    return m_panel->isChanged();
+    // A save on the entry page that this page has not taken yet saved what
+    // it holds too.
+    return m_panel->isChanged() && !m_session.handover(kind()).hasSave();
 }
 
 void ExtraPointSelectPage::showPreview()
@@ -55,24 +60,18 @@ void ExtraPointSelectPage::showPreview()
         m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
-void ExtraPointSelectPage::takeSaved(const BalanceEntryPanel::Texts& texts)
-{
-    m_panel->takeSaved(texts);
-}
-
 void ExtraPointSelectPage::showEvent(QShowEvent* event)
 {
     WizardPage::showEvent(event);
-    // Back from the entry page, the name and comment are the ones typed there,
-    // and the patches are the ones chosen there.
-    if (const ExtraPointAdjustPage* entry = entryPage())
-        m_panel->setTexts(entry->texts());
+    // Back from the entry page, a save made there is this page's too, the
+    // name and comment are the ones typed there, and the patches are the
+    // ones chosen there.
+    PageHandover& handover = m_session.handover(kind());
+    if (const std::optional<FileTexts> saved = handover.takeSaved())
+        m_panel->takeSaved(*saved);
+    if (const std::optional<PageHandover::Return> back = handover.takeReturn())
+        m_panel->setTexts(back->texts);
     showPreview();
-}
-
-ExtraPointAdjustPage* ExtraPointSelectPage::entryPage() const
-{
-    return dynamic_cast<ExtraPointAdjustPage*>(registry().page(PageKind::ExtraPointEntry));
 }
 
 void ExtraPointSelectPage::addPoint(int k)
@@ -114,12 +113,13 @@ void ExtraPointSelectPage::goOn()
     regenerateLattices();
     // An entry page from an earlier visit keeps its numbers; the texts are
     // this page's in either case.
-    ExtraPointAdjustPage* entry = entryPage();
+    auto* entry = static_cast<ExtraPointAdjustPage*>(registry().page(PageKind::ExtraPointEntry));
     if (entry == nullptr) {
-        entry = &static_cast<ExtraPointAdjustPage&>(registry().install(
-            std::make_unique<ExtraPointAdjustPage>(registry(), *this, m_session)));
+        entry = &static_cast<ExtraPointAdjustPage&>(
+            registry().install(std::make_unique<ExtraPointAdjustPage>(registry(), m_session)));
     }
     m_session.balance().Checkpoint();
+    m_session.handover(kind()).moveOn(m_panel->isChanged());
     entry->setTexts(m_panel->texts());
     registry().forward(*entry);
 }

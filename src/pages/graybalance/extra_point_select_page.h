@@ -5,7 +5,8 @@
 // balance state for the extra-point adjustment, loaded from the file being
 // continued as the four-point pages load it, and holds the file's name and
 // comment while the entry page that follows works on the same state; the
-// patch choice and the save are the entry page's.
+// patch choice and the save are the entry page's, which hands back what the
+// page shows when it comes back through the session.
 
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/wizard_page.h"
@@ -16,7 +17,6 @@ namespace Ui {
 class ExtraPointSelectPage;
 }
 
-class ExtraPointAdjustPage;
 class ExtraPointBoxes;
 class WizardSession;
 
@@ -33,11 +33,8 @@ public:
     ~ExtraPointSelectPage() override;
 
     // Whether the points, the file name or the comment have changed here
-    // since the file was loaded or saved.
+    // since the file was loaded or saved, here or on the entry page.
     bool isChanged() const;
-    // The entry page saved the file: its texts are this page's from now on,
-    // and nothing counts as changed here any more.
-    void takeSaved(const BalanceEntryPanel::Texts& texts);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,7 +42,6 @@ protected:
 private:
     // The preview shows the session's balance state as it is now.
     void showPreview();
-    ExtraPointAdjustPage* entryPage() const;
     void addPoint(int k);
     void removePoint(int k);
     bool hasExtraPoints();

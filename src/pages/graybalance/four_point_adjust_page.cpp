@@ -9,12 +9,11 @@
 #include "pages/graybalance/realign_setup_page.h"
 #include "ui_four_point_adjust_page.h"
 
-FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardPage& printPage,
-                                         WizardSession& session, const QString& comment,
-                                         const QString& dateText, QWidget* parent)
+FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardSession& session,
+                                         const QString& comment, const QString& dateText,
+                                         QWidget* parent)
     : WizardPage(PageKind::FourPointEntry, registry, parent),
-      m_ui(std::make_unique<Ui::FourPointAdjustPage>()), m_printPage(printPage),
-      m_session(session)
+      m_ui(std::make_unique<Ui::FourPointAdjustPage>()), m_session(session)
 {
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(GrayBalanceArtwork::print());
@@ -81,7 +80,7 @@ void FourPointAdjustPage::save()
 
 void FourPointAdjustPage::goBack()
 {
-    registry().back(m_printPage);
+    registry().back(PageKind::FourPointPrint);
 }
 
 void FourPointAdjustPage::goToMain()

@@ -24,12 +24,11 @@ class FourPointAdjustPage : public WizardPage
     Q_OBJECT
 
 public:
-    // `printPage` is the page "&Atrás" returns to; it and the session
-    // outlive this page. `comment` and `dateText` are those of the file
-    // being continued (the paper name and nothing for a new one).
-    FourPointAdjustPage(PageRegistry& registry, WizardPage& printPage, WizardSession& session,
-                        const QString& comment, const QString& dateText,
-                        QWidget* parent = nullptr);
+    // "&Atrás" returns to the reference chart page. The session outlives
+    // this page. `comment` and `dateText` are those of the file being
+    // continued (the paper name and nothing for a new one).
+    FourPointAdjustPage(PageRegistry& registry, WizardSession& session, const QString& comment,
+                        const QString& dateText, QWidget* parent = nullptr);
     ~FourPointAdjustPage() override;
 
     bool isChanged() const;
@@ -44,7 +43,6 @@ private:
     void goToMain();
 
     std::unique_ptr<Ui::FourPointAdjustPage> m_ui;
-    WizardPage& m_printPage;
     WizardSession& m_session;
     PointSpinSet* m_spins = nullptr;      // a child of the page
     BalanceEntryPanel* m_panel = nullptr; // a child of the page

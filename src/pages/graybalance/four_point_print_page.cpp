@@ -1,5 +1,6 @@
 #include "pages/graybalance/four_point_print_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
@@ -7,7 +8,6 @@
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/four_point_adjust_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_four_point_print_page.h"
 
@@ -65,8 +65,8 @@ void FourPointPrintPage::moveToEntryPage()
     // An entry page from an earlier visit keeps its numbers and texts.
     WizardPage* entry = registry().page(PageKind::FourPointEntry);
     if (entry == nullptr) {
-        entry = &registry().install(std::make_unique<FourPointAdjustPage>(
-            registry(), *this, m_session, m_comment, m_dateText));
+        entry = &registry().install(
+            std::make_unique<FourPointAdjustPage>(registry(), m_session, m_comment, m_dateText));
     }
     m_session.balance().Checkpoint();
     registry().forward(*entry);

@@ -1,15 +1,15 @@
 #include "pages/graybalance/gray_balance_start_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/paper_table_choice.h"
 #include "files/cp1252.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
+#include "pages/graybalance/curve_editor_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "pages/graybalance/four_point_print_page.h"
 #include "pages/graybalance/gray_balance_artwork.h"
-#include "pages/graybalance/curve_editor_page.h"
 #include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "strings/string_ids.h"
 #include "ui_gray_balance_start_page.h"
 

@@ -1,12 +1,11 @@
 #include "pages/graybalance/realign_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/point_indicators.h"
-#include "pages/graybalance/realign_setup_page.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
@@ -14,10 +13,9 @@
 
 #include <QShowEvent>
 
-RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
-                         WizardSession& session, QWidget* parent)
+RealignPage::RealignPage(PageRegistry& registry, WizardSession& session, QWidget* parent)
     : WizardPage(PageKind::Realign, registry, parent), m_ui(std::make_unique<Ui::RealignPage>()),
-      m_setupPage(setupPage), m_session(session)
+      m_session(session)
 {
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
@@ -44,7 +42,7 @@ RealignPage::RealignPage(PageRegistry& registry, RealignSetupPage& setupPage,
 
 RealignPage::~RealignPage() = default;
 
-void RealignPage::takeOver(const BalanceEntryPanel::Texts& texts, PointFilter group)
+void RealignPage::takeOver(const FileTexts& texts, PointFilter group)
 {
     m_panel->setTexts(texts);
     m_group = group;
@@ -113,8 +111,7 @@ void RealignPage::choosePatch(int pointIndex, int patchNumber)
 void RealignPage::realign()
 {
     m_session.balance().RecentreOnSelection(m_group);
-    m_setupPage.comeBack(m_panel->texts(), true);
-    registry().back(m_setupPage);
+    returnToSetup(true);
 }
 
 void RealignPage::reset()
@@ -135,12 +132,12 @@ void RealignPage::save()
         return;
     showPreview();
     // One file, two pages: the setup page's name and comment are saved too.
-    m_setupPage.takeSaved(m_panel->texts());
+    m_session.handover(PageKind::RealignSetup).saved(m_panel->texts());
 }
 
 void RealignPage::printResult()
 {
-    if (m_setupPage.isChanged()) {
+    if (m_session.handover(PageKind::RealignSetup).isLeadChanged()) {
         showMessage(this, Str::PleaseSave);
         return;
     }
@@ -159,8 +156,13 @@ void RealignPage::goBack()
         if (selections[k] != 0)
             state.UndoRealignSelection(k);
     }
-    m_setupPage.comeBack(m_panel->texts(), false);
-    registry().back(m_setupPage);
+    returnToSetup(false);
+}
+
+void RealignPage::returnToSetup(bool realigned)
+{
+    m_session.handover(PageKind::RealignSetup).goBack({m_panel->texts(), realigned});
+    registry().back(PageKind::RealignSetup);
 }
 
 void RealignPage::goToMain()

@@ -5,8 +5,9 @@
 // re-centres the lattices on them for a finer chart ("R&ealinear", back to
 // RealignSetupPage), saves the gray balance file or prints its result chart.
 // It works on the session's balance state as the setup page left it, for the
-// group of points the setup page hands over; the information panel, the save
-// and the result chart are the BalanceEntryPanel's.
+// group of points the setup page hands over, and hands back through the
+// session what the setup page shows when it comes back; the information
+// panel, the save and the result chart are the BalanceEntryPanel's.
 
 #include "engine/adjustment_codes.h"
 #include "pages/common/balance_entry_panel.h"
@@ -22,7 +23,6 @@ class RealignPage;
 
 class PointIndicators;
 class PointSpinSet;
-class RealignSetupPage;
 class WizardSession;
 
 class RealignPage : public WizardPage
@@ -30,14 +30,12 @@ class RealignPage : public WizardPage
     Q_OBJECT
 
 public:
-    // `setupPage` is the page it returns to; it and the session outlive
-    // this page.
-    RealignPage(PageRegistry& registry, RealignSetupPage& setupPage, WizardSession& session,
-                QWidget* parent = nullptr);
+    // It returns to the setup page. The session outlives this page.
+    RealignPage(PageRegistry& registry, WizardSession& session, QWidget* parent = nullptr);
     ~RealignPage() override;
 
     // The setup page's texts and group, each time it moves on to this page.
-    void takeOver(const BalanceEntryPanel::Texts& texts, PointFilter group);
+    void takeOver(const FileTexts& texts, PointFilter group);
 
     bool isChanged() const;
 
@@ -55,10 +53,11 @@ private:
     void save();
     void printResult();
     void goBack();
+    // Back to the setup page, which shows what this page holds.
+    void returnToSetup(bool realigned);
     void goToMain();
 
     std::unique_ptr<Ui::RealignPage> m_ui;
-    RealignSetupPage& m_setupPage;
     WizardSession& m_session;
     PointFilter m_group = PointFilter::MainOnly;
     BalanceEntryPanel* m_panel = nullptr; // a child of the page

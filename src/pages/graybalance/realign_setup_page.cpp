@@ -1,5 +1,6 @@
 #include "pages/graybalance/realign_setup_page.h"
 
+#include "desktop/message_box.h"
 #include "engine/balance_state.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
@@ -8,7 +9,6 @@
 #include "pages/graybalance/point_indicators.h"
 #include "pages/graybalance/realign_page.h"
 #include "pages/graybalance/step_choosers.h"
-#include "platform/message_box.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
 #include "ui_realign_setup_page.h"
@@ -18,6 +18,9 @@ RealignSetupPage::RealignSetupPage(PageRegistry& registry, QWidget& openingPage,
     : WizardPage(PageKind::RealignSetup, registry, parent),
       m_ui(std::make_unique<Ui::RealignSetupPage>()), m_session(session)
 {
+    // What a realignment page of an earlier visit left is not for this file.
+    m_session.handover(kind()) = PageHandover();
+
     m_ui->setupUi(this);
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
@@ -92,16 +95,6 @@ PointFilter RealignSetupPage::groupFilter() const
                                                                           : PointFilter::MainOnly;
 }
 
-bool RealignSetupPage::isChanged() const
-{
-    return m_panel->isChanged();
-}
-
-void RealignSetupPage::takeSaved(const BalanceEntryPanel::Texts& texts)
-{
-    m_panel->takeSaved(texts);
-}
-
 void RealignSetupPage::showGroup()
 {
     const BalanceState::Selections selections = m_session.balance().selections(groupFilter());
@@ -115,7 +108,18 @@ void RealignSetupPage::showPreview()
         m_session.balance(), GrayStripRenderer::BalancePoints::MainAndExtra));
 }
 
-void RealignSetupPage::comeBack(const BalanceEntryPanel::Texts& texts, bool realigned)
+void RealignSetupPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    // A save on the realignment page saved this page's texts too.
+    PageHandover& handover = m_session.handover(kind());
+    if (const std::optional<FileTexts> saved = handover.takeSaved())
+        m_panel->takeSaved(*saved);
+    if (const std::optional<PageHandover::Return> back = handover.takeReturn())
+        comeBack(back->texts, back->realigned);
+}
+
+void RealignSetupPage::comeBack(const FileTexts& texts, bool realigned)
 {
     m_panel->setTexts(texts);
     m_realigned = realigned;
@@ -139,9 +143,10 @@ void RealignSetupPage::moveToEntryPage()
 {
     WizardPage* page = registry().page(PageKind::Realign);
     if (page == nullptr)
-        page = &registry().install(std::make_unique<RealignPage>(registry(), *this, m_session));
+        page = &registry().install(std::make_unique<RealignPage>(registry(), m_session));
     auto* entry = static_cast<RealignPage*>(page);
     m_session.balance().Checkpoint();
+    m_session.handover(kind()).moveOn(m_panel->isChanged());
     entry->takeOver(m_panel->texts(), groupFilter());
     registry().forward(*entry);
 }

@@ -6,7 +6,8 @@
 // chart whose lattices are centred on the colours chosen last time. It
 // starts the session's balance state anew in realignment mode from the file;
 // the numbers read off the new chart are entered on RealignPage, which comes
-// back here after each re-centring for the next chart.
+// back here after each re-centring for the next chart and hands back through
+// the session what this page shows then.
 
 #include "engine/adjustment_codes.h"
 #include "pages/common/balance_entry_panel.h"
@@ -45,17 +46,13 @@ public:
     // The extra points when "A&dicional" alone is ticked, else the main ones.
     PointFilter groupFilter() const;
 
-    // Whether the file name or comment changed here since the last save.
-    bool isChanged() const;
-    // The realignment page saved the file: its texts are the setup page's
-    // unchanged ones too.
-    void takeSaved(const BalanceEntryPanel::Texts& texts);
-
-    // RealignPage returning: its texts, and whether it re-centred the
-    // lattices on the new choice (true) or undid the last re-centring.
-    void comeBack(const BalanceEntryPanel::Texts& texts, bool realigned);
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // RealignPage returning: its texts, and whether it re-centred the
+    // lattices on the new choice (true) or undid the last re-centring.
+    void comeBack(const FileTexts& texts, bool realigned);
     void setGroupFromFile();
     void enableRadios();
     void showGroup();

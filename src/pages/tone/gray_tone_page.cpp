@@ -1,5 +1,6 @@
 #include "pages/tone/gray_tone_page.h"
 
+#include "desktop/message_box.h"
 #include "files/adjustment_kind.h"
 #include "files/balance_correction.h"
 #include "files/file_list.h"
@@ -16,7 +17,6 @@
 #include "pages/common/result_chart_print.h"
 #include "pages/common/wizard_session.h"
 #include "pages/tone/printed_tone_graph.h"
-#include "platform/message_box.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "render/curve_graph_painter.h"
@@ -26,15 +26,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// The amounts labelled left of the graph.
+const std::vector<int> kAmountLabels = {8, 4, 0};
+
+} // namespace
+
 GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, WizardSession& tone,
                            QWidget* parent)
     : WizardPage(PageKind::GrayTone, registry, parent), m_ui(std::make_unique<Ui::GrayTonePage>()),
       m_balance(balance.selection()), m_tone(tone.selection())
 {
     m_ui->setupUi(this);
+    m_ui->graph->setEditor(ToneColours::editor());
+    m_ui->graph->setStepLabels(kAmountLabels);
     m_ui->printButton->setIcon(ButtonIcons::print());
     m_ui->emblem->setForm(Artwork::EmblemForm::Small);
-    const CurveGraphPainter colours(GraphGeometry::of(curves().scale()), CurveMode::Cmy);
+    const CurveGraphPainter colours(GraphGeometry::of(m_ui->graph->editor().scale()),
+                                    CurveMode::Cmy);
     m_ui->cyanSwatch->setPixmap(colours.channelSwatch(0));
     m_ui->magentaSwatch->setPixmap(colours.channelSwatch(1));
     m_ui->yellowSwatch->setPixmap(colours.channelSwatch(2));
@@ -56,9 +66,9 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
             [this] { limitPlainText(*m_ui->toneComment, int(GrayToneFile::kCommentSize)); });
     connect(m_ui->createButton, &QPushButton::clicked, this, &GrayTonePage::create);
     const auto buttons = colourButtons();
-    for (int c = 0; c < ToneCurves::ChannelCount; ++c)
+    for (int c = 0; c < ToneColours::ChannelCount; ++c)
         connect(buttons[c], &QRadioButton::clicked, this, [this, c] { chooseColour(c); });
-    connect(m_ui->graph, &ToneGraph::curvesEdited, this, &GrayTonePage::showPreview);
+    connect(m_ui->graph, &EditingGraph::curvesEdited, this, &GrayTonePage::redraw);
     connect(m_ui->resetButton, &QPushButton::clicked, this, &GrayTonePage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &GrayTonePage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &GrayTonePage::print);
@@ -86,14 +96,14 @@ void GrayTonePage::showPanel()
     m_ui->grayTypeValue->setVisible(monitorGrays);
 }
 
-ToneCurves& GrayTonePage::curves()
+ToneColours::Curves& GrayTonePage::curves()
 {
-    return m_ui->graph->curves();
+    return m_ui->graph->editor().curves();
 }
 
-const ToneCurves& GrayTonePage::curves() const
+const ToneColours::Curves& GrayTonePage::curves() const
 {
-    return m_ui->graph->curves();
+    return m_ui->graph->editor().curves();
 }
 
 void GrayTonePage::readBalance()
@@ -145,7 +155,7 @@ bool GrayTonePage::readTone(const QString& name)
     m_ui->toneComment->setPlainText(file.comment().left(int(GrayToneFile::kCommentSize)));
     // The shared tones carry the date they were copied, which says nothing.
     m_ui->timeField->setText(where.found == FileFound::Own ? file.FileDateText() : QString());
-    curves().load(file);
+    m_colours.load(file, curves());
     // The tone is shown all the same; the user learns that the choice did not
     // reach the store the printer driver reads.
     if (!m_tones->StoreChoice(name))
@@ -177,10 +187,10 @@ void GrayTonePage::enterEditMode()
     m_ui->toneComment->setFocus();
     // Never all three colours: with two flagged only those two are offered.
     const auto buttons = colourButtons();
-    for (int c = 0; c < ToneCurves::ChannelCount; ++c)
-        buttons[c]->setEnabled(curves().flagsEqual() || curves().flagged(c));
+    for (int c = 0; c < ToneColours::ChannelCount; ++c)
+        buttons[c]->setEnabled(m_colours.flagsEqual() || m_colours.flagged(c));
     m_ui->resetButton->setEnabled(true);
-    m_ui->saveButton->setEnabled(curves().flaggedCount() == 2);
+    m_ui->saveButton->setEnabled(m_colours.flaggedCount() == 2);
     m_ui->createButton->setEnabled(false);
 }
 
@@ -214,7 +224,7 @@ void GrayTonePage::create()
     enterEditMode();
 }
 
-std::array<QRadioButton*, ToneCurves::ChannelCount> GrayTonePage::colourButtons() const
+std::array<QRadioButton*, ToneColours::ChannelCount> GrayTonePage::colourButtons() const
 {
     return {m_ui->cyanButton, m_ui->magentaButton, m_ui->yellowButton};
 }
@@ -225,26 +235,26 @@ void GrayTonePage::chooseColour(int channel)
     // page keeps at most one ticked and never three colours flagged.
     const auto buttons = colourButtons();
     buttons[channel]->setChecked(true);
-    curves().flag(channel);
+    m_colours.flag(channel);
     const int b = channel == 0 ? 1 : 0;
     const int c = channel == 2 ? 1 : 2;
     if (buttons[b]->isChecked()) {
         buttons[b]->setChecked(false);
         buttons[c]->setEnabled(false);
-        curves().dropColour(c);
+        m_colours.dropColour(c, curves());
     } else if (buttons[c]->isChecked()) {
         buttons[c]->setChecked(false);
         buttons[b]->setEnabled(false);
-        curves().dropColour(b);
+        m_colours.dropColour(b, curves());
     }
-    m_ui->saveButton->setEnabled(curves().flaggedCount() == 2);
+    m_ui->saveButton->setEnabled(m_colours.flaggedCount() == 2);
     redraw();
 }
 
 std::optional<int> GrayTonePage::currentChannel() const
 {
     const auto buttons = colourButtons();
-    for (int c = 0; c < ToneCurves::ChannelCount; ++c) {
+    for (int c = 0; c < ToneColours::ChannelCount; ++c) {
         if (buttons[c]->isChecked())
             return c;
     }
@@ -254,13 +264,15 @@ std::optional<int> GrayTonePage::currentChannel() const
 GrayStripRenderer GrayTonePage::toneStrips() const
 {
     GrayStripRenderer strips;
-    strips.fillTone(curves().curveSet(), m_balanceTables, m_balanceTables);
+    strips.fillTone(ToneColours::curveSet(curves()), m_balanceTables, m_balanceTables);
     return strips;
 }
 
 void GrayTonePage::redraw()
 {
-    m_ui->graph->setChannel(currentChannel());
+    const std::optional<int> channel = currentChannel();
+    m_ui->graph->setChannel(channel);
+    m_ui->graph->setThreePointCurves(m_colours.segments(curves(), channel));
     showPreview();
 }
 
@@ -284,7 +296,7 @@ bool GrayTonePage::saveFile()
         return false;
     const QString fileName = name + check.extension();
     GrayToneFile file;
-    curves().fill(file, m_ui->toneComment->toPlainText());
+    m_colours.fill(file, curves(), m_ui->toneComment->toPlainText());
     const QString folder = toneFolder();
     if (!settleFileOutcome(this, [&](bool answered) {
             return SaveAdjustment(file, AdjustmentKind::Gap, m_tone.shortModelName(),
@@ -339,7 +351,7 @@ void GrayTonePage::print()
     job.request.grayStrips = toneStrips();
     if (m_ui->testPictureCheck->isChecked())
         job.request.testPictureName = m_tone.testImage;
-    job.request.graph = printedToneGraph(curves());
+    job.request.graph = printedToneGraph(m_colours, curves());
     // The user has been told of a failure; the page stays whatever came of it.
     static_cast<void>(printResultChart(*this, context(), job));
 }

@@ -9,7 +9,7 @@
 // here; the main window takes the files chosen back when the page ends.
 
 #include "pages/common/wizard_page.h"
-#include "pages/tone/tone_curves.h"
+#include "pages/tone/tone_colours.h"
 #include "render/gray_strip_renderer.h"
 
 #include <array>
@@ -51,12 +51,12 @@ private:
 
     void create();
     void chooseColour(int channel);
-    std::array<QRadioButton*, ToneCurves::ChannelCount> colourButtons() const;
+    std::array<QRadioButton*, ToneColours::ChannelCount> colourButtons() const;
     std::optional<int> currentChannel() const;
 
     // The curves of the tone on show, which the graph holds and edits.
-    ToneCurves& curves();
-    const ToneCurves& curves() const;
+    ToneColours::Curves& curves();
+    const ToneColours::Curves& curves() const;
 
     GrayStripRenderer toneStrips() const;
     void redraw();
@@ -73,6 +73,7 @@ private:
     WizardSelection& m_tone;
     std::unique_ptr<ComboListControl> m_listControl;
     std::unique_ptr<FileList> m_tones;
+    ToneColours m_colours;
     // The gray balance file's correction, which the tone is taken off; it
     // is only read, so it serves as its own comparison too.
     GrayStripRenderer::TableSet m_balanceTables{};

@@ -5,8 +5,8 @@
 // flagged colour marked, on a 400 x 100 picture. Where the picture goes on
 // the sheet is the chart layout's.
 
+#include "pages/tone/tone_colours.h"
+
 #include <QImage>
 
-class ToneCurves;
-
-QImage printedToneGraph(const ToneCurves& curves);
+QImage printedToneGraph(const ToneColours& colours, const ToneColours::Curves& curves);

@@ -7,8 +7,8 @@
 // Usage: startup_probe <runtime folder>
 #include "app/application.h"
 #include "app/running_copy.h"
+#include "desktop/message_box.h"
 #include "platform/file_instance_lock.h"
-#include "platform/message_box.h"
 #include "platform/system_info.h"
 
 #include <QCoreApplication>

@@ -4,11 +4,11 @@
 // suite EveryLanguage, whose expectations hold in both.
 
 #include "app/command_line_answer.h"
+#include "desktop/job_settings_dialog.h"
 #include "files/adjustment_kind.h"
 #include "files/gray_balance_file.h"
 #include "main_window_fixture.h"
 #include "platform/job_settings.h"
-#include "platform/job_settings_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

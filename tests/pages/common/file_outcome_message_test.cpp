@@ -1,9 +1,9 @@
 // Showing what a file operation came to: the question asked before calling
 // again, and the message or notice that follows.
 
+#include "desktop/message_responder.h"
 #include "files/file_outcome.h"
 #include "pages/common/file_outcome_message.h"
-#include "platform/message_responder.h"
 #include "strings/string_ids.h"
 
 #include <gtest/gtest.h>

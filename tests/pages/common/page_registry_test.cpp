@@ -84,6 +84,7 @@ TEST_F(PageRegistryTest, RefusesToShowPagesItDoesNotHold)
     StandInPage stray(PageKind::CurveEditor, registry, strayDeaths);
     EXPECT_FALSE(registry.forward(stray));
     EXPECT_FALSE(registry.back(stray));
+    EXPECT_FALSE(registry.back(PageKind::CurveEditor));
     EXPECT_FALSE(registry.backToStart()) << "no start page to go back to";
     EXPECT_EQ(host.currentWidget(), &mainWindow);
 }

@@ -360,4 +360,52 @@ TEST_F(ExtraPointPagesTest, ResetReturnsTheSelectionPageToTheFileAndTheEntryPage
     EXPECT_EQ(selections()[1], 70);
 }
 
+TEST_F(ExtraPointPagesTest, TheEntryPageSavesAndPrintsWithoutTheSelectionPage)
+{
+    writeFile(QStringLiteral("Mate.ton"));
+    openSelectPage();
+    tick(15);
+    click("nextButton");
+    QWidget* entry = current();
+    registry.destroyPage(PageKind::ExtraPointSelect);
+    settle();
+
+    // The point ticked there is still not in the file.
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::PleaseSave});
+    type(0, 352);
+    save(QStringLiteral("Mate extra"));
+    shown.clear();
+    click("printButton");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(printedSheets().size(), 1);
+    click("backButton");
+    EXPECT_EQ(current(), entry);
+}
+
+TEST_F(ExtraPointPagesTest, MinimisingTheWindowLosesNothingTypedOnEitherPage)
+{
+    writeFile(QStringLiteral("Mate.ton"));
+    openSelectPage();
+    tick(15);
+    click("nextButton");
+    const auto minimiseAndRestore = [this] {
+        host.setWindowState(Qt::WindowMinimized);
+        host.setWindowState(Qt::WindowNoState);
+        settle();
+    };
+    type(0, 352);
+    save(QStringLiteral("Mate extra"));
+    type(0, 340);
+    minimiseAndRestore();
+    shown.clear();
+    click("printButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::PleaseSave}) << "340 is not saved";
+
+    click("backButton");
+    typeName(QStringLiteral("Brillo"));
+    minimiseAndRestore();
+    EXPECT_EQ(control<QLineEdit>("fileNameEdit")->text(), QStringLiteral("Brillo"));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 // makes of the same choices, and the reference sheet is looked at where the
 // chart template puts the charts.
 
+#include "desktop/virtual_spooler.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
 #include "files/gray_tone_file.h"
@@ -13,7 +14,6 @@
 #include "pages/graybalance/extra_point_adjust_page.h"
 #include "pages/graybalance/extra_point_select_page.h"
 #include "platform/job_settings.h"
-#include "platform/virtual_spooler.h"
 #include "print/chart_test_support.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"

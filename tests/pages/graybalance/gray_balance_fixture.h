@@ -7,13 +7,13 @@
 // answered by the test. Pages are found and pressed through their controls,
 // as a user would.
 
+#include "desktop/message_box.h"
 #include "engine/paper_table.h"
+#include "pages/common/chart_number_spin.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
-#include "pages/common/chart_number_spin.h"
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "platform/file_registry_store.h"
-#include "platform/message_box.h"
 #include "print/chart_layout.h"
 #include "print/chart_printer.h"
 #include "print/shared_chart_printer.h"

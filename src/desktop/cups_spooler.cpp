@@ -1,0 +1,170 @@
+#include "desktop/cups_spooler.h"
+
+#include "desktop/cups_print_document.h"
+#include "desktop/job_settings_dialog.h"
+#include "platform/cups_destination.h"
+#include "platform/job_settings.h"
+#include "platform/ppd_binding.h"
+#include "platform/ppd_media_types.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A4, used when a queue names no default paper.
+constexpr int kFallbackWidth = 2100;
+constexpr int kFallbackHeight = 2970;
+
+// The destinations of a server, freed as CUPS asks.
+class DestinationList
+{
+public:
+    explicit DestinationList(const QString& server) : m_http(CupsDestination::connect(server))
+    {
+        if (m_http)
+            m_count = cupsGetDests2(m_http.get(), &m_dests);
+    }
+    ~DestinationList() { cupsFreeDests(m_count, m_dests); }
+    DestinationList(const DestinationList&) = delete;
+    DestinationList& operator=(const DestinationList&) = delete;
+
+    const cups_dest_t* begin() const { return m_dests; }
+    const cups_dest_t* end() const { return m_dests + m_count; }
+
+private:
+    CupsDestination::Connection m_http;
+    cups_dest_t* m_dests = nullptr;
+    int m_count = 0;
+};
+
+QString option(const cups_dest_t& dest, const char* name)
+{
+    return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+}
+
+} // namespace
+
+CupsSpooler::CupsSpooler(const QString& server, const QString& serverRoot)
+    : m_server(server), m_serverRoot(serverRoot)
+{
+    if (m_serverRoot.isEmpty())
+        m_serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+}
+
+bool CupsSpooler::isAnswering() const
+{
+    return CupsDestination::connect(m_server) != nullptr;
+}
+
+std::vector<PrinterInfo> CupsSpooler::printers() const
+{
+    std::vector<PrinterInfo> infos;
+    for (const cups_dest_t& dest : DestinationList(m_server)) {
+        if (dest.instance)
+            continue; // an instance is a set of options on a queue, not a printer
+        PrinterInfo info;
+        info.name = QString::fromUtf8(dest.name);
+        info.driverPath = ppdPath(info.name);
+        // A queue set up for the correction names its model in its PPD;
+        // any other is known by the make and model its driver gives it.
+        const PpdBinding binding(ppd(info.name));
+        info.enrolled = binding.isBound();
+        info.driverName = info.enrolled ? binding.model() : option(dest, "printer-make-and-model");
+        info.port = option(dest, "device-uri");
+        infos.push_back(info);
+    }
+    return infos;
+}
+
+QString CupsSpooler::defaultPrinter() const
+{
+    for (const cups_dest_t& dest : DestinationList(m_server)) {
+        if (dest.is_default && !dest.instance)
+            return QString::fromUtf8(dest.name);
+    }
+    return {};
+}
+
+int CupsSpooler::jobSettingsSize(const QString& printer) const
+{
+    return this->printer(printer) ? kJobSettingsSize : 0;
+}
+
+bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings) const
+{
+    if (settings.size() != kJobSettingsSize || !settings.isValid())
+        return false;
+    const CupsDestination destination(m_server, printer);
+    if (!destination.isValid())
+        return false;
+    cups_size_t media{};
+    const bool hasMedia = destination.defaultMedia(media);
+    const int dpi = destination.defaultResolution();
+    settings.setOrientation(JobSettings::kPortrait);
+    settings.setResolution(dpi > 0 ? dpi : kFallbackDpi);
+    // A queue measures its papers in whole points (A4 is 209.9 mm wide);
+    // the paper's name gives its true size.
+    const pwg_media_t* nominal = hasMedia ? pwgMediaForPWG(media.media) : nullptr;
+    if (nominal)
+        settings.setPaperSize(nominal->width / 10, nominal->length / 10);
+    else if (hasMedia)
+        settings.setPaperSize(media.width / 10, media.length / 10);
+    else
+        settings.setPaperSize(kFallbackWidth, kFallbackHeight);
+    settings.setMedia(0);
+    return true;
+}
+
+std::vector<int> CupsSpooler::resolutions(const QString& printer) const
+{
+    return CupsDestination(m_server, printer).supportedResolutions();
+}
+
+bool CupsSpooler::editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings)
+{
+    return JobSettingsDialog::edit(owner, *this, printer, settings);
+}
+
+std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printer,
+                                                           const JobSettings& settings)
+{
+    auto destination = std::make_unique<CupsDestination>(m_server, printer);
+    if (!destination->isValid() || !settings.isValid())
+        return nullptr;
+    cups_size_t media{};
+    DeviceMetrics::Margins margins;
+    if (destination->mediaBySize(settings.paperWidth() * 10, settings.paperHeight() * 10, media))
+        margins = {media.left / 10, media.top / 10, media.right / 10, media.bottom / 10};
+    const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, margins);
+    if (!metrics.isValid())
+        return nullptr;
+    // Media 0 leaves the paper to the printer's own choice.
+    QString mediaType;
+    if (settings.has(JobSettings::MediaField) && settings.media() != 0)
+        mediaType = mediaTypes(printer, *destination).choiceFor(settings.media());
+    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics,
+                                               mediaType);
+}
+
+// The queue's PPD in the server's folder, where the driver-extension library
+// is found too; the server keeps it readable for its own group only, so a
+// user outside that group is handed it by the server.
+PpdMediaTypes CupsSpooler::mediaTypes(const QString& printer,
+                                      const CupsDestination& destination) const
+{
+    QFile file(ppdPath(printer));
+    return PpdMediaTypes(file.open(QIODevice::ReadOnly) ? file.readAll() : destination.ppd());
+}
+
+QByteArray CupsSpooler::ppd(const QString& printer) const
+{
+    QFile file(ppdPath(printer));
+    return file.open(QIODevice::ReadOnly) ? file.readAll()
+                                          : CupsDestination(m_server, printer).ppd();
+}
+
+QString CupsSpooler::ppdPath(const QString& printer) const
+{
+    return QDir(m_serverRoot).filePath(QStringLiteral("ppd/") + printer + QStringLiteral(".ppd"));
+}

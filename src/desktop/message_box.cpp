@@ -1,0 +1,69 @@
+#include "desktop/message_box.h"
+
+#include "desktop/dialog_placement.h"
+#include "platform/table_text.h"
+#include "strings/string_ids.h"
+
+#include <QMessageBox>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+MessageHook& installedHook()
+{
+    static MessageHook hook;
+    return hook;
+}
+
+bool namesFile(int id)
+{
+    static constexpr std::array kFileMessages = {
+        Str::CannotOpenFile,   Str::AskDeleteFile,     Str::AskDeleteReferencedFile,
+        Str::CannotReadFile,   Str::NotABitmap,        Str::FileNotFound,
+        Str::CannotDeleteFile, Str::CannotReadPicture,
+    };
+    return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
+}
+
+} // namespace
+
+QString messageText(int id, const QString& fileName)
+{
+    QString text = tableText(id) + QLatin1Char('\n');
+    if (namesFile(id))
+        text += fileName + QLatin1Char('\n');
+    return text;
+}
+
+bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
+{
+    const ShownMessage message{id, messageText(id, fileName), style};
+    const bool isError = style == MessageStyle::Error;
+    if (const MessageHook& hook = installedHook())
+        return hook(message) || isError;
+
+    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::Warning,
+                    tableText(Str::ProductTitle), message.text,
+                    isError ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, owner);
+    // File names come from the user's disk; they must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(isError ? QMessageBox::Ok : QMessageBox::Cancel);
+    DialogPlacement::fitTitle(box);
+    // The box takes its final size only when shown, so it is placed then;
+    // left to itself it would open over the corner of an owner not shown yet.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.adjustSize();
+    DialogPlacement::centreOver(box, owner);
+    box.show();
+    DialogPlacement::centreOver(box, owner);
+    return box.exec() == QMessageBox::Ok || isError;
+}
+
+MessageHook setMessageHook(MessageHook hook)
+{
+    MessageHook previous = std::move(installedHook());
+    installedHook() = std::move(hook);
+    return previous;
+}
