@@ -37,13 +37,13 @@ public:
 
 private:
     std::optional<CorrectionTables> tables();
-    bool writeFile(const std::string& path, const std::string& text);
-    bool exportFiles(const ChannelTables& tables);
+    [[nodiscard]] bool writeFile(const std::string& path, const std::string& text);
+    [[nodiscard]] bool exportFiles(const ChannelTables& tables);
     // The (input, output) pairs the picture arguments name; false, with the
     // fault said, when they name none.
-    bool pairs(std::vector<std::pair<std::string, std::string>>& out);
-    bool correct(const std::string& in, const std::string& out,
-                 const class PictureCorrection& correction);
+    [[nodiscard]] bool pairs(std::vector<std::pair<std::string, std::string>>& out);
+    [[nodiscard]] bool correct(const std::string& in, const std::string& out,
+                               const class PictureCorrection& correction);
     void fail(const std::string& file, const std::string& reason);
 
     std::vector<std::string> m_arguments;

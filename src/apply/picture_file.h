@@ -50,7 +50,7 @@ protected:
     // An ICC profile describes one kind of colour: a gray one cannot stay
     // with the RGB pixels a gray picture becomes. True when `profile` may go
     // with the pixels as they are now; otherwise it notes why it is left out.
-    bool profileFits(std::span<const std::uint8_t> profile);
+    [[nodiscard]] bool profileFits(std::span<const std::uint8_t> profile);
 
     Pixels m_pixels;
     std::vector<std::string> m_warnings;

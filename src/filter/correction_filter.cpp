@@ -9,6 +9,7 @@
 #include "printer/printer_pairs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -110,8 +111,24 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
     const FileRegistryStore files;
     RegistrySnapshot store(files);
     const CorrectionInForce found = CorrectionLookup(store).forModel(modelFolder);
-    report(found, modelFolder);
+    if (found.problem == CorrectionProblem::NotInForce &&
+        store.holdsNoKey(RegistryRoot::LocalMachine))
+        reportEmptyStore(files.hivePath(RegistryRoot::LocalMachine), modelFolder);
+    else
+        report(found, modelFolder);
     return found;
+}
+
+void CorrectionFilter::reportEmptyStore(const QString& storeFile, const QString& modelFolder)
+{
+    // Not a gray balance switched off: the program has saved nothing where
+    // this filter looks (never run on this machine, or the filter pointed at
+    // another folder), which the administrator should hear of.
+    const QString state = QFileInfo::exists(storeFile) ? QStringLiteral("is empty")
+                                                       : QStringLiteral("does not exist");
+    say("WARNING", QStringLiteral("The settings store %1 %2, so no gray balance can be in force "
+                                  "for %3: its prints are not corrected.")
+                       .arg(storeFile, state, modelFolder));
 }
 
 void CorrectionFilter::report(const CorrectionInForce& found, const QString& modelFolder)

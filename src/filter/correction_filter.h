@@ -33,6 +33,7 @@ private:
     // queue switches it off or the queue is bound to no model.
     CorrectionInForce correctionForJob(const QueuePpd& ppd) const;
     static void report(const CorrectionInForce& found, const QString& modelFolder);
+    static void reportEmptyStore(const QString& storeFile, const QString& modelFolder);
 
     QStringList m_arguments;
 };

@@ -20,6 +20,12 @@ std::optional<QString> RegistrySnapshot::readString(RegistryRoot root, const QSt
     return read ? read->string(keyPath, name) : std::nullopt;
 }
 
+bool RegistrySnapshot::holdsNoKey(RegistryRoot root) const
+{
+    const std::optional<RegistryHive>& read = hive(root);
+    return read && read->keys().empty();
+}
+
 const std::optional<RegistryHive>& RegistrySnapshot::hive(RegistryRoot root) const
 {
     Reading& reading = m_readings[root == RegistryRoot::LocalMachine ? 0 : 1];

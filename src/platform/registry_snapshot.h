@@ -24,6 +24,11 @@ public:
     std::optional<QString> readString(RegistryRoot root, const QString& keyPath,
                                       const QString& name) const override;
 
+    // True when the root's file was read and holds no key: missing (which
+    // reads as empty) or empty. An unreadable file is not empty: its reading
+    // has failed, and said so.
+    bool holdsNoKey(RegistryRoot root) const;
+
     bool createKey(RegistryRoot, const QString&) override { return false; }
     bool writeDword(RegistryRoot, const QString&, const QString&, quint32) override
     {

@@ -9,6 +9,7 @@
 #include "support/balance_in_force.h"
 #include "support/raster_files.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -165,6 +166,111 @@ TEST_F(CorrectionFilterTest, PassesPagesUnchangedAndSaysWhyWithoutACorrection)
         EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
         expectPages(run.output, kPages);
     }
+}
+
+// A store the program never wrote, or wrote nothing into, is said as such: not
+// in the words of a gray balance switched off on purpose.
+TEST_F(CorrectionFilterTest, SaysSoWhenTheSettingsStoreIsMissingOrEmpty)
+{
+    ASSERT_TRUE(writeRaster(path("in.ras"), kPages));
+    const QString empty = path("empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    QFile emptyFile(empty + QStringLiteral("/machine.reg"));
+    ASSERT_TRUE(emptyFile.open(QIODevice::WriteOnly));
+    emptyFile.close();
+    const QString offOnPurpose =
+        QStringLiteral("INFO: No gray balance is in force for Lumen 7000.");
+    const struct
+    {
+        const char* name;
+        QString folder;
+        QString logged;
+    } cases[] = {
+        {"missing", path("nowhere"),
+         QStringLiteral(
+             "WARNING: The settings store %1 does not exist, so no gray balance can be in "
+             "force for Lumen 7000")
+             .arg(path("nowhere/machine.reg"))},
+        {"empty", empty,
+         QStringLiteral(
+             "WARNING: The settings store %1 is empty, so no gray balance can be in force "
+             "for Lumen 7000")
+             .arg(empty + QStringLiteral("/machine.reg"))},
+        {"written, nothing in force", m_store.folder(), offOnPurpose},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_environment.insert(QStringLiteral("QUILLMERE_REGISTRY_DIR"), c.folder);
+        const FilterRun run = filter(path("in.ras"));
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
+        if (c.logged != offOnPurpose) {
+            EXPECT_FALSE(run.log.contains(offOnPurpose)) << run.log.toStdString();
+        }
+        expectPages(run.output, kPages);
+    }
+}
+
+// A page whose header lies fails the job, named in its log; pages of other
+// kinds (16-bit, CMYK) pass as they came, counted in a warning.
+TEST_F(CorrectionFilterTest, FailsTheJobOnAPageWhoseHeaderLies)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    const auto lying = [](const std::function<void(cups_page_header2_t&)>& lie) {
+        RasterPage page = rgbPage(CUPS_CSPACE_SRGB, 20, 4);
+        lie(page.header);
+        page.pixels.assign(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight, 9);
+        return page;
+    };
+    const struct
+    {
+        const char* name;
+        RasterPage page;
+        QString logged;
+    } lies[] = {
+        {"bytes per line", lying([](cups_page_header2_t& h) { h.cupsBytesPerLine = 63; }),
+         QStringLiteral("it claims 63 bytes per line where 20 pixels of 24 bits take 60")},
+        {"bytes per line of no whole pixel",
+         lying([](cups_page_header2_t& h) { h.cupsBytesPerLine = 64; }),
+         QStringLiteral("its numbers describe no page")},
+        {"width 0", lying([](cups_page_header2_t& h) { h.cupsWidth = 0; }),
+         QStringLiteral("its width is 0")},
+        {"bits per pixel", lying([](cups_page_header2_t& h) {
+             h.cupsBitsPerPixel = 32;
+             h.cupsBytesPerLine = 80;
+         }),
+         QStringLiteral("its 32 bits per pixel do not fit 8 bits per colour")},
+    };
+    // Compressed, as rasterizers write it, and not, as filters do.
+    for (const cups_mode_t mode : {CUPS_RASTER_WRITE, CUPS_RASTER_WRITE_COMPRESSED}) {
+        for (const auto& l : lies) {
+            SCOPED_TRACE(std::string(l.name) + (mode == CUPS_RASTER_WRITE ? "" : ", compressed"));
+            ASSERT_TRUE(writeRaster(path("in.ras"), {kPages[0], l.page}, mode));
+            const FilterRun run = filter(path("in.ras"));
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_TRUE(run.log.contains(
+                QStringLiteral("ERROR: The header of page 2 of the raster input is damaged: ") +
+                l.logged))
+                << run.log.toStdString();
+            EXPECT_FALSE(run.log.contains(QStringLiteral("not 8-bit RGB")))
+                << run.log.toStdString();
+        }
+    }
+
+    const std::vector<RasterPage> otherKinds = {
+        kPages[0],
+        rasterPage(CUPS_CSPACE_SRGB, 16, 3, 11, 4,
+                   [](unsigned x, unsigned y, unsigned c) { return std::uint8_t(x + y + c); }),
+        kPages[1]};
+    ASSERT_TRUE(writeRaster(path("in.ras"), otherKinds));
+    const FilterRun run = filter(path("in.ras"));
+    EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+    EXPECT_TRUE(run.log.contains(
+        QStringLiteral("WARNING: 2 of 3 pages are not 8-bit RGB and were not corrected.")))
+        << run.log.toStdString();
+    std::vector<RasterPage> expected = otherKinds;
+    CorrectionTables(m_tables).apply(expected[0].pixels);
+    expectPages(run.output, expected);
 }
 
 // The queue's model is the one it is bound to, or the NickName of a PPD of

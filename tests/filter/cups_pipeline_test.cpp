@@ -624,6 +624,9 @@ TEST_P(DriverlessQueue, EveryDocumentArrivesCorrectedInThePrintersRaster)
     const QString raster = m_dir.filePath(QStringLiteral("page.ras"));
     RasterPage page = rgbPage(CUPS_CSPACE_SRGB, 300, 200);
     page.header.cupsBitsPerColor = 8;
+    // A page that fills its sheet: CUPS's own step hands it on as it is.
+    page.header.cupsPageSize[0] = 300;
+    page.header.cupsPageSize[1] = 200;
     ASSERT_TRUE(writeRaster(raster, {page}));
     for (const QString& document : {this->ramp(), picture, raster}) {
         SCOPED_TRACE(document.toStdString());
@@ -646,6 +649,214 @@ TEST_P(DriverlessQueue, EveryDocumentArrivesCorrectedInThePrintersRaster)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DriverlessQueue,
+                         ::testing::Values("image/pwg-raster", "image/urf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[6] == 'p' ? "PwgRaster" : "AppleRaster");
+                         });
+
+// A driverless queue printed through before and after it is bound: the
+// printer must get, page for page, what CUPS's own steps give it without the
+// filter (page size, resolution, placement on the sheet, every header field,
+// the same refusals), the pixels through the tables of the balance in force.
+class DriverlessQueueUnboundAndBound : public DriverlessQueue
+{
+protected:
+    // Every page the printer received for a job; none when it received no
+    // readable document.
+    std::vector<RasterPage> pagesOf(int job) const
+    {
+        for (const QString& path : m_printer.documents()) {
+            if (QFileInfo(path).fileName().startsWith(QString::number(job) + u'-')) {
+                if (const auto pages = readRaster(path))
+                    return *pages;
+            }
+        }
+        return {};
+    }
+
+    // An sRGB raster page of `width` x `height` pixels at `dpi` on a sheet of
+    // `sheet` points, its picture `left` and `bottom` points from the sheet's
+    // corner, as a rasterizer that leaves the margins out writes it.
+    static RasterPage placedPage(unsigned width, unsigned height, unsigned dpi, QSizeF sheet,
+                                 float left = 0, float bottom = 0)
+    {
+        RasterPage page = rasterPage(CUPS_CSPACE_SRGB, 8, 3, width, height,
+                                     [](unsigned x, unsigned y, unsigned c) {
+                                         return std::uint8_t(x * 5 + y * 3 + c * 70);
+                                     });
+        cups_page_header2_t& h = page.header;
+        h.HWResolution[0] = h.HWResolution[1] = dpi;
+        h.cupsPageSize[0] = float(sheet.width());
+        h.cupsPageSize[1] = float(sheet.height());
+        h.PageSize[0] = unsigned(sheet.width());
+        h.PageSize[1] = unsigned(sheet.height());
+        h.cupsImagingBBox[0] = left;
+        h.cupsImagingBBox[1] = bottom;
+        h.cupsImagingBBox[2] = left + float(width) * 72 / float(dpi);
+        h.cupsImagingBBox[3] = bottom + float(height) * 72 / float(dpi);
+        return page;
+    }
+
+    // Prints a file on the queue, expecting CUPS's own step to refuse it:
+    // true when the job stopped on that step's error ("Unsupported raster
+    // data."), and was then cancelled, so that the queue goes on.
+    bool refusedByCupsOwnStep(const QString& file) const
+    {
+        QProcess lp;
+        lp.setProcessEnvironment(m_cups.environment());
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), kQueue, file});
+        if (!lp.waitForFinished(20000) || lp.exitCode() != 0)
+            return false;
+        const QString job = QRegularExpression(QStringLiteral("request id is \\S+-(\\d+)"))
+                                .match(QString::fromLocal8Bit(lp.readAllStandardOutput()))
+                                .captured(1);
+        const QString stopped = QStringLiteral("[Job %1] Job stopped due to filter errors").arg(job);
+        const QDeadlineTimer deadline(60000);
+        while (!m_cups.log().contains(stopped)) {
+            if (deadline.hasExpired() || m_cups.waitForJobs(0))
+                return false;
+            QThread::msleep(200);
+        }
+        PrivateCups::run(QStringLiteral("cancel"), {job}, m_cups.environment());
+        return m_cups.log().contains(QStringLiteral("[Job %1] Unsupported raster data.").arg(job)) &&
+               m_cups.waitForJobs() && pagesOf(job.toInt()).empty();
+    }
+
+    QString rasterFile(const char* name, const std::vector<RasterPage>& pages) const
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(writeRaster(path, pages));
+        return path;
+    }
+};
+
+TEST_P(DriverlessQueueUnboundAndBound, ThePrinterGetsThePagesOfCupsOwnStepsCorrected)
+{
+    const ChannelTables tables = balanceFromTheEngine();
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("P900"),
+                                   m_dir.filePath(QStringLiteral("Estudio.ton")), tables));
+
+    const QString chart = m_dir.filePath(QStringLiteral("chart.png"));
+    QImage picture(600, 300, QImage::Format_RGB32);
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y)
+            picture.setPixel(x, y, qRgb(x * 255 / 599, y * 255 / 299, 128));
+    }
+    ASSERT_TRUE(picture.save(chart));
+    const QSizeF a4(595.28, 841.89);
+    const QSizeF a6(297.64, 419.53);
+    RasterPage front = placedPage(400, 300, 300, a6, 18, 36);
+    RasterPage back = placedPage(400, 300, 300, a6, 18, 36);
+    front.header.Duplex = back.header.Duplex = CUPS_TRUE;
+    front.header.Tumble = CUPS_TRUE;
+    back.header.Tumble = CUPS_TRUE;
+    const QStringList a6Draft{QStringLiteral("media=A6"), QStringLiteral("print-quality=3")};
+    const struct
+    {
+        const char* name;
+        QString file;
+        QStringList options;
+    } documents[] = {
+        {"a PDF", ramp(), a6Draft},
+        {"a picture", chart, a6Draft},
+        {"a raster page on A4", rasterFile("a4.ras", {placedPage(640, 480, 360, a4)}), {}},
+        {"a raster page inside its margins",
+         rasterFile("margins.ras", {placedPage(500, 700, 300, a6, 36.5f, 20)}), {}},
+        {"a two-sided raster job", rasterFile("duplex.ras", {front, back}), {}},
+    };
+
+    // A page taller than its sheet, which CUPS's own step refuses.
+    const QString tooTall = rasterFile("tall.ras", {placedPage(100, 2000, 300, a6)});
+
+    std::vector<std::vector<RasterPage>> unbound;
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.name);
+        const int job = print(kQueue, d.file, d.options);
+        ASSERT_NE(job, 0) << m_cups.log().toStdString();
+        unbound.push_back(pagesOf(job));
+        ASSERT_FALSE(unbound.back().empty()) << m_cups.log().toStdString();
+    }
+    EXPECT_TRUE(refusedByCupsOwnStep(tooTall)) << m_cups.log().toStdString();
+    const ScriptRun added =
+        correctQueue({QStringLiteral("add"), kQueue, QStringLiteral("--model"),
+                      QStringLiteral("Estudio P900"), QStringLiteral(QUILLMERE_CORRECT)});
+    ASSERT_TRUE(added.ok) << added.log.toStdString();
+
+    for (std::size_t i = 0; i < std::size(documents); ++i) {
+        SCOPED_TRACE(documents[i].name);
+        const int job = print(kQueue, documents[i].file, documents[i].options);
+        ASSERT_NE(job, 0) << m_cups.log().toStdString();
+        const std::vector<RasterPage> bound = pagesOf(job);
+        ASSERT_EQ(bound.size(), unbound[i].size()) << m_cups.log().toStdString();
+        for (std::size_t p = 0; p < bound.size(); ++p) {
+            SCOPED_TRACE(p);
+            const RasterPage& plain = unbound[i][p];
+            EXPECT_TRUE(sameHeader(bound[p].header, plain.header));
+            EXPECT_EQ(unsigned(plain.header.cupsColorSpace), unsigned(CUPS_CSPACE_SRGB));
+            expectCorrected(bound[p], plain, tables);
+        }
+    }
+    EXPECT_TRUE(refusedByCupsOwnStep(tooTall)) << m_cups.log().toStdString();
+    // The raster pages reached the printer on their whole sheet, as CUPS
+    // places them, not as the rasterizer cut them.
+    ASSERT_FALSE(unbound[3].empty());
+    EXPECT_EQ(unbound[3][0].header.cupsWidth, 1240u);
+    EXPECT_EQ(unbound[3][0].header.cupsHeight, 1748u);
+}
+
+// A driverless queue as version 0.1.0 set it up, the filter in place of
+// CUPS's step from CUPS raster to the printer's raster, is set up as now when
+// the package is installed over it.
+TEST_P(DriverlessQueueUnboundAndBound, InstallingThePackageSetsUpAgainAQueueOfAnEarlierVersion)
+{
+    const QStringList add{QStringLiteral("add"), kQueue, QStringLiteral("--model"),
+                          QStringLiteral("Estudio P900"), QStringLiteral(QUILLMERE_CORRECT)};
+    ASSERT_TRUE(correctQueue(add).ok);
+    const QByteArray now = ppdOf(kQueue);
+    // The same PPD with the filter lines that version wrote.
+    QByteArray earlier = now;
+    const QByteArray type = GetParam();
+    earlier.replace("\n*cupsFilter2: \"" + type + ' ' + type,
+                    "\n*cupsFilter2: \"application/vnd.cups-raster " + type);
+    ASSERT_NE(earlier, now);
+    const QString earlierPpd = m_dir.filePath(QStringLiteral("earlier.ppd"));
+    QFile file(earlierPpd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+    ASSERT_EQ(m_cups.addQueue(kQueue, {QStringLiteral("-P"), earlierPpd}), QString());
+    ASSERT_EQ(ppdOf(kQueue), earlier);
+
+    // The package's commands below a root of their own: the queue script,
+    // and a folder preparation that does nothing here.
+    QFile postinst(QStringLiteral(PACKAGE_POSTINST));
+    ASSERT_TRUE(postinst.open(QIODevice::ReadOnly));
+    QStringList commands;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("\\$\\{DPKG_ROOT:-\\}([^\"]+)\""))
+             .globalMatch(QString::fromUtf8(postinst.readAll())))
+        commands << m.captured(1);
+    ASSERT_EQ(commands.size(), 2);
+    const QString root = m_dir.filePath(QStringLiteral("root"));
+    for (const QString& command : commands) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(root + command).path()));
+        ASSERT_TRUE(QFile::copy(command.endsWith(QLatin1String("quillmere-correct-queue"))
+                                    ? QStringLiteral(CORRECT_QUEUE_SCRIPT)
+                                    : QStringLiteral("/bin/true"),
+                                root + command));
+    }
+    QProcessEnvironment environment = m_cups.environment();
+    environment.insert(QStringLiteral("DPKG_ROOT"), root);
+    environment.insert(QStringLiteral("QUILLMERE_WORKDIR"), QStringLiteral(QUILL_WORKDIR));
+    QProcess script;
+    script.setProcessEnvironment(environment);
+    script.start(QStringLiteral(PACKAGE_POSTINST),
+                 {QStringLiteral("configure"), QStringLiteral("0.1.0")});
+    ASSERT_TRUE(script.waitForFinished(30000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    EXPECT_EQ(ppdOf(kQueue), now);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DriverlessQueueUnboundAndBound,
                          ::testing::Values("image/pwg-raster", "image/urf"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param[6] == 'p' ? "PwgRaster" : "AppleRaster");

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -64,6 +65,7 @@ TEST_F(CupsRasterCopierTest, ChangesOnlyEightBitRgbPagesAndKeepsEveryHeader)
     };
     RasterPage banded = rgbPage(CUPS_CSPACE_RGB);
     banded.header.cupsColorOrder = CUPS_ORDER_BANDED;
+    banded.header.cupsBitsPerPixel = 8; // a band holds one colour
     const std::vector<PageCase> cases = {
         {"sRGB", rgbPage(CUPS_CSPACE_SRGB), true},
         {"RGB", rgbPage(CUPS_CSPACE_RGB, 1, 1), true},
@@ -96,6 +98,87 @@ TEST_F(CupsRasterCopierTest, ChangesOnlyEightBitRgbPagesAndKeepsEveryHeader)
                 invert(expected);
             EXPECT_EQ((*copied)[i].pixels, expected);
         }
+    }
+}
+
+// A page whose header contradicts itself is damaged, whatever kind of page it
+// claims to be; pages of other kinds whose numbers agree are copied whole,
+// planar ones (their lines once per colour) among them.
+TEST_F(CupsRasterCopierTest, PagesWhoseHeaderContradictsItselfAreDamaged)
+{
+    const auto bytes = [](unsigned x, unsigned y, unsigned c) {
+        return std::uint8_t(x * 11 + y * 5 + c);
+    };
+    const auto withHeader = [](RasterPage page,
+                               const std::function<void(cups_page_header2_t&)>& change) {
+        change(page.header);
+        page.pixels.assign(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight,
+                           0x5a);
+        return page;
+    };
+    RasterPage planar = rasterPage(CUPS_CSPACE_CMYK, 8, 4, 9, 3, bytes);
+    planar.header.cupsColorOrder = CUPS_ORDER_PLANAR;
+    planar.header.cupsBitsPerPixel = 8;
+    planar.header.cupsBytesPerLine = 9;
+    planar.pixels.resize(9 * 3 * 4);
+    RasterPage oneBitRgb = rasterPage(CUPS_CSPACE_RGB, 1, 4, 10, 2, bytes); // padded to four fields
+    const struct
+    {
+        const char* name;
+        RasterPage page;
+        const char* problem; // nullptr: copied
+    } cases[] = {
+        {"a line longer than its pixels",
+         withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBytesPerLine += 3; }),
+         "123 bytes per line where 40 pixels of 24 bits take 120"},
+        {"a line shorter than its pixels",
+         withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBytesPerLine = 60; }),
+         "60 bytes per line where 40 pixels of 24 bits take 120"},
+        {"width 0", withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsWidth = 0; }),
+         "its width is 0"},
+        {"bits per pixel of another depth",
+         withHeader(rgbPage(),
+                    [](cups_page_header2_t& h) {
+                        h.cupsBitsPerPixel = 16;
+                        h.cupsBytesPerLine = 80;
+                    }),
+         "16 bits per pixel do not fit 8 bits per colour"},
+        {"bits per colour of no depth",
+         withHeader(rgbPage(), [](cups_page_header2_t& h) { h.cupsBitsPerColor = 3; }),
+         "3 bits per colour"},
+        {"CMYK with three colours a pixel",
+         withHeader(rasterPage(CUPS_CSPACE_CMYK, 8, 4, 9, 3, bytes),
+                    [](cups_page_header2_t& h) {
+                        h.cupsBitsPerPixel = 24;
+                        h.cupsBytesPerLine = 27;
+                    }),
+         "24 bits per pixel do not fit 8 bits per colour"},
+        {"16-bit RGB", rasterPage(CUPS_CSPACE_SRGB, 16, 3, 17, 5, bytes), nullptr},
+        {"CMYK", rasterPage(CUPS_CSPACE_CMYK, 8, 4, 9, 3, bytes), nullptr},
+        {"planar CMYK", planar, nullptr},
+        {"1-bit RGB", oneBitRgb, nullptr},
+        {"1-bit black", rasterPage(CUPS_CSPACE_K, 1, 1, 13, 4, bytes), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeRaster(in(), {rgbPage(), c.page}));
+        const CupsRasterCopier::Result result = copyFile(in());
+        if (c.problem) {
+            EXPECT_EQ(result.outcome, CupsRasterCopier::Outcome::Damaged);
+            EXPECT_TRUE(result.problem.startsWith(
+                QStringLiteral("The header of page 2 of the raster input is damaged: ")))
+                << result.problem.toStdString();
+            EXPECT_TRUE(result.problem.contains(QString::fromLatin1(c.problem)))
+                << result.problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(result.outcome, CupsRasterCopier::Outcome::Copied)
+            << result.problem.toStdString();
+        EXPECT_EQ(result.pages, 2);
+        const auto copied = readRaster(out());
+        ASSERT_TRUE(copied && copied->size() == 2);
+        EXPECT_TRUE(sameHeader((*copied)[1].header, c.page.header));
+        EXPECT_EQ((*copied)[1].pixels.size(), c.page.pixels.size());
     }
 }
 

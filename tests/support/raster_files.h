@@ -90,7 +90,11 @@ inline std::optional<std::vector<RasterPage>> readRaster(const QString& path)
         pages.emplace();
         RasterPage page;
         while (pages && cupsRasterReadHeader2(raster, &page.header)) {
-            page.pixels.resize(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight);
+            // A planar page holds its lines once per colour.
+            const std::size_t planes =
+                page.header.cupsColorOrder == CUPS_ORDER_PLANAR ? page.header.cupsNumColors : 1;
+            page.pixels.resize(std::size_t(page.header.cupsBytesPerLine) * page.header.cupsHeight *
+                               planes);
             if (cupsRasterReadPixels(raster, page.pixels.data(), unsigned(page.pixels.size())) !=
                 page.pixels.size())
                 pages.reset();

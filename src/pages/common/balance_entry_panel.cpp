@@ -61,8 +61,9 @@ BalanceEntryPanel::BalanceEntryPanel(const Controls& controls, WizardPage& page,
 void BalanceEntryPanel::retrack()
 {
     m_tracker.initialise(m_session.selection().stage == AdjustmentStage::New);
-    m_tracker.track(kFileNameField, m_controls.fileNameEdit);
-    m_tracker.track(kCommentField, m_controls.commentEdit);
+    // Fields 1 and 2, both text fields the tracker knows: always taken.
+    static_cast<void>(m_tracker.track(kFileNameField, m_controls.fileNameEdit));
+    static_cast<void>(m_tracker.track(kCommentField, m_controls.commentEdit));
 }
 
 FileTexts BalanceEntryPanel::texts() const

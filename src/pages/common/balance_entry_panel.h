@@ -101,13 +101,13 @@ public:
     // `stage`; on success the session's selection names the file, the time
     // field shows its date and the state is committed. False when the user
     // declined or anything failed (the user has been told).
-    bool save(AdjustmentStage stage);
+    [[nodiscard]] bool save(AdjustmentStage stage);
 
     // The same save of a file that `content` fills: on success the session's
     // selection names the file and takes the stage, gray type and paper of
     // `values`, and the time field shows its date; committing what was saved
     // is the caller's.
-    bool save(const GrayBalanceValues& values, const FileContent& content);
+    [[nodiscard]] bool save(const GrayBalanceValues& values, const FileContent& content);
 
     // A result chart as the page composes it.
     struct ResultChart

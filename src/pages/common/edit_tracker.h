@@ -26,7 +26,7 @@ public:
 
     // Remembers `field` as tracked field `number` (1 or 2) and records its
     // current text. False for any other number or an unsupported widget.
-    bool track(int number, QWidget* field);
+    [[nodiscard]] bool track(int number, QWidget* field);
 
     void setChanged() { m_changed = true; }
     bool isChanged() const { return m_changed; }
