@@ -27,11 +27,12 @@ QString shownText(const ListControl& control)
 } // namespace
 
 FileChoices::FileChoices(const Widgets& widgets, RegistryStore& registry, QWidget* owner)
-    : m_widgets(widgets), m_registry(registry), m_owner(owner), m_settingControl(widgets.settings),
-      m_balanceControl(widgets.balances), m_toneControl(widgets.tones),
-      m_settings(FileListKind::Setting, m_settingControl, registry),
-      m_balances(FileListKind::GrayBalance, m_balanceControl, registry),
-      m_tones(FileListKind::GrayTone, m_toneControl, registry)
+    : m_widgets(widgets), m_registry(registry), m_pendingChoices(registry), m_owner(owner),
+      m_settingControl(widgets.settings), m_balanceControl(widgets.balances),
+      m_toneControl(widgets.tones),
+      m_settings(FileListKind::Setting, m_settingControl, m_pendingChoices),
+      m_balances(FileListKind::GrayBalance, m_balanceControl, m_pendingChoices),
+      m_tones(FileListKind::GrayTone, m_toneControl, m_pendingChoices)
 {
 }
 
@@ -216,10 +217,10 @@ void FileChoices::apply(From first)
         m_settingToneName.clear();
     }
 
-    // Only now, with every step done, is each choice written: once, and the
-    // gray tone merged once with both of its choices recorded. A dropped
-    // setting is recorded as none; recording it would put it back in force
-    // behind the user's back.
+    // Only now, with every step done, is each choice written: once, all in
+    // one store, and the gray tone merged once with both of its choices
+    // recorded. A dropped setting is recorded as none; recording it would put
+    // it back in force behind the user's back.
     if (settingStep || dropped) {
         m_settingName = settingSelected() ? setting.name : QString();
         m_widgets.settingComment->setPlainText(settingSelected() ? setting.comment
@@ -232,8 +233,13 @@ void FileChoices::apply(From first)
         // Without a gray balance file there is nothing the driver could apply
         // a gray tone to, so none is recorded.
         store(m_tones, m_balances.control().currentIndex() > 0 ? m_toneName : QString());
-        mergeTone();
     }
+    // The lists keep showing the picks; the user learns that the printer
+    // driver will not see them.
+    if (!m_pendingChoices.commit())
+        tell(Str::CannotWriteRegistry);
+    if (toneStep)
+        mergeTone();
 }
 
 // Reads the selected setting and selects its two files in their lists; the

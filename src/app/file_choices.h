@@ -12,12 +12,14 @@
 // Every pick, printer change and refresh runs one pass over the steps, in
 // the order the choices depend on each other: the setting chooses its two
 // files, the gray balance file decides whether a gray tone may apply, the
-// gray tone is read. Only then are the choices written, each at most once,
-// and the gray tone merged once into the gray balance file.
+// gray tone is read. Only then are the choices written, each at most once
+// and all of them in one store of the registry, and the gray tone merged once
+// into the gray balance file.
 
 #include "files/file_list.h"
 #include "files/gray_balance_file.h"
 #include "pages/common/combo_list_control.h"
+#include "platform/registry_transaction.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -136,6 +138,8 @@ private:
 
     Widgets m_widgets;
     RegistryStore& m_registry;
+    // What the lists record during a pass, written when the pass is done.
+    RegistryTransaction m_pendingChoices;
     QPointer<QWidget> m_owner;
     ModelFolderResolver m_resolver;
     ComboListControl m_settingControl;

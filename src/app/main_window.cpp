@@ -8,6 +8,7 @@
 #include "files/registry_settings.h"
 #include "pages/common/caption_fit.h"
 #include "pages/common/result_chart_print.h"
+#include "platform/registry_transaction.h"
 #include "platform/table_text.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
@@ -77,7 +78,9 @@ MainWindow::~MainWindow()
 
 bool MainWindow::start()
 {
-    if (!RegistrySettings(m_registry).WriteErrorTexts()) {
+    // The four texts and their key are one store of the machine's file.
+    RegistryTransaction errorTexts(m_registry);
+    if (!RegistrySettings(errorTexts).WriteErrorTexts() || !errorTexts.commit()) {
         StartRefusal::report(QStringLiteral(
             "the machine's settings cannot be written (see QUILLMERE_REGISTRY_DIR in --help)"));
         showMessage(this, Str::CannotWriteRegistry);

@@ -3,6 +3,7 @@
 #include "files/list_control.h"
 #include "files/registry_settings.h"
 #include "platform/registry_store.h"
+#include "platform/registry_transaction.h"
 #include "platform/spooler.h"
 #include "strings/string_ids.h"
 
@@ -77,7 +78,8 @@ QString PrinterChoice::deviceText(const PrinterInfo& printer)
 // only how the program and the driver side are told. Without a default the
 // value is emptied, so that no stale name from an earlier session wins. A
 // failed write is not fatal: reading the value back decides, and a value
-// that cannot be read back is told (message 158).
+// that cannot be read back is told (message 158). The key and the value are
+// one store of the user's file.
 void PrinterChoice::publishDefaultPrinter()
 {
     const QString name = m_spooler.defaultPrinter();
@@ -85,7 +87,9 @@ void PrinterChoice::publishDefaultPrinter()
         name.isEmpty() ? std::nullopt : m_spooler.printer(name);
     const QString text = printer ? deviceText(*printer) : QString();
     const QString key = RegistrySettings::deviceKeyPath();
-    if (m_registry.createKey(RegistryRoot::CurrentUser, key))
-        static_cast<void>(m_registry.writeString(RegistryRoot::CurrentUser, key,
-                                                 RegistrySettings::deviceValueName(), text));
+    RegistryTransaction device(m_registry);
+    if (device.createKey(RegistryRoot::CurrentUser, key))
+        static_cast<void>(device.writeString(RegistryRoot::CurrentUser, key,
+                                             RegistrySettings::deviceValueName(), text));
+    static_cast<void>(device.commit());
 }

@@ -123,8 +123,6 @@ bool FileRegistryStore::openKey(RegistryRoot root, const QString& keyPath) const
 
 bool FileRegistryStore::createKey(RegistryRoot root, const QString& keyPath)
 {
-    // Written even when the key exists: opening for writing must fail where
-    // the store cannot be written, as it would for a key without write access.
     return update(root, [&](RegistryHive& hive) { return hive.createKey(keyPath); });
 }
 
@@ -154,6 +152,11 @@ bool FileRegistryStore::writeString(RegistryRoot root, const QString& keyPath, c
     return update(root, [&](RegistryHive& hive) { return hive.setValue(keyPath, name, text); });
 }
 
+bool FileRegistryStore::writeKeys(RegistryRoot root, const RegistryHive& changes)
+{
+    return update(root, [&](RegistryHive& hive) { return hive.merge(changes); });
+}
+
 bool FileRegistryStore::replaceFile(const QString& temporaryPath, const QString& hivePath)
 {
     return FileReplacer::renameInto(temporaryPath, hivePath);
@@ -175,6 +178,15 @@ std::optional<RegistryHive> FileRegistryStore::load(RegistryRoot root) const
 
 bool FileRegistryStore::update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change)
 {
+    // A change that leaves every key and value as the file holds them is not
+    // written: the driver and the other users read this file at any time, a
+    // write is one more chance to fail, and whoever may only read a shared
+    // file can still start the program when nothing needs changing.
+    if (const std::optional<RegistryHive> current = load(root)) {
+        RegistryHive changed = *current;
+        if (change(changed) && changed == *current)
+            return true;
+    }
     const std::string folder = QFile::encodeName(folderOf(root)).toStdString();
     if (!SharedFolder::makePath(folder))
         return false;

@@ -5,10 +5,11 @@
 // from its own process at any time. Every change is one complete replacement
 // of the file, made under an advisory lock on a lock file beside it, so that a
 // reader sees either the old or the new file and two writers never lose each
-// other's values. A file that cannot be read is reported as such by every
-// operation and never replaced. The machine's file is shared by everyone who
-// calibrates (and read by the filter); each user's own file may lie in a
-// folder of that user's. What the values mean is left to the callers.
+// other's values; a change that leaves the values as they are is not written.
+// A file that cannot be read is reported as such by every operation and never
+// replaced. The machine's file is shared by everyone who calibrates (and read
+// by the filter); each user's own file may lie in a folder of that user's.
+// What the values mean is left to the callers.
 
 #include "platform/registry_store.h"
 
@@ -50,6 +51,7 @@ public:
                     quint32 value) override;
     bool writeString(RegistryRoot root, const QString& keyPath, const QString& name,
                      const QString& text) override;
+    bool writeKeys(RegistryRoot root, const RegistryHive& changes) override;
 
     // The root's keys and values as its file holds them now (none for a
     // missing file); nothing, with a warning, when the file cannot be read.
@@ -62,7 +64,8 @@ protected:
 
 private:
     // Reads the hive under the lock, lets `change` edit it and writes it back;
-    // nothing is written when the hive is unreadable or `change` refuses.
+    // nothing is written when the hive is unreadable, `change` refuses or
+    // leaves the hive as it was.
     bool update(RegistryRoot root, const std::function<bool(RegistryHive&)>& change);
     bool writeHive(RegistryRoot root, const QByteArray& bytes);
 

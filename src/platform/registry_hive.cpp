@@ -89,6 +89,19 @@ bool RegistryHive::setValue(const QString& path, const QString& name, const Valu
     return true;
 }
 
+bool RegistryHive::merge(const RegistryHive& changes)
+{
+    for (const Key& key : changes.keys()) {
+        if (!createKey(key.path))
+            return false;
+        for (const NamedValue& v : key.values) {
+            if (!setValue(key.path, v.name, v.value))
+                return false;
+        }
+    }
+    return true;
+}
+
 RegistryHive::Key* RegistryHive::findKey(const QString& path)
 {
     return findIn(m_keys, path);

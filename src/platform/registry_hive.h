@@ -19,6 +19,7 @@ public:
     {
         QString name;
         Value value;
+        bool operator==(const NamedValue&) const = default;
     };
 
     // A key that was created or given values. Its parents exist implicitly.
@@ -26,6 +27,7 @@ public:
     {
         QString path;
         std::vector<NamedValue> values;
+        bool operator==(const Key&) const = default;
     };
 
     // A key path is one or more non-empty names joined by single backslashes.
@@ -44,8 +46,17 @@ public:
     // Stores a value in an existing key; false when the key does not exist.
     [[nodiscard]] bool setValue(const QString& path, const QString& name, const Value& value);
 
+    // Creates every key of `changes` and stores its values, in their order:
+    // what creating and writing each of them here in turn does. False for an
+    // invalid key path, and the hive may then be changed in part.
+    bool merge(const RegistryHive& changes);
+
     // The keys in the order they were read or created, for writing them out.
     const std::vector<Key>& keys() const { return m_keys; }
+
+    // Equal when every key and value, their spelling and their order are:
+    // exactly when both are written out as the same text.
+    bool operator==(const RegistryHive&) const = default;
 
 private:
     Key* findKey(const QString& path);

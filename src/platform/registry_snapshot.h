@@ -38,6 +38,7 @@ public:
     {
         return false;
     }
+    bool writeKeys(RegistryRoot, const RegistryHive&) override { return false; }
 
 private:
     struct Reading

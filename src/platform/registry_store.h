@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+class RegistryHive;
+
 enum class RegistryRoot
 {
     LocalMachine, // machine-wide values, shared with the printer driver
@@ -39,4 +41,8 @@ public:
                                           const QString& name, quint32 value) = 0;
     [[nodiscard]] virtual bool writeString(RegistryRoot root, const QString& keyPath,
                                            const QString& name, const QString& text) = 0;
+    // Creates every key of `changes` and stores each of its values there, in
+    // their order, as one complete store of the root: on failure nothing
+    // changed. What several separate writes would do, written once.
+    [[nodiscard]] virtual bool writeKeys(RegistryRoot root, const RegistryHive& changes) = 0;
 };

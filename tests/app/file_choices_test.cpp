@@ -360,3 +360,77 @@ TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
     }
     EXPECT_TRUE(m_messages.ids().empty());
 }
+
+// The driver and the other users read the registry's files at any time, and
+// each replacement costs a synced write: a start or a pick that changes no
+// value replaces nothing, and one that changes several replaces each file once.
+TEST_F(MainWindowTest, TheRegistryFilesAreReplacedOnlyForAChangeAndOnceAnAction)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QString());
+    writeBalance(QStringLiteral("Brillo.ton"), QString());
+    writeSetting(QStringLiteral("Retratos.cmb"), QStringLiteral("Mate.ton"),
+                 QStringLiteral("Calido.gap"));
+    ASSERT_TRUE(open());
+    FolderWrites registryFolder(path(QStringLiteral("registry")));
+    ASSERT_TRUE(registryFolder.watching());
+    // The files themselves; temporaries renamed into place count as their file.
+    const auto replacements = [&] {
+        std::map<std::string, int> files;
+        for (const auto& [file, count] : registryFolder.take()) {
+            if (file.endsWith(QLatin1String(".reg")))
+                files[file.toStdString()] = count;
+        }
+        return files;
+    };
+    using Counts = std::map<std::string, int>;
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> act;
+        Counts replaced;
+    } cases[] = {
+        {"a start with nothing to change",
+         [] {},
+         [this] {
+             m_window.reset();
+             ASSERT_TRUE(open());
+         },
+         {}},
+        {"a setting that chooses two other files",
+         [this] {
+             ASSERT_TRUE(choose("balanceList", "Brillo"));
+             ASSERT_TRUE(choose("toneList", "Frio"));
+         },
+         [this] { ASSERT_TRUE(choose("settingList", "Retratos")); }, Counts{{"machine.reg", 1}}},
+        {"the gray balance file already chosen",
+         [] {},
+         [this] { ASSERT_TRUE(choose("balanceList", "Mate")); },
+         {}},
+        {"a start after the picks",
+         [] {},
+         [this] {
+             m_window.reset();
+             ASSERT_TRUE(open());
+         },
+         {}},
+        {"another printer and back",
+         [this] { ASSERT_TRUE(choose("printerList", "Taller")); },
+         [this] { ASSERT_TRUE(choose("printerList", "Estudio")); },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        if (HasFatalFailure())
+            return;
+        replacements();
+        c.act();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(replacements(), c.replaced);
+    }
+    EXPECT_EQ(shown("settingList"), QStringLiteral("Retratos"));
+    EXPECT_TRUE(m_messages.ids().empty());
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 // A registry store that passes every call on to another store and counts the
-// values written, by value name (case ignored, as the store matches names).
+// values written, by value name (case ignored, as the store matches names),
+// whether one at a time or several in one store.
 // Reads are passed on uncounted.
 
+#include "platform/registry_hive.h"
 #include "platform/registry_store.h"
 
 #include <map>
@@ -46,6 +48,15 @@ public:
     {
         ++m_writes[name.toLower()];
         return m_store.writeString(root, keyPath, name, text);
+    }
+    // Several values stored at once count as one write each.
+    bool writeKeys(RegistryRoot root, const RegistryHive& changes) override
+    {
+        for (const RegistryHive::Key& key : changes.keys()) {
+            for (const RegistryHive::NamedValue& value : key.values)
+                ++m_writes[value.name.toLower()];
+        }
+        return m_store.writeKeys(root, changes);
     }
 
 private:

@@ -2,7 +2,7 @@
 // made and read back by other programs, exit status and one-line messages.
 
 #include "apply/apply_tools.h"
-#include "apply/picture_correction.h"
+#include "apply/straight_line.h"
 #include "platform/file_registry_store.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
@@ -55,11 +55,10 @@ protected:
     std::vector<int> expected(const QString& in, int depth) const
     {
         std::vector<int> samples = samplesOf(in, depth);
-        const PictureCorrection correction{CorrectionTables(m_tables)};
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const int c = int(i % 3);
             samples[i] = depth == 8 ? m_tables[c][samples[i]]
-                                    : correction.wide(c, std::uint16_t(samples[i]));
+                                    : roundedWideOnTheLine(m_tables[c], samples[i]);
         }
         return samples;
     }

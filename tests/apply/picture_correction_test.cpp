@@ -1,4 +1,5 @@
 #include "apply/picture_correction.h"
+#include "apply/straight_line.h"
 #include "support/balance_in_force.h"
 
 #include <cmath>
@@ -6,16 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The value a 16-bit level must get: the straight line between the two
-// table entries around it, worked out in floating point.
-double expectedWide(const ChannelTable& table, int level)
-{
-    const double position = level / 257.0;
-    const int low = std::min(int(position), 255);
-    const double high = low < 255 ? table[std::size_t(low) + 1] : table[255];
-    return (table[std::size_t(low)] + (high - table[std::size_t(low)]) * (position - low)) * 257.0;
-}
 
 TEST(PictureCorrectionTest, SixteenBitLevelsFollowTheLineBetweenNeighbouringEntries)
 {
@@ -26,7 +17,7 @@ TEST(PictureCorrectionTest, SixteenBitLevelsFollowTheLineBetweenNeighbouringEntr
         const PictureCorrection correction{CorrectionTables(tables)};
         for (int c = 0; c < kChannelCount; ++c) {
             for (int level = 0; level <= 65535; ++level) {
-                const double expected = expectedWide(tables[c], level);
+                const double expected = wideOnTheLine(tables[c], level);
                 ASSERT_LE(std::abs(correction.wide(c, std::uint16_t(level)) - expected), 0.5)
                     << "channel " << c << " level " << level;
                 // A level on an entry takes the entry itself, widened.
@@ -96,7 +87,7 @@ TEST_P(PictureLayoutTest, ComesOutRgbThroughEachChannelsTable)
         for (int c = 0; c < 3; ++c) {
             const int level = read(before, p * in + (layout.colorChannels == 3 ? c : 0));
             const int expected =
-                layout.bitDepth == 8 ? tables[c][level] : correction.wide(c, std::uint16_t(level));
+                layout.bitDepth == 8 ? tables[c][level] : roundedWideOnTheLine(tables[c], level);
             ASSERT_EQ(read(pixels, p * pixels.channels() + c), expected)
                 << "pixel " << p << " channel " << c;
         }

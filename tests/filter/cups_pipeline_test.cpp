@@ -95,11 +95,12 @@ protected:
     }
 
     // Runs the queue script against the private server, the supported list
-    // of the working folder the build assembles.
-    ScriptRun correctQueue(const QStringList& arguments) const
+    // of the working folder the build assembles unless told another folder.
+    ScriptRun correctQueue(const QStringList& arguments,
+                           const QString& workFolder = QStringLiteral(QUILL_WORKDIR)) const
     {
         QProcessEnvironment environment = m_cups.environment();
-        environment.insert(QStringLiteral("QUILLMERE_WORKDIR"), QStringLiteral(QUILL_WORKDIR));
+        environment.insert(QStringLiteral("QUILLMERE_WORKDIR"), workFolder);
         QProcess script;
         script.setProcessEnvironment(environment);
         script.start(QStringLiteral(CORRECT_QUEUE_SCRIPT), arguments);
@@ -377,6 +378,15 @@ TEST_F(MakersRasterQueue, AddBindsTheQueueOnceAndRefusesAModelItCannotTell)
     ASSERT_TRUE(correctQueue(add).ok);
     EXPECT_TRUE(ppdOf().contains("*QuillmereModel: \"NALVO Lumen 9000\""));
     ASSERT_TRUE(correctQueue({QStringLiteral("remove"), PrivateCups::kQueue}).ok);
+    EXPECT_EQ(ppdOf(), before);
+
+    // A supported list that cannot be read is named, where it was looked for.
+    const QString noList = m_dir.filePath(QStringLiteral("no-workdir"));
+    const ScriptRun unlisted = correctQueue(add, noList);
+    EXPECT_FALSE(unlisted.ok);
+    EXPECT_TRUE(unlisted.log.contains(noList + QStringLiteral("/qxqmpl.ini")))
+        << unlisted.log.toStdString();
+    EXPECT_FALSE(unlisted.log.contains(QStringLiteral("is not of a supported")));
     EXPECT_EQ(ppdOf(), before);
 
     // The same PPD under a make and model the supported list does not hold.

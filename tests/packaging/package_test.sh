@@ -20,12 +20,21 @@ if [[ ! -f "$deb" ]]; then
     exit 1
 fi
 work=$(mktemp -d)
+# What the test changes on the machine itself, to be given back at its end:
+# the users it makes, the existing users it adds to lpadmin, and the group
+# when the maintainer scripts made it.
 made_users=()
+joined_users=()
+getent group lpadmin >/dev/null && had_lpadmin=1 || had_lpadmin=0
 cleanup() {
     local user
+    for user in "${joined_users[@]}"; do
+        gpasswd -d "$user" lpadmin >/dev/null 2>&1
+    done
     for user in "${made_users[@]}"; do
         userdel "$user" 2>/dev/null
     done
+    ((had_lpadmin)) || groupdel lpadmin 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -162,7 +171,11 @@ for user in qmt-ana qmt-ben qmt-eva; do
         useradd --system --no-create-home --shell /usr/sbin/nologin "$user" && made_users+=("$user")
     fi
 done
-usermod -a -G lpadmin qmt-ana && usermod -a -G lpadmin qmt-ben
+for user in qmt-ana qmt-ben; do
+    id -nG "$user" | tr ' ' '\n' | grep -qx lpadmin && continue
+    usermod -a -G lpadmin "$user" || fail "$user could not join lpadmin"
+    [[ " ${made_users[*]} " == *" $user "* ]] || joined_users+=("$user")
+done
 rm -f "$shared/registry/"*
 model=$workdir/Lumen\ 9000/RGB
 expect_run "the first member" "quit notice 65535|start ok|save ok|" qmt-ana 022 "$model/Ana.ton"
@@ -172,6 +185,10 @@ expect_run "an outsider" "quit notice 65535|start ok|save refused|" qmt-eva 022 
 (umask 077 && XDG_CONFIG_HOME=$work/home/root/.config "$tester" "$shared/registry" "$model/Root.ton" \
     >/dev/null) || fail "root could not save"
 expect_run "a member after root" "quit notice 1|start ok|save ok|" qmt-ben 022 "$model/Root.ton"
+# Saving the file already chosen leaves the settings alone; another one
+# changes what root wrote last.
+expect_run "a member's own choice after root's" "quit notice 1|start ok|save ok|" qmt-ben 077 \
+    "$model/Ben.ton"
 for entry in "$shared/registry/machine.reg:664" "$shared/registry/machine.reg.lock:664" \
     "$workdir/Lumen 9000:2775" "$model:2775" "$model/Ana.ton:664" "$model/Root.ton:664"; do
     [[ $(stat -c '%a %G' "${entry%:*}") == "${entry##*:} lpadmin" ]] ||

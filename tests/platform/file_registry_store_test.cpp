@@ -7,7 +7,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -275,4 +277,59 @@ TEST_F(FileRegistryStoreTest, ASaveAfterKilledWritersLeavesNoTemporaryBehind)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"machine.reg", "machine.reg.lock"}));
     EXPECT_EQ(m_store.readDword(LM, kKey, QStringLiteral("Flag")), 1u);
+}
+
+// The driver and every other user read the file at any time: a write that
+// leaves every key and value as the file holds them does not replace it, nor
+// even take its lock, whatever spelling of the names it uses.
+TEST_F(FileRegistryStoreTest, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    const QString flag = QStringLiteral("Flag");
+    const QString ton = QStringLiteral("TonFN");
+    const struct
+    {
+        const char* name;
+        std::function<bool(FileRegistryStore&)> write;
+        bool replaces;
+    } cases[] = {
+        {"an existing key", [](auto& s) { return s.createKey(LM, kKey); }, false},
+        {"its parent, known only through it until now",
+         [](auto& s) { return s.createKey(LM, QStringLiteral("SOFTWARE\\NALVO")); }, true},
+        {"the same number", [&](auto& s) { return s.writeDword(LM, kKey, flag, 3); }, false},
+        {"another number", [&](auto& s) { return s.writeDword(LM, kKey, flag, 2); }, true},
+        {"the same text under another spelling",
+         [&](auto& s) {
+             return s.writeString(LM, kKey, QStringLiteral("tonfn"), QStringLiteral("/a.ton"));
+         },
+         false},
+        {"the text as a number", [&](auto& s) { return s.writeDword(LM, kKey, ton, 0); }, true},
+        {"a new key", [](auto& s) { return s.createKey(LM, kKey + QStringLiteral("\\New")); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        FileRegistryStore store(dir.path());
+        ASSERT_TRUE(store.createKey(LM, kKey));
+        ASSERT_TRUE(store.writeDword(LM, kKey, flag, 3));
+        ASSERT_TRUE(store.writeString(LM, kKey, ton, QStringLiteral("/a.ton")));
+        const QString path = store.hivePath(LM);
+        const QByteArray before = fileBytes(path);
+        ASSERT_TRUE(QFile::remove(path + QStringLiteral(".lock")));
+        // A file put in place by a replacement is another file: its inode differs.
+        const auto inode = [&] {
+            struct stat status
+            {
+            };
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        const auto first = inode();
+
+        EXPECT_TRUE(c.write(store));
+        EXPECT_EQ(inode() != first, c.replaces);
+        EXPECT_EQ(QFile::exists(path + QStringLiteral(".lock")), c.replaces);
+        if (!c.replaces) {
+            EXPECT_EQ(fileBytes(path), before);
+        }
+    }
 }
