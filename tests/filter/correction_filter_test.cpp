@@ -244,6 +244,13 @@ TEST_F(CorrectionFilterTest, FailsTheJobOnAPageWhoseHeaderLies)
     // Compressed, as rasterizers write it, and not, as filters do.
     for (const cups_mode_t mode : {CUPS_RASTER_WRITE, CUPS_RASTER_WRITE_COMPRESSED}) {
         for (const auto& l : lies) {
+            // The library's compressing writer reads past its own line
+            // buffer when a line holds no whole number of pixels (the
+            // sanitized build catches it), so that page is written plain only.
+            const unsigned pixelBytes = l.page.header.cupsBitsPerPixel / 8;
+            if (mode == CUPS_RASTER_WRITE_COMPRESSED &&
+                l.page.header.cupsBytesPerLine % pixelBytes != 0)
+                continue;
             SCOPED_TRACE(std::string(l.name) + (mode == CUPS_RASTER_WRITE ? "" : ", compressed"));
             ASSERT_TRUE(writeRaster(path("in.ras"), {kPages[0], l.page}, mode));
             const FilterRun run = filter(path("in.ras"));
