@@ -86,4 +86,6 @@ constexpr int ScrolledImageDescription = 408;
 constexpr int EmblemDescription = 409;
 constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
 constexpr int UnusedPointName = 411;
+// The program's own questions and notices beyond the stored texts.
+constexpr int AskDiscardChanges = 450;
 } // namespace Str

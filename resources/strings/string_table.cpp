@@ -124,6 +124,10 @@ constexpr Entry kEntries[] = {
     {409, QT_TRANSLATE_NOOP("StringTable", "Emblema del producto")},
     {410, QT_TRANSLATE_NOOP("StringTable", "Punto de gris %1 %")},
     {411, QT_TRANSLATE_NOOP("StringTable", "Punto de gris sin usar")},
+    // The program's own questions and notices beyond the stored texts.
+    {450,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "Los cambios no guardados se perderán. ¿Volver a la ventana principal?")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

@@ -1805,5 +1805,9 @@ Supported models: %5</translation>
         <source>Punto de gris sin usar</source>
         <translation>Gray point not in use</translation>
     </message>
+    <message>
+        <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
+        <translation>Unsaved changes will be lost. Go back to the main window?</translation>
+    </message>
 </context>
 </TS>
