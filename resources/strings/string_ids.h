@@ -88,4 +88,8 @@ constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
 constexpr int UnusedPointName = 411;
 // The program's own questions and notices beyond the stored texts.
 constexpr int AskDiscardChanges = 450;
+constexpr int AskSendToWaitingPrinter = 451;
+constexpr int PrinterRefusesJobs = 452;
+constexpr int JobFailed = 453;
+constexpr int JobHeld = 454;
 } // namespace Str

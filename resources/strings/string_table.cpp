@@ -128,6 +128,14 @@ constexpr Entry kEntries[] = {
     {450,
      QT_TRANSLATE_NOOP("StringTable",
                        "Los cambios no guardados se perderán. ¿Volver a la ventana principal?")},
+    {451, QT_TRANSLATE_NOOP("StringTable",
+                            "La impresora no está lista: el trabajo esperará en la cola hasta que "
+                            "lo esté. ¿Enviarlo de todos modos?")},
+    {452, QT_TRANSLATE_NOOP("StringTable", "La impresora no acepta trabajos.")},
+    {453, QT_TRANSLATE_NOOP("StringTable", "El trabajo de impresión no se ha impreso.")},
+    {454, QT_TRANSLATE_NOOP("StringTable",
+                            "El trabajo de impresión está retenido y no se imprimirá hasta que "
+                            "se libere.")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

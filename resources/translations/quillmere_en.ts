@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>ChartSending</name>
+    <message>
+        <source>no acepta trabajos</source>
+        <translation>does not accept jobs</translation>
+    </message>
+    <message>
+        <source>detenida o en pausa</source>
+        <translation>stopped or paused</translation>
+    </message>
+    <message>
+        <source>sin conexión o apagada</source>
+        <translation>off line or switched off</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAnswer</name>
     <message>
         <source>la opción %1 necesita un valor</source>
@@ -964,6 +979,46 @@ and the options of Qt, such as -platform NAME or -style NAME.
         <source>No se puede leer la lista de impresoras admitidas qxqmpl.ini en la carpeta de trabajo %1.</source>
         <translation>The list of supported printers qxqmpl.ini cannot be read in the working folder %1.</translation>
     </message>
+    <message>
+        <source>Carta enviada a %1 como trabajo %2.</source>
+        <translation>Chart sent to %1 as job %2.</translation>
+    </message>
+    <message>
+        <source>en cola</source>
+        <translation>waiting in the queue</translation>
+    </message>
+    <message>
+        <source>retenido</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>imprimiéndose</source>
+        <translation>printing</translation>
+    </message>
+    <message>
+        <source>detenido con la impresora</source>
+        <translation>stopped with the printer</translation>
+    </message>
+    <message>
+        <source>cancelado</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>terminado con un error</source>
+        <translation>ended in error</translation>
+    </message>
+    <message>
+        <source>impreso</source>
+        <translation>printed</translation>
+    </message>
+    <message>
+        <source>desconocido para el sistema de impresión</source>
+        <translation>unknown to the printing system</translation>
+    </message>
+    <message>
+        <source>Trabajo %2 de %1: %3</source>
+        <translation>Job %2 of %1: %3</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowForm</name>
@@ -1808,6 +1863,22 @@ Supported models: %5</translation>
     <message>
         <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
         <translation>Unsaved changes will be lost. Go back to the main window?</translation>
+    </message>
+    <message>
+        <source>La impresora no está lista: el trabajo esperará en la cola hasta que lo esté. ¿Enviarlo de todos modos?</source>
+        <translation>The printer is not ready: the job will wait in the queue until it is. Send it anyway?</translation>
+    </message>
+    <message>
+        <source>La impresora no acepta trabajos.</source>
+        <translation>The printer does not accept jobs.</translation>
+    </message>
+    <message>
+        <source>El trabajo de impresión no se ha impreso.</source>
+        <translation>The print job has not been printed.</translation>
+    </message>
+    <message>
+        <source>El trabajo de impresión está retenido y no se imprimirá hasta que se libere.</source>
+        <translation>The print job is held and will not print until it is released.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_dialog.h"
+#include "app/print_job_watch.h"
 #include "app/quit_notice_dialog.h"
 #include "app/start_refusal.h"
 #include "desktop/message_box.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -48,6 +50,14 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
+    // Where the jobs the charts went out as are followed; shown from the
+    // first print on.
+    m_jobStatus = new QLabel;
+    m_jobStatus->setObjectName(QStringLiteral("jobStatus"));
+    m_jobStatus->setContentsMargins(6, 2, 6, 2);
+    m_jobStatus->setTextFormat(Qt::PlainText);
+    m_jobStatus->hide();
+    layout->addWidget(m_jobStatus);
     m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
     m_host->setCurrentWidget(m_form);
 
@@ -70,6 +80,11 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     connectControls();
     updateStartButtons();
 
+    m_jobs = new PrintJobWatch(
+        [this](const QString& printer, int job) { return m_charts.jobState(printer, job); }, this);
+    connect(m_jobs, &PrintJobWatch::jobMoved, this, &MainWindow::jobMoved);
+    m_charts.setJobSentHandler([this](const QString& printer, int job) { jobSent(printer, job); });
+
     // Queues set up and files copied while the user was in another program
     // show when the program comes back to the front. The program's own boxes
     // and dialogs keep it in front, so what they cause does not count.
@@ -83,6 +98,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
 
 MainWindow::~MainWindow()
 {
+    m_charts.setJobSentHandler({});
     // The pages may still refer to the sessions and the form: they go first.
     m_pages.reset();
 }
@@ -237,6 +253,66 @@ bool MainWindow::loadTestImage()
         showMessage(this, result.message(), path);
     }
     return false;
+}
+
+void MainWindow::jobSent(const QString& printer, int job)
+{
+    showJobStatus(tr("Carta enviada a %1 como trabajo %2.").arg(printer).arg(job));
+    m_jobs->watch(printer, job);
+}
+
+void MainWindow::jobMoved(const QString& printer, int job, const JobState& state)
+{
+    QString stage;
+    switch (state.stage) {
+    case JobState::Stage::Pending:
+        stage = tr("en cola");
+        break;
+    case JobState::Stage::Held:
+        stage = tr("retenido");
+        break;
+    case JobState::Stage::Processing:
+        stage = tr("imprimiéndose");
+        break;
+    case JobState::Stage::Stopped:
+        stage = tr("detenido con la impresora");
+        break;
+    case JobState::Stage::Cancelled:
+        stage = tr("cancelado");
+        break;
+    case JobState::Stage::Aborted:
+        stage = tr("terminado con un error");
+        break;
+    case JobState::Stage::Completed:
+        stage = tr("impreso");
+        break;
+    case JobState::Stage::Unknown:
+        stage = tr("desconocido para el sistema de impresión");
+        break;
+    }
+    QString line = tr("Trabajo %2 de %1: %3").arg(printer).arg(job).arg(stage);
+    QStringList why = state.reasons;
+    if (!state.message.isEmpty())
+        why.prepend(state.message);
+    if (!why.isEmpty())
+        line += QStringLiteral(" (%1)").arg(why.join(QStringLiteral(", ")));
+    showJobStatus(line + u'.');
+    // A sheet that will not come out unless someone acts is told in a box.
+    if (state.stage == JobState::Stage::Aborted)
+        showMessageWithAdvice(this, Str::JobFailed, line);
+    else if (state.stage == JobState::Stage::Held)
+        showMessageWithAdvice(this, Str::JobHeld, line);
+}
+
+void MainWindow::showJobStatus(const QString& text)
+{
+    m_jobStatus->setText(text);
+    if (!m_jobStatus->isHidden())
+        return;
+    m_jobStatus->show();
+    // The line comes below the page, which keeps its room.
+    if (isVisible() && !isMaximized() && !isFullScreen())
+        resize(width(), height() + m_jobStatus->sizeHint().height());
 }
 
 void MainWindow::refreshOnReturn()

@@ -44,7 +44,10 @@
 #include <functional>
 #include <memory>
 
+class PrintJobWatch;
+class QLabel;
 class QStackedWidget;
+struct JobState;
 class RegistryStore;
 class SharedChartPrinter;
 class Spooler;
@@ -110,6 +113,11 @@ private:
     // Refills the printer list and the file lists, keeping the choices that
     // are still there.
     void refreshOnReturn();
+    // The jobs the charts went out as: said in the status line below the
+    // page, and in a box when one ends in error or is held.
+    void jobSent(const QString& printer, int job);
+    void jobMoved(const QString& printer, int job, const JobState& state);
+    void showJobStatus(const QString& text);
     void printerActivated();
     void startGrayBalance();
     void startGrayTone();
@@ -125,6 +133,8 @@ private:
     std::unique_ptr<Ui::MainWindowForm> m_ui;
     QWidget* m_form = nullptr;
     QStackedWidget* m_host = nullptr;
+    QLabel* m_jobStatus = nullptr;
+    PrintJobWatch* m_jobs = nullptr;
     RegistryStore& m_registry;
     SharedChartPrinter& m_charts;
     PageFactories m_factories;

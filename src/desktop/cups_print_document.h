@@ -28,7 +28,7 @@ public:
     bool printPage(const PageDrawer& draw) override;
 
     // The job's number on the server; 0 before begin().
-    int jobId() const { return m_jobId; }
+    int jobId() const override { return m_jobId; }
 
 private:
     void cancel();

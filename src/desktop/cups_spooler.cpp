@@ -3,6 +3,7 @@
 #include "desktop/cups_print_document.h"
 #include "desktop/job_settings_dialog.h"
 #include "platform/cups_destination.h"
+#include "platform/cups_queue_status.h"
 #include "platform/job_settings.h"
 #include "platform/ppd_binding.h"
 #include "platform/ppd_media_types.h"
@@ -145,6 +146,16 @@ std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printe
         mediaType = mediaTypes(printer, *destination).choiceFor(settings.media());
     return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics,
                                                mediaType);
+}
+
+QueueState CupsSpooler::queueState(const QString& printer) const
+{
+    return CupsQueueStatus(m_server).queueState(printer);
+}
+
+JobState CupsSpooler::jobState(const QString& printer, int job) const
+{
+    return CupsQueueStatus(m_server).jobState(printer, job);
 }
 
 // The queue's PPD in the server's folder, where the driver-extension library

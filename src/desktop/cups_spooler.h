@@ -38,6 +38,8 @@ public:
     bool editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings) override;
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
+    QueueState queueState(const QString& printer) const override;
+    JobState jobState(const QString& printer, int job) const override;
 
 private:
     QString ppdPath(const QString& printer) const;

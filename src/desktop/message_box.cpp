@@ -70,10 +70,9 @@ bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle s
     return showText(owner, ShownMessage{id, messageText(id, fileName), style}, false);
 }
 
-void showMessageWithAdvice(QWidget* owner, int id, const QString& advice)
+bool showMessageWithAdvice(QWidget* owner, int id, const QString& advice, MessageStyle style)
 {
-    static_cast<void>(showText(
-        owner, ShownMessage{id, messageText(id, QString(), advice), MessageStyle::Error}, true));
+    return showText(owner, ShownMessage{id, messageText(id, QString(), advice), style}, true);
 }
 
 MessageHook setMessageHook(MessageHook hook)

@@ -29,11 +29,13 @@ struct ShownMessage
 bool showMessage(QWidget* owner, int id, const QString& fileName = QString(),
                  MessageStyle style = MessageStyle::Error);
 
-// Shows error message `id` over `owner` with `advice` below the stored
+// Shows message `id` over `owner` with `advice` below the stored
 // sentence: what the person at the screen can do about it, in their language.
 // A program started from the menu has no terminal, so the box is the only
 // place that can say it. The advice can be selected, to copy a command.
-void showMessageWithAdvice(QWidget* owner, int id, const QString& advice);
+// Questions count OK as yes, as showMessage does.
+bool showMessageWithAdvice(QWidget* owner, int id, const QString& advice,
+                           MessageStyle style = MessageStyle::Error);
 
 // The text of message `id`: the string and a line break, followed by the file
 // name and another line break for the messages that name a file, and by an

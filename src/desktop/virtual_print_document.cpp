@@ -56,6 +56,7 @@ bool VirtualPrintDocument::begin(const QString& name, GrayBalance grayBalance)
         QFile pdf(stem + QStringLiteral(".pdf"));
         if (pdf.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_stem = stem;
+            m_jobId = number;
             return true;
         }
         if (!pdf.exists())

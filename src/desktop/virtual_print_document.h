@@ -24,6 +24,8 @@ public:
 
     // The job's files without extension; empty before begin().
     const QString& stem() const { return m_stem; }
+    // The number in the job's file names.
+    int jobId() const override { return m_jobId; }
 
 private:
     int nextJobNumber() const;
@@ -36,5 +38,6 @@ private:
     QString m_title;
     GrayBalance m_grayBalance = GrayBalance::InForce;
     QString m_stem;
+    int m_jobId = 0;
     bool m_printed = false;
 };

@@ -77,6 +77,33 @@ std::vector<int> VirtualSpooler::resolutions(const QString& printer) const
     return found ? std::vector<int>{found->dpi} : std::vector<int>{};
 }
 
+QueueState VirtualSpooler::queueState(const QString& printer) const
+{
+    const auto found = m_queueStates.find(printer.toLower());
+    return found != m_queueStates.end() ? found->second : QueueState{};
+}
+
+JobState VirtualSpooler::jobState(const QString& printer, int job) const
+{
+    if (const auto found = m_jobStates.find(job); found != m_jobStates.end())
+        return found->second;
+    JobState state;
+    if (job > 0 && find(printer) != nullptr)
+        state.stage =
+            queueState(printer).stopped ? JobState::Stage::Pending : JobState::Stage::Completed;
+    return state;
+}
+
+void VirtualSpooler::setQueueState(const QString& printer, const QueueState& state)
+{
+    m_queueStates[printer.toLower()] = state;
+}
+
+void VirtualSpooler::setJobState(int job, const JobState& state)
+{
+    m_jobStates[job] = state;
+}
+
 const VirtualPrinter* VirtualSpooler::find(const QString& name) const
 {
     for (const VirtualPrinter& printer : m_printers) {

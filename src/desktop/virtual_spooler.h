@@ -12,6 +12,7 @@
 #include "desktop/virtual_printer.h"
 #include "platform/spooler.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,10 +45,21 @@ public:
     std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                   const JobSettings& settings) override;
 
+    // A virtual queue is ready until told otherwise, and its jobs are printed
+    // as soon as they are sent, or wait while the queue is stopped. These
+    // play what a real printer does to its queue and its jobs (switched off,
+    // out of paper, a job held or failed), for the tests and the demo.
+    QueueState queueState(const QString& printer) const override;
+    JobState jobState(const QString& printer, int job) const override;
+    void setQueueState(const QString& printer, const QueueState& state);
+    void setJobState(int job, const JobState& state);
+
 private:
     const VirtualPrinter* find(const QString& name) const;
 
     std::vector<VirtualPrinter> m_printers;
     QString m_outputFolder;
     SheetCorrection m_correction;
+    std::map<QString, QueueState> m_queueStates; // by printer name in lower case
+    std::map<int, JobState> m_jobStates;
 };

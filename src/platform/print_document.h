@@ -41,4 +41,7 @@ public:
     // Draws the one page and ends the job; false when the job could not be
     // delivered (nothing half-written is left behind).
     [[nodiscard]] virtual bool printPage(const PageDrawer& draw) = 0;
+
+    // The job's number in its spooler once begun; 0 before.
+    virtual int jobId() const = 0;
 };

@@ -9,8 +9,10 @@
 // (SystemSpooler). The interface itself needs nothing of windows, so that
 // what prints charts can be built without them.
 
+#include "platform/job_state.h"
 #include "platform/print_document.h"
 #include "platform/printer_info.h"
+#include "platform/queue_state.h"
 
 #include <QString>
 #include <memory>
@@ -61,4 +63,9 @@ public:
     // the printer is unknown or the settings describe no printable page.
     virtual std::unique_ptr<PrintDocument> createDocument(const QString& printer,
                                                           const JobSettings& settings) = 0;
+
+    // The queue's state now, asked before a chart is sent.
+    virtual QueueState queueState(const QString& printer) const = 0;
+    // Where job `job` (PrintDocument::jobId()) of the printer stands now.
+    virtual JobState jobState(const QString& printer, int job) const = 0;
 };

@@ -49,6 +49,7 @@ PrintOutcome ChartPrinter::Print(QWidget* owner, const ChartRequest& request)
 {
     m_deviceName = request.device;
     m_mediaNumber = request.mediaNumber;
+    m_lastJob = 0;
     if (!m_extension) {
         const int failure = bind(owner, request);
         if (failure != 0) {
@@ -101,5 +102,18 @@ int ChartPrinter::printPage(const ChartRequest& request)
     });
     // A page the spooler could not take has not been printed, whatever the
     // layout drew: say so rather than let the user wait for a sheet.
-    return printed ? 0 : Str::CannotPrint;
+    if (!printed)
+        return Str::CannotPrint;
+    m_lastJob = document->jobId();
+    return 0;
+}
+
+QueueState ChartPrinter::queueState(const QString& device) const
+{
+    return m_spooler.queueState(device);
+}
+
+JobState ChartPrinter::jobState(const QString& device, int job) const
+{
+    return m_spooler.jobState(device, job);
 }

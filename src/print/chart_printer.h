@@ -9,6 +9,8 @@
 // the page to show. What the page looks like is the ChartLayout's; when to
 // discard a failed printer is the pages' (see SharedChartPrinter).
 
+#include "platform/job_state.h"
+#include "platform/queue_state.h"
 #include "print/chart_request.h"
 #include "print/print_outcome.h"
 
@@ -41,6 +43,12 @@ public:
     // The device and media number of the last print.
     const QString& deviceName() const { return m_deviceName; }
     int mediaNumber() const { return m_mediaNumber; }
+    // The spooler's number of the job the last print sent; 0 when it sent none.
+    int lastJob() const { return m_lastJob; }
+
+    // What the spooler says of the device's queue, and of a job sent to it.
+    QueueState queueState(const QString& device) const;
+    JobState jobState(const QString& device, int job) const;
 
 private:
     int bind(QWidget* owner, const ChartRequest& request);
@@ -50,5 +58,6 @@ private:
     const ChartLayout& m_layout;
     QString m_deviceName;
     int m_mediaNumber = 0;
+    int m_lastJob = 0;
     std::unique_ptr<DriverExtension> m_extension;
 };

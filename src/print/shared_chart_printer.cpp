@@ -27,5 +27,19 @@ PrintOutcome SharedChartPrinter::print(QWidget* owner, const ChartRequest& reque
     const PrintOutcome outcome = printer->Print(owner, request);
     if (outcome.isFailed())
         discard();
+    else if (printer->lastJob() > 0 && m_jobSent)
+        m_jobSent(request.device, printer->lastJob());
     return outcome;
+}
+
+QueueState SharedChartPrinter::queueState(const QString& device)
+{
+    ChartPrinter* printer = get();
+    return printer != nullptr ? printer->queueState(device) : QueueState{};
+}
+
+JobState SharedChartPrinter::jobState(const QString& device, int job)
+{
+    ChartPrinter* printer = get();
+    return printer != nullptr ? printer->jobState(device, job) : JobState{};
 }

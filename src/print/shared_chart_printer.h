@@ -38,7 +38,18 @@ public:
     // outcome; telling it is the page's.
     PrintOutcome print(QWidget* owner, const ChartRequest& request);
 
+    // Told of every job a print sends, with its device: whoever owns the
+    // window watches it from there.
+    using JobSent = std::function<void(const QString& device, int job)>;
+    void setJobSentHandler(JobSent handler) { m_jobSent = std::move(handler); }
+
+    // What the spooler says of a device's queue and of a job sent to it;
+    // a ready queue and an unknown job without a printer.
+    QueueState queueState(const QString& device);
+    JobState jobState(const QString& device, int job);
+
 private:
     Factory m_factory;
     std::unique_ptr<ChartPrinter> m_printer;
+    JobSent m_jobSent;
 };

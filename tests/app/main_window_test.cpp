@@ -1,6 +1,7 @@
 // The main window's start-up, printer list, test print, quit notice, About
 // item and the way wizard pages are started and come back.
 
+#include "app/print_job_watch.h"
 #include "app/test_image_preview.h"
 #include "main_window_fixture.h"
 #include "modal_answer.h"
@@ -9,8 +10,10 @@
 #include "strings/string_table.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 TEST_F(MainWindowTest, StartUpEndsWithItsMessageWhenTheProgramCannotGoOn)
 {
@@ -552,4 +555,68 @@ TEST_F(MainWindowTest, AGrayTonePageGetsBothSelectionsAndItsSavedFileIsChosenOnR
     EXPECT_EQ(choice(AdjustmentKind::Gap), modelFile(QStringLiteral("GAP"), "Frio01.gap"));
     EXPECT_EQ(window().focusWidget(), widget("startTone"));
     EXPECT_TRUE(m_messages.ids().empty());
+}
+
+// A chart for a printer that is switched off waits in its queue: the user is
+// asked first. Once sent, the window says which job it is, follows it without
+// waiting for it, and tells a job that ends in error or is held.
+TEST_F(MainWindowTest, APrintSaysWhereItsQueueAndItsJobStand)
+{
+    ASSERT_TRUE(open());
+    auto* status = widget<QLabel>("jobStatus");
+    EXPECT_TRUE(status->isHidden());
+    QueueState off;
+    off.reasons = {QStringLiteral("offline-report"), QStringLiteral("marker-supply-low-warning")};
+    m_spooler->setQueueState(QStringLiteral("Estudio"), off);
+
+    m_messages.setAnswer(false);
+    click("printTestImage");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::AskSendToWaitingPrinter});
+    EXPECT_TRUE(m_messages.messages().back().text.contains(
+        QStringLiteral("Estudio: sin conexión o apagada")))
+        << m_messages.messages().back().text.toStdString();
+    EXPECT_TRUE(m_layout.prints.empty());
+    EXPECT_TRUE(status->isHidden());
+
+    m_messages.setAnswer(true);
+    m_messages.clear();
+    click("printTestImage");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::AskSendToWaitingPrinter});
+    ASSERT_FALSE(m_layout.prints.empty());
+    EXPECT_FALSE(status->isHidden());
+    EXPECT_EQ(status->text(), QStringLiteral("Carta enviada a Estudio como trabajo 1."));
+
+    // The job ends in error while the window goes on.
+    JobState failed;
+    failed.stage = JobState::Stage::Aborted;
+    failed.message = QStringLiteral("sin papel");
+    m_spooler->setJobState(1, failed);
+    m_messages.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.ids().size(), std::size_t(1),
+                              3 * PrintJobWatch::kIntervalMs);
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::JobFailed});
+    EXPECT_EQ(status->text(),
+              QStringLiteral("Trabajo 1 de Estudio: terminado con un error (sin papel)."));
+
+    // A ready queue is not asked about; a held job is told.
+    m_spooler->setQueueState(QStringLiteral("Estudio"), QueueState{});
+    JobState held;
+    held.stage = JobState::Stage::Held;
+    m_spooler->setJobState(2, held);
+    m_messages.clear();
+    click("printTestImage");
+    EXPECT_TRUE(m_messages.ids().empty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.ids().size(), std::size_t(1),
+                              3 * PrintJobWatch::kIntervalMs);
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::JobHeld});
+
+    // A queue that takes no jobs is told, and nothing is sent.
+    QueueState refusing;
+    refusing.accepting = false;
+    m_spooler->setQueueState(QStringLiteral("Estudio"), refusing);
+    m_messages.clear();
+    m_layout.prints.clear();
+    click("printTestImage");
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::PrinterRefusesJobs});
+    EXPECT_TRUE(m_layout.prints.empty());
 }

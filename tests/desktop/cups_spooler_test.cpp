@@ -219,3 +219,54 @@ TEST_F(PrivateCupsTest, TheJobsPdfStoresItsImagesLosslessly)
                               .convertToFormat(QImage::Format_RGB888);
     EXPECT_EQ(stored, patches);
 }
+
+// What the window tells of a queue before a chart and of the job after it,
+// as the server reports them: a queue stopped with a reason, a job waiting in
+// it, then cancelled; a queue that takes no jobs; a job printed.
+TEST_F(PrivateCupsTest, ReportsWhereTheQueueAndItsJobsStand)
+{
+    CupsSpooler spooler(socket(), m_cups.root());
+    const auto admin = [this](const char* program, QStringList arguments) {
+        arguments << kQueue;
+        return PrivateCups::answer(QStringLiteral("/usr/sbin/") + QLatin1String(program), arguments,
+                                   m_cups.environment())
+            .has_value();
+    };
+    const auto send = [&spooler] {
+        JobSettings settings(CupsSpooler::kJobSettingsSize);
+        if (!spooler.readJobSettings(kQueue, settings))
+            return 0;
+        auto doc = spooler.createDocument(kQueue, settings);
+        if (!doc || !doc->begin(QStringLiteral("NALVO Quillmere")) ||
+            !doc->printPage([](QPainter& p) { p.fillRect(0, 0, 36, 36, Qt::black); }))
+            return 0;
+        return doc->jobId();
+    };
+    EXPECT_TRUE(spooler.queueState(kQueue).isReady());
+
+    ASSERT_TRUE(admin("cupsdisable", {QStringLiteral("-r"), QStringLiteral("apagada")}));
+    const QueueState stopped = spooler.queueState(kQueue);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(stopped.accepting);
+    EXPECT_TRUE(stopped.reasons.contains(QStringLiteral("paused")));
+    EXPECT_EQ(stopped.message, QStringLiteral("apagada"));
+    EXPECT_FALSE(stopped.isReady());
+    const int waiting = send();
+    ASSERT_GT(waiting, 0);
+    EXPECT_EQ(spooler.jobState(kQueue, waiting).stage, JobState::Stage::Pending);
+    ASSERT_TRUE(PrivateCups::answer(QStringLiteral("cancel"),
+                                    {kQueue + u'-' + QString::number(waiting)},
+                                    m_cups.environment()));
+    EXPECT_EQ(spooler.jobState(kQueue, waiting).stage, JobState::Stage::Cancelled);
+
+    ASSERT_TRUE(admin("cupsreject", {}));
+    EXPECT_FALSE(spooler.queueState(kQueue).accepting);
+    ASSERT_TRUE(admin("cupsaccept", {}));
+    ASSERT_TRUE(admin("cupsenable", {}));
+    EXPECT_TRUE(spooler.queueState(kQueue).isReady());
+    const int printedJob = send();
+    ASSERT_GT(printedJob, 0);
+    ASSERT_TRUE(m_cups.waitForJobs());
+    EXPECT_EQ(spooler.jobState(kQueue, printedJob).stage, JobState::Stage::Completed);
+    EXPECT_EQ(spooler.jobState(kQueue, printedJob + 100).stage, JobState::Stage::Unknown);
+}

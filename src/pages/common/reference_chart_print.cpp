@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "files/registry_settings.h"
+#include "pages/common/chart_sending.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/print_outcome_message.h"
@@ -37,5 +38,7 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
         return PrintOutcome::failed(built.message());
     }
     request.patchChart = std::move(patchChart);
-    return showPrintOutcome(&page, context.charts.print(&page, request));
+    // A refusal of the queue was told with its reasons already.
+    const PrintOutcome sent = sendChart(page, context.charts, request);
+    return sent.message() == Str::PrinterRefusesJobs ? sent : showPrintOutcome(&page, sent);
 }

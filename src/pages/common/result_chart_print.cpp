@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "files/registry_settings.h"
+#include "pages/common/chart_sending.h"
 #include "pages/common/page_context.h"
 #include "pages/common/picture_failure.h"
 #include "pages/common/print_outcome_message.h"
@@ -26,5 +27,7 @@ PrintOutcome printResultChart(QWidget& owner, const PageContext& context, const 
         return PrintOutcome::failed(built.message());
     }
     request.resultImage = std::move(image);
-    return showPrintOutcome(&owner, context.charts.print(&owner, request));
+    // A refusal of the queue was told with its reasons already.
+    const PrintOutcome sent = sendChart(owner, context.charts, request);
+    return sent.message() == Str::PrinterRefusesJobs ? sent : showPrintOutcome(&owner, sent);
 }
