@@ -49,6 +49,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     scroller->setWidget(m_host);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scroller);
     // Where the jobs the charts went out as are followed; shown from the
     // first print on.
