@@ -10,7 +10,9 @@
 // switch off, or the filter taken away again, it comes out as it went in.
 
 #include "correction/correction_tables.h"
+#include "desktop/cups_print_document.h"
 #include "desktop/cups_spooler.h"
+#include "desktop/job_settings_dialog.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
 #include "platform/file_registry_store.h"
@@ -20,11 +22,14 @@
 #include "support/private_cups.h"
 #include "support/raster_files.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
 #include <unistd.h>
@@ -558,6 +563,61 @@ TEST_F(ThirdPartyDriverQueue, RasterAndPdfJobsReachTheDriverCorrected)
     const QByteArray withoutFilter = driverOutput();
     EXPECT_GT(withoutFilter.size(), 1000);
     EXPECT_TRUE(withFilter == withoutFilter);
+}
+
+// The print mode picked for a chart in the properties dialog, by its label,
+// is the one the driver prints in: the raster it receives is the raster of a
+// job given the PPD's choices by their names, not of the queue's default.
+// (Gutenprint tells its choices apart by made-up resolutions in their names,
+// so a job asking for a resolution as such gets the default.)
+TEST_F(ThirdPartyDriverQueue, TheDriverGetsThePrintModePickedInThePropertiesDialog)
+{
+    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral("--model"),
+                              QStringLiteral("Estudio P7900"), wrapper()})
+                    .ok);
+    CupsSpooler spooler(m_cups.socket(), m_cups.root());
+    JobSettings settings(spooler.jobSettingsSize(PrivateCups::kQueue));
+    ASSERT_TRUE(spooler.readJobSettings(PrivateCups::kQueue, settings));
+    settings.setPaperSize(740, 1050); // A7 keeps the raster small
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<JobSettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog && dialog->qualityBox());
+        EXPECT_EQ(dialog->resolutionBox()->currentText(), QStringLiteral("Automatic"));
+        EXPECT_EQ(dialog->qualityBox()->currentText(), QStringLiteral("Standard"));
+        dialog->resolutionBox()->setCurrentIndex(
+            dialog->resolutionBox()->findText(QStringLiteral("360 DPI")));
+        dialog->qualityBox()->setCurrentIndex(
+            dialog->qualityBox()->findText(QStringLiteral("Draft")));
+        dialog->accept();
+    });
+    ASSERT_TRUE(spooler.editJobSettings(nullptr, PrivateCups::kQueue, settings));
+    EXPECT_EQ(settings.resolution(), 360);
+
+    const std::unique_ptr<PrintDocument> document =
+        spooler.createDocument(PrivateCups::kQueue, settings);
+    ASSERT_TRUE(document && document->begin(QStringLiteral("Carta")));
+    ASSERT_TRUE(document->printPage(
+        [](QPainter& painter) { painter.fillRect(0, 0, 200, 200, QColor(128, 128, 128)); }));
+    ASSERT_TRUE(m_cups.waitForJobs());
+    const int picked = dynamic_cast<CupsPrintDocument&>(*document).jobId();
+    const int byName = print(PrivateCups::kQueue, ramp(),
+                             {QStringLiteral("PageSize=A7"), QStringLiteral("StpQuality=Draft"),
+                              QStringLiteral("Resolution=360dpi")});
+    const int byDefault = print(PrivateCups::kQueue, ramp(), {QStringLiteral("PageSize=A7")});
+    const std::optional<RasterPage> pickedPage = filterOutput(picked);
+    const std::optional<RasterPage> byNamePage = filterOutput(byName);
+    const std::optional<RasterPage> byDefaultPage = filterOutput(byDefault);
+    ASSERT_TRUE(pickedPage && byNamePage && byDefaultPage) << m_cups.log().toStdString();
+
+    // The driver reads its resolution choice from cupsCompression and its
+    // quality from cupsRowFeed, which the choices' code sets.
+    const auto mode = [](const RasterPage& page) {
+        const cups_page_header2_t& h = page.header;
+        return std::vector<unsigned>{h.HWResolution[0], h.HWResolution[1], h.cupsCompression,
+                                     h.cupsRowFeed, h.cupsWidth, h.cupsHeight};
+    };
+    EXPECT_EQ(mode(*pickedPage), mode(*byNamePage));
+    EXPECT_NE(mode(*pickedPage), mode(*byDefaultPage));
 }
 
 // A driverless colour printer (IPP Everywhere) taking PWG or Apple raster,
