@@ -120,7 +120,10 @@ private:
 
     void apply(From first);
     SettingPick takeSetting();
-    void takeBalance();
+    // False, having told the user, when the file is there but cannot be
+    // read: nothing of the choice in force is changed then.
+    bool takeBalance();
+    void tellDamaged(const QString& balanceName) const;
     void takeTone();
     bool settingStands(const SettingPick& pick) const;
     bool settingSelected() const;
