@@ -15,6 +15,7 @@
 #include "desktop/job_settings_dialog.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
+#include "files/registry_settings.h"
 #include "platform/file_registry_store.h"
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"
@@ -127,20 +128,26 @@ protected:
         return ppdOf().contains("*cupsPreFilter: \"application/vnd.cups-raster 0 " QUILLMERE_CORRECT "\"");
     }
 
-    // Prints a file on the queue and waits for the job to end; its number, or 0.
-    int print(const QString& queue, const QString& file, const QStringList& options = {}) const
+    // Prints a file on the queue and waits for the job to end; its number, or
+    // 0. `language`: the locale the job is sent from, when not the test's.
+    int print(const QString& queue, const QString& file, const QStringList& options = {},
+              const QString& language = {}) const
     {
         QStringList arguments{QStringLiteral("-d"), queue};
         for (const QString& option : options)
             arguments << QStringLiteral("-o") << option;
+        QProcessEnvironment environment = m_cups.environment();
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LC_ALL"), language);
         QProcess lp;
-        lp.setProcessEnvironment(m_cups.environment());
+        lp.setProcessEnvironment(environment);
         lp.start(QStringLiteral("lp"), arguments << file);
         if (!lp.waitForFinished(20000) || lp.exitCode() != 0)
             return 0;
+        // "request id is Lumen-3 (1 file(s))", in the language lp speaks.
         const QRegularExpressionMatch id =
-            QRegularExpression(QStringLiteral("request id is \\S+-(\\d+)"))
-                .match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
+            QRegularExpression(QRegularExpression::escape(queue) + QStringLiteral("-(\\d+) \\("))
+                .match(QString::fromUtf8(lp.readAllStandardOutput()));
         return id.hasMatch() && m_cups.waitForJobs() ? id.captured(1).toInt() : 0;
     }
 
@@ -154,6 +161,22 @@ protected:
         if (!pages || pages->size() != 1)
             return std::nullopt;
         return pages->front();
+    }
+
+    // A text attribute of a job as the server keeps it; empty when it has none.
+    QString jobAttribute(int job, const char* name) const
+    {
+        const CupsDestination::Connection http = CupsDestination::connect(m_cups.socket());
+        if (!http)
+            return {};
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ipp_t* response = cupsDoRequest(http.get(), request, "/");
+        ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
+        const QString value = attr ? QString::fromUtf8(ippGetString(attr, 0, nullptr)) : QString();
+        ippDelete(response);
+        return value;
     }
 
     // The files in the server's TempDir.
@@ -331,6 +354,50 @@ TEST_F(MakersRasterQueue, APrintComesOutThroughTheTablesOfTheBalanceInForce)
     const std::optional<RasterPage> withoutFilter = printOnRasterQueue();
     ASSERT_TRUE(withoutFilter) << m_cups.log().toStdString();
     EXPECT_TRUE(withoutFilter->pixels == plain->pixels);
+}
+
+// A gray balance file in force damaged behind the program's back: the print
+// comes out uncorrected, the job's log keeps the program's stored text, and
+// the person who printed is told in the language they printed in what became
+// of the print and what to do, which is the job's state message too.
+TEST_F(MakersRasterQueue, ADamagedFileInForceIsToldInTheLanguageOfTheJob)
+{
+    const QString file = m_dir.filePath(QStringLiteral("Roto.ton"));
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("Lumen 7000"), file, distinctTables()));
+    ASSERT_TRUE(RegistrySettings(m_store).WriteErrorTexts());
+    ASSERT_TRUE(correctQueue(
+                    {QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral(QUILLMERE_CORRECT)})
+                    .ok);
+    ASSERT_TRUE(QFile(file).resize(100));
+    const QString stored = *RegistrySettings(m_store).ReadErrorText(QStringLiteral("E0101"));
+    const struct
+    {
+        const char* language;
+        const char* notice;
+    } cases[] = {
+        {"en_GB.UTF-8",
+         "NALVO Quillmere: this print comes out without the gray balance, because the file "
+         "Roto.ton cannot be used. Open NALVO Quillmere and choose another gray balance file for "
+         "this printer, or save the gray balance again."},
+        {"es_ES.UTF-8",
+         "NALVO Quillmere: esta impresión sale sin el balance de grises, porque no se puede usar "
+         "el archivo Roto.ton. Abra NALVO Quillmere y elija otro archivo de balance de grises "
+         "para esta impresora, o vuelva a guardar el balance de grises."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const int job = print(PrivateCups::kQueue, ramp(), {}, QString::fromLatin1(c.language));
+        ASSERT_NE(job, 0) << m_cups.log().toStdString();
+        const QString notice = QString::fromUtf8(c.notice);
+        const QString log = m_cups.log();
+        EXPECT_TRUE(log.contains(QStringLiteral("[Job %1] %2")
+                                     .arg(job)
+                                     .arg(stored.simplified().section(QLatin1Char(' '), 0, 5))))
+            << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("[Job %1] %2").arg(job).arg(notice)), 1)
+            << log.toStdString();
+        EXPECT_EQ(jobAttribute(job, "job-printer-state-message"), notice);
+    }
 }
 
 // The program's own jobs through the CUPS spooler: one sent with the gray
