@@ -24,7 +24,7 @@ public:
     struct Choices
     {
         QString printerName;
-        QString modelFolder;  // the model part of the driver name
+        QString modelFolder;   // the model part of the driver name
         QString balanceFolder; // the model's "RGB" folder
         QString balanceName;   // the file in force, with extension; empty for none
         QString balanceDate;

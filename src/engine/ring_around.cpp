@@ -18,7 +18,7 @@ int RingAround::latticePatch(Direction direction)
 }
 
 std::array<RingAround::Point, RingAround::PointCount> RingAround::make(const PaperRecord& paper,
-                                                                      const Tables& finals)
+                                                                       const Tables& finals)
 {
     // The lattice lays the neighbours out exactly as a reference chart
     // would around the same centre: same step, same rounding and clamping.

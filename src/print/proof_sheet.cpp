@@ -15,15 +15,15 @@
 namespace {
 
 // Positions and sizes in points.
-constexpr int Margin = 20;        // left and right of the two halves
-constexpr int Gap = 20;           // between them
-constexpr int CaptionTop = 150;   // "antes" and "después"
+constexpr int Margin = 20;      // left and right of the two halves
+constexpr int Gap = 20;         // between them
+constexpr int CaptionTop = 150; // "antes" and "después"
 constexpr int PictureTop = 166;
-constexpr int RampGap = 6;        // between a picture and its ramp
+constexpr int RampGap = 6; // between a picture and its ramp
 constexpr int RampHeight = 24;
-constexpr int PercentGap = 2;     // between a ramp and its percentages
-constexpr int PercentRoom = 12;   // kept free under the ramps for them
-constexpr int CaptionSize = 100;  // tenths of a point
+constexpr int PercentGap = 2;    // between a ramp and its percentages
+constexpr int PercentRoom = 12;  // kept free under the ramps for them
+constexpr int CaptionSize = 100; // tenths of a point
 constexpr int PercentSize = 40;
 constexpr int PercentStep = 5;
 
@@ -77,8 +77,7 @@ QRect ProofSheet::rampStep(int half, int step) const
     return {ramp.left() + step * m_stepWidth, ramp.top(), m_stepWidth, ramp.height()};
 }
 
-void ProofSheet::draw(QPainter& painter, const Picture& picture,
-                      const ChartRequest& request) const
+void ProofSheet::draw(QPainter& painter, const Picture& picture, const ChartRequest& request) const
 {
     const QImage scaled = scaledPicture(picture);
     const QImage ramp = rampImage();

@@ -51,7 +51,7 @@ private:
     void drawPercentages(QPainter& painter, int half, const QString& face) const;
 
     const PageMetrics& m_page;
-    QSize m_picture;  // the picture's size on the page, in device pixels
+    QSize m_picture; // the picture's size on the page, in device pixels
     int m_halfWidth = 0;
     int m_stepWidth = 0;
     std::array<int, Halves> m_left{};

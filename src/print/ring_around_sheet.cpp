@@ -12,14 +12,14 @@
 namespace {
 
 // Sizes and positions in points.
-constexpr double PatchWidth = 54;    // across the flats: 19 mm, well above 15
-constexpr double PatchFill = 0.94;   // of the patch's cell: a white seam between patches
+constexpr double PatchWidth = 54;  // across the flats: 19 mm, well above 15
+constexpr double PatchFill = 0.94; // of the patch's cell: a white seam between patches
 constexpr double ChartWidth = 396.72;
 constexpr int TextColumn = 170;
-constexpr double RowHeight = 200;    // from one rosette row to the next
-constexpr double PercentTop = 0;     // of a rosette's cell
+constexpr double RowHeight = 200; // from one rosette row to the next
+constexpr double PercentTop = 0;  // of a rosette's cell
 constexpr double RosetteTop = 22;
-constexpr int PercentSize = 140;     // tenths of a point
+constexpr int PercentSize = 140; // tenths of a point
 constexpr int NumberSize = 80;
 // Rosettes of 40 % gray or lighter are numbered in black, darker ones in white.
 constexpr int LastBlackPercent = 40;
@@ -82,8 +82,8 @@ void RingAroundSheet::drawRosette(QPainter& painter, int point, const RingAround
     const QColor ink = percent <= LastBlackPercent ? Qt::black : Qt::white;
     ChartText percentText(painter, m_page, face, m_page.points(PercentSize));
     const QPoint first = patchCentre(point, 1);
-    const int cellTop = rosetteCentre(point).y() -
-                        m_page.points(RowStep + HexHeight / 2 + RosetteTop - PercentTop);
+    const int cellTop =
+        rosetteCentre(point).y() - m_page.points(RowStep + HexHeight / 2 + RosetteTop - PercentTop);
     percentText.textAt(first.x() - m_page.points(PatchWidth / 2), cellTop,
                        QString::number(percent) + QLatin1Char('%'));
 
