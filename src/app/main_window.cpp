@@ -327,13 +327,12 @@ void MainWindow::printProof()
             lefts << m_ui->balanceList->itemText(i);
     }
     bool chosen = false;
-    const QString left = QInputDialog::getItem(this, tableText(Str::ProofTitle),
-                                               tableText(Str::ProofLeftChoice), lefts, 0, false,
-                                               &chosen);
+    const QString left =
+        QInputDialog::getItem(this, tableText(Str::ProofTitle), tableText(Str::ProofLeftChoice),
+                              lefts, 0, false, &chosen);
     if (!chosen)
         return;
-    const QString beforeName =
-        left == lefts.front() ? QString() : left + QStringLiteral(".ton");
+    const QString beforeName = left == lefts.front() ? QString() : left + QStringLiteral(".ton");
     CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
         .printProof(beforeName);
 }

@@ -5,8 +5,9 @@
 // print date) and the pictures the user compares on the right or below
 // (result picture, gray strips, test picture, graph, reference chart with its
 // labels), and the two sheets that check the correction in force: the
-// before-and-after proof and the ring-around. Positions are in points from the printable area's corner. The
-// print job, and what the pages hand over, are the chart printer's.
+// before-and-after proof and the ring-around. Positions are in points from
+// the printable area's corner. The print job, and what the pages hand over,
+// are the chart printer's.
 
 #include "engine/adjustment_codes.h"
 #include "print/chart_layout.h"

@@ -14,8 +14,7 @@ namespace {
 
 bool isChartType(ChartType chartType)
 {
-    return (chartType >= ChartType::FourPointResult &&
-            chartType <= ChartType::RealignReference) ||
+    return (chartType >= ChartType::FourPointResult && chartType <= ChartType::RealignReference) ||
            chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround;
 }
 
@@ -26,11 +25,10 @@ bool isChartType(ChartType chartType)
 // itself, which the queue must not correct a second time.
 PrintDocument::GrayBalance grayBalanceFor(ChartType chartType)
 {
-    const bool asDrawn = chartType == ChartType::FourPointReference ||
-                         chartType == ChartType::ExtraPointReference ||
-                         chartType == ChartType::RealignReference ||
-                         chartType == ChartType::BeforeAfterProof ||
-                         chartType == ChartType::RingAround;
+    const bool asDrawn =
+        chartType == ChartType::FourPointReference || chartType == ChartType::ExtraPointReference ||
+        chartType == ChartType::RealignReference || chartType == ChartType::BeforeAfterProof ||
+        chartType == ChartType::RingAround;
     return asDrawn ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
 }
 

@@ -1,8 +1,8 @@
 #include "chart_test_support.h"
 #include "desktop/message_responder.h"
+#include "engine/rounding.h"
 #include "platform/job_settings.h"
 #include "print/chart_printer.h"
-#include "engine/rounding.h"
 #include "print/page_metrics.h"
 #include "print/proof_sheet.h"
 #include "print/reference_chart.h"
@@ -280,8 +280,9 @@ TEST_F(ChartPrintTest, TheProofsRightHalfIsTheTablesImageOfItsLeftHalfPixelForPi
     EXPECT_GT(colours.size(), 1000u) << "the picture is not on the sheet";
 
     // 255 less 5 % steps of 255, halves rounded away from zero (50 % is 127).
-    const int levels[ProofSheet::RampSteps] = {255, 242, 229, 217, 204, 191, 178, 166, 153, 140, 127,
-                                               115, 102, 89,  76,  64,  51,  38,  25,  13,  0};
+    const int levels[ProofSheet::RampSteps] = {255, 242, 229, 217, 204, 191, 178,
+                                               166, 153, 140, 127, 115, 102, 89,
+                                               76,  64,  51,  38,  25,  13,  0};
     for (int step = 0; step < ProofSheet::RampSteps; ++step) {
         const QRect box = proof.rampStep(0, step);
         EXPECT_EQ(ProofSheet::rampLevel(step), levels[step]);
@@ -343,8 +344,8 @@ TEST_F(ChartPrintTest, TheRingAroundPrintsTheCorrectedGrayAndItsSixNeighbours)
 
     // Red, green and blue steps of numbers 0 to 6: the centre, then green,
     // cyan, blue, magenta, red and yellow.
-    const int offsets[RingAround::PatchCount][3] = {{0, 0, 0},  {-1, 2, -1}, {-2, 1, 1}, {-1, -1, 2},
-                                                    {1, -2, 1}, {2, -1, -1}, {1, 1, -2}};
+    const int offsets[RingAround::PatchCount][3] = {
+        {0, 0, 0}, {-1, 2, -1}, {-2, 1, 1}, {-1, -1, 2}, {1, -2, 1}, {2, -1, -1}, {1, 1, -2}};
     for (int p = 0; p < RingAround::PointCount; ++p) {
         const int level = points[p].level;
         const double f = points[p].step * 0.01 * (255 - level) / 256.0;
@@ -352,7 +353,8 @@ TEST_F(ChartPrintTest, TheRingAroundPrintsTheCorrectedGrayAndItsSixNeighbours)
             SCOPED_TRACE(testing::Message() << "point " << points[p].point << " number " << n);
             int expected[3];
             for (int c = 0; c < 3; ++c)
-                expected[c] = std::clamp(roundHalfAway(tables[c][level] + offsets[n][c] * f), 0, 255);
+                expected[c] =
+                    std::clamp(roundHalfAway(tables[c][level] + offsets[n][c] * f), 0, 255);
             const QPoint at = ring.patchCentre(p, n) + QPoint(0, ring.innerRadius() / 2);
             EXPECT_EQ(png.pixel(QPoint(device.offsetX, device.offsetY) + at),
                       qRgb(expected[0], expected[1], expected[2]));
