@@ -1814,6 +1814,10 @@ Supported models: %5</translation>
         <translation>Gray point not in use</translation>
     </message>
     <message>
+        <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
+        <translation>Unsaved changes will be lost. Go back to the main window?</translation>
+    </message>
+    <message>
         <source>Antes :</source>
         <translation>Before:</translation>
     </message>
