@@ -16,6 +16,7 @@
 #include "strings/string_ids.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QInputDialog>
@@ -69,6 +70,16 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
         registry, this);
     connectControls();
     updateStartButtons();
+
+    // Queues set up and files copied while the user was in another program
+    // show when the program comes back to the front. The program's own boxes
+    // and dialogs keep it in front, so what they cause does not count.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && m_awayFromProgram)
+                    refreshOnReturn();
+                m_awayFromProgram = state != Qt::ApplicationActive;
+            });
 }
 
 MainWindow::~MainWindow()
@@ -231,6 +242,36 @@ bool MainWindow::loadTestImage()
         showMessage(this, result.message(), path);
     }
     return false;
+}
+
+void MainWindow::refreshOnReturn()
+{
+    // While a page is in its place the window's lists are not in use; they
+    // are refilled when the work ends.
+    if (m_host->currentWidget() != m_form)
+        return;
+    const QString printer = m_printerName;
+    const QString model = m_modelName;
+    ComboListControl printerControl(m_ui->printerList);
+    const int failure = m_printers.fill(printerControl);
+    if (failure == Str::NoSuchPrinter) {
+        m_charts.discard();
+        m_printerName.clear();
+        m_modelName.clear();
+        m_modelReady = false;
+        m_choices->clearLists();
+        updateStartButtons();
+        showMessageWithAdvice(this, failure, m_printers.adviceForNoPrinter());
+        return;
+    }
+    // The printer chosen before stays chosen while it is there.
+    if (const int kept = printerControl.findExact(printer); kept >= 0)
+        printerControl.setCurrentIndex(kept);
+    if (printerControl.text(printerControl.currentIndex()) != printer ||
+        m_printers.modelName(printer) != model)
+        m_charts.discard(); // the next print binds the printer now chosen
+    applyPrinter();
+    updateStartButtons();
 }
 
 void MainWindow::printerActivated()

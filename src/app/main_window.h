@@ -108,6 +108,9 @@ private:
     void updateStartButtons();
     bool loadTestImage();
 
+    // Refills the printer list and the file lists, keeping the choices that
+    // are still there.
+    void refreshOnReturn();
     void printerActivated();
     void startGrayBalance();
     void startGrayTone();
@@ -143,4 +146,6 @@ private:
     WizardSession m_toneSession;
     WizardSession m_settingsSession;
     bool m_fitted = false;
+    // Whether the user went to another program since the window was last in front.
+    bool m_awayFromProgram = false;
 };
