@@ -214,7 +214,9 @@ void FileChoices::apply(From first)
     // printer driver would otherwise print every later picture uncorrected.
     bool balanceKept = false;
     if (balanceStep && !takeBalance()) {
+        const QString damaged = m_balances.CurrentName();
         if (first != From::AllLists) {
+            tellDamaged(damaged);
             m_settingBalanceName = settingBalanceBefore;
             m_settingToneName = settingToneBefore;
             m_settings.SelectByName(m_settingName);
@@ -224,11 +226,19 @@ void FileChoices::apply(From first)
         }
         // Lists refilled for a printer or after a page have no earlier pick
         // of this window to go back to: they show none, and the registry
-        // keeps the file in force until the user picks another.
+        // keeps the file in force until the user picks another. They are
+        // refilled whenever the window comes back to the front, too: the
+        // user hears of the file once.
+        const QString damagedPath = m_balances.FullPath(damaged);
+        if (damagedPath != m_damagedInForce)
+            tellDamaged(damaged);
+        m_damagedInForce = damagedPath;
         balanceKept = true;
         m_balances.control().setCurrentIndex(0);
         takeBalance();
     }
+    if (first == From::AllLists && !balanceKept)
+        m_damagedInForce.clear();
     if (toneStep)
         takeTone();
 
@@ -303,10 +313,8 @@ bool FileChoices::takeBalance()
     QString name = m_balances.CurrentName();
     GrayBalanceFile file;
     const bool read = m_balances.Load(name, file);
-    if (!read && m_balances.Locate(name).found != FileFound::Nowhere) {
-        tellDamaged(name);
+    if (!read && m_balances.Locate(name).found != FileFound::Nowhere)
         return false;
-    }
     m_balanceValues = GrayBalanceValues::general();
     m_balanceDateText.clear();
     if (!read) {

@@ -282,12 +282,14 @@ TEST_F(MainWindowTest, ADamagedGrayBalanceFileKeepsTheChoicesInForce)
         EXPECT_EQ(file.size(), 100);
     }
 
-    // Found damaged in force when the window opens: said so, and left in
-    // force for the printer driver to report at every print.
+    // Found damaged in force when the window opens: said so once, however
+    // often the window comes back to the front, and left in force for the
+    // printer driver to report at every print.
     ASSERT_TRUE(registry().WriteFileChoice(kModel, AdjustmentKind::Ton, true, roto));
     m_window.reset();
     m_messages.clear();
     ASSERT_TRUE(open());
+    leaveAndComeBack();
     EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::ErrorInvalidRgbTable});
     EXPECT_EQ(shown("balanceList"), kNoSettings);
     EXPECT_EQ(choice(AdjustmentKind::Ton), roto);
