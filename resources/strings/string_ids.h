@@ -92,4 +92,12 @@ constexpr int AskSendToWaitingPrinter = 451;
 constexpr int PrinterRefusesJobs = 452;
 constexpr int JobFailed = 453;
 constexpr int JobHeld = 454;
+// The sheets and pages that check the correction in force.
+constexpr int LabelProofBefore = 700;
+constexpr int LabelProofAfter = 701;
+constexpr int ProofBeforeCaption = 702;
+constexpr int ProofAfterCaption = 703;
+constexpr int NoGrayBalance = 704;
+constexpr int ProofTitle = 705;
+constexpr int ProofLeftChoice = 706;
 } // namespace Str

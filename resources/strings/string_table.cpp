@@ -136,6 +136,13 @@ constexpr Entry kEntries[] = {
     {454, QT_TRANSLATE_NOOP("StringTable",
                             "El trabajo de impresión está retenido y no se imprimirá hasta que "
                             "se libere.")},
+    {700, QT_TRANSLATE_NOOP("StringTable", "Antes :")},
+    {701, QT_TRANSLATE_NOOP("StringTable", "Después :")},
+    {702, QT_TRANSLATE_NOOP("StringTable", "antes")},
+    {703, QT_TRANSLATE_NOOP("StringTable", "después")},
+    {704, QT_TRANSLATE_NOOP("StringTable", "Sin balance de grises")},
+    {705, QT_TRANSLATE_NOOP("StringTable", "Hoja de prueba antes/después")},
+    {706, QT_TRANSLATE_NOOP("StringTable", "La mitad izquierda (antes) se imprime con:")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

@@ -138,6 +138,13 @@ and the options of Qt, such as -platform NAME or -style NAME.
     </message>
 </context>
 <context>
+    <name>CorrectionFilter</name>
+    <message>
+        <source>%1: esta impresión sale sin el balance de grises, porque no se puede usar el archivo %2. Abra %1 y elija otro archivo de balance de grises para esta impresora, o vuelva a guardar el balance de grises.</source>
+        <translation>%1: this print comes out without the gray balance, because the file %2 cannot be used. Open %1 and choose another gray balance file for this printer, or save the gray balance again.</translation>
+    </message>
+</context>
+<context>
     <name>CurveEditorPage</name>
     <message>
         <source>Editor de Curvas</source>
@@ -1142,6 +1149,14 @@ File:</translation>
         <source>Tono de Grises: Iniciar</source>
         <translation>Gray Tone: Start</translation>
     </message>
+    <message>
+        <source>Antes y &amp;después</source>
+        <translation>Before and a&amp;fter</translation>
+    </message>
+    <message>
+        <source>Anil&amp;lo de grises</source>
+        <translation>Ring-aro&amp;und</translation>
+    </message>
 </context>
 <context>
     <name>PrinterChoice</name>
@@ -1879,6 +1894,34 @@ Supported models: %5</translation>
     <message>
         <source>El trabajo de impresión está retenido y no se imprimirá hasta que se libere.</source>
         <translation>The print job is held and will not print until it is released.</translation>
+    </message>
+    <message>
+        <source>Antes :</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>Después :</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>antes</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>después</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Sin balance de grises</source>
+        <translation>No gray balance</translation>
+    </message>
+    <message>
+        <source>Hoja de prueba antes/después</source>
+        <translation>Before and after proof</translation>
+    </message>
+    <message>
+        <source>La mitad izquierda (antes) se imprime con:</source>
+        <translation>The left half (before) prints with:</translation>
     </message>
 </context>
 </TS>

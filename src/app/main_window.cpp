@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -217,6 +218,8 @@ void MainWindow::connectControls()
     connect(m_ui->startTone, &QToolButton::clicked, this, &MainWindow::startGrayTone);
     connect(m_ui->openSettings, &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(m_ui->printTestImage, &QToolButton::clicked, this, &MainWindow::printTestImage);
+    connect(m_ui->printProof, &QPushButton::clicked, this, &MainWindow::printProof);
+    connect(m_ui->printRingAround, &QPushButton::clicked, this, &MainWindow::printRingAround);
     connect(m_ui->quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pages.get(), &PageRegistry::workEnded, this, &MainWindow::workEnded);
 }
@@ -240,6 +243,8 @@ void MainWindow::updateStartButtons()
     m_ui->startTone->setEnabled(m_modelReady && bool(m_factories.grayTone));
     m_ui->openSettings->setEnabled(m_modelReady && bool(m_factories.settings));
     m_ui->printTestImage->setEnabled(m_modelReady);
+    m_ui->printProof->setEnabled(m_modelReady);
+    m_ui->printRingAround->setEnabled(m_modelReady);
 }
 
 bool MainWindow::loadTestImage()
@@ -398,26 +403,22 @@ void MainWindow::openSettings()
 void MainWindow::printTestImage()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    PaperTableUse otherPrinter = values.otherPrinter;
     int paperKey = values.paperKey;
     PaperTable table;
     const PaperTableChoice choice =
         choosePaperTable(table, modelFolderName().toStdString(), values.stage,
-                         otherPrinter == PaperTableUse::OtherPrinter);
-    if (choice == PaperTableChoice::FellBackToGeneric) {
-        otherPrinter = PaperTableUse::OtherPrinter;
+                         values.otherPrinter == PaperTableUse::OtherPrinter);
+    if (choice == PaperTableChoice::FellBackToGeneric)
         paperKey = GeneralPaperKey;
-    }
     GrayStripRenderer::PaperLevels levels{};
     if (choice == PaperTableChoice::Failed || !table.FindLevels(paperKey, levels)) {
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
+    // The header names the printer's model, even when its papers come from
+    // the generic table: that table is no printer.
     ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
-                                    otherPrinter == PaperTableUse::OtherPrinter
-                                        ? tableText(Str::OtherPrinterTable)
-                                        : modelFolderName(),
-                                    values.paperName),
+                                    modelFolderName(), values.paperName),
                        ReferenceGrayImage::Template::PerPercent, true, QString()};
     job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
                                m_choices->balanceDateText(), values.grayType);
@@ -428,6 +429,46 @@ void MainWindow::printTestImage()
     // The test picture prints with whatever the lists have put in force. The
     // user has been told of a failure, and the window stays as it is.
     static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
+}
+
+void MainWindow::printProof()
+{
+    // The left half shows the sheet without any gray balance, or through
+    // another of the model's files, say the one this file replaced.
+    QStringList lefts{tableText(Str::NoGrayBalance)};
+    for (int i = 1; i < m_ui->balanceList->count(); ++i) {
+        if (i != m_ui->balanceList->currentIndex())
+            lefts << m_ui->balanceList->itemText(i);
+    }
+    bool chosen = false;
+    const QString left =
+        QInputDialog::getItem(this, tableText(Str::ProofTitle), tableText(Str::ProofLeftChoice),
+                              lefts, 0, false, &chosen);
+    if (!chosen)
+        return;
+    const QString beforeName = left == lefts.front() ? QString() : left + QStringLiteral(".ton");
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printProof(beforeName);
+}
+
+void MainWindow::printRingAround()
+{
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printRingAround();
+}
+
+CheckSheetPrint::Choices MainWindow::checkSheetChoices() const
+{
+    QString folder;
+    static_cast<void>(
+        m_choices->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Ton), folder));
+    return {m_printerName,
+            modelFolderName(),
+            folder,
+            m_choices->balanceName(),
+            m_choices->balanceDateText(),
+            m_choices->balanceValues(),
+            m_testImageName};
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)

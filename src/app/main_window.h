@@ -35,6 +35,7 @@
 // are given from outside, so the same window runs on the real system, in the
 // demo and in the tests.
 
+#include "app/check_sheet_print.h"
 #include "app/file_choices.h"
 #include "app/printer_choice.h"
 #include "pages/common/page_registry.h"
@@ -123,6 +124,9 @@ private:
     void startGrayTone();
     void openSettings();
     void printTestImage();
+    void printProof();
+    void printRingAround();
+    CheckSheetPrint::Choices checkSheetChoices() const;
     void workEnded(PageRegistry::EndedWork work);
 
     void startSession(WizardSession& session, const QString& kindFolder,

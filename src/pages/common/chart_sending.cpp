@@ -1,6 +1,7 @@
 #include "pages/common/chart_sending.h"
 
 #include "desktop/message_box.h"
+#include "pages/common/print_outcome_message.h"
 #include "platform/queue_state.h"
 #include "print/chart_request.h"
 #include "print/shared_chart_printer.h"
@@ -39,5 +40,5 @@ PrintOutcome sendChart(QWidget& owner, SharedChartPrinter& charts, const ChartRe
         !showMessageWithAdvice(&owner, Str::AskSendToWaitingPrinter,
                                describeQueueState(request.device, state), MessageStyle::Question))
         return PrintOutcome::cancelled();
-    return charts.print(&owner, request);
+    return showPrintOutcome(&owner, charts.print(&owner, request));
 }

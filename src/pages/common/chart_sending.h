@@ -17,7 +17,8 @@ struct ChartRequest;
 struct QueueState;
 
 // Sends `request` through `charts`, asking over `owner` first when the queue
-// is not ready; Cancelled when the user would rather not send it.
+// is not ready; Cancelled when the user would rather not send it. Returns the
+// outcome, already told.
 PrintOutcome sendChart(QWidget& owner, SharedChartPrinter& charts, const ChartRequest& request);
 
 // The queue's state in a line for a message: the printer, and what keeps it

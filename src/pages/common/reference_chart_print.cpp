@@ -19,8 +19,10 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
              .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false))
         return showPrintOutcome(&page, PrintOutcome::failed(Str::CannotWriteRegistry));
 
+    // The header names the printer's model, even where the page shows the
+    // generic paper table in its place: that table is no printer.
     ChartRequest request(job.chartType, selection.printerName, selection.paperKey,
-                         job.printerText, selection.paperName);
+                         selection.shortModelName(), selection.paperName);
     if (job.withPlainGrays) {
         const auto plain = ReferenceGrayImage::Template::Plain;
         auto grays = std::make_shared<ReferenceGrayImage>(plain);
@@ -38,7 +40,5 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
         return PrintOutcome::failed(built.message());
     }
     request.patchChart = std::move(patchChart);
-    // A refusal of the queue was told with its reasons already.
-    const PrintOutcome sent = sendChart(page, context.charts, request);
-    return sent.message() == Str::PrinterRefusesJobs ? sent : showPrintOutcome(&page, sent);
+    return sendChart(page, context.charts, request);
 }

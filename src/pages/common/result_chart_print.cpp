@@ -27,7 +27,5 @@ PrintOutcome printResultChart(QWidget& owner, const PageContext& context, const 
         return PrintOutcome::failed(built.message());
     }
     request.resultImage = std::move(image);
-    // A refusal of the queue was told with its reasons already.
-    const PrintOutcome sent = sendChart(owner, context.charts, request);
-    return sent.message() == Str::PrinterRefusesJobs ? sent : showPrintOutcome(&owner, sent);
+    return sendChart(owner, context.charts, request);
 }
