@@ -173,8 +173,8 @@ void streamed(benchmark::State& state, const std::string& big, const std::string
 void BM_Streamed100Megapixel16BitTiff(benchmark::State& state)
 {
     Workspace& w = workspace();
-    streamed(state, w.picture("huge-16.tif", 12000, 8334, 16), w.picture("one-16.tif", 1200, 834, 16),
-             ".tif");
+    streamed(state, w.picture("huge-16.tif", 12000, 8334, 16),
+             w.picture("one-16.tif", 1200, 834, 16), ".tif");
 }
 BENCHMARK(BM_Streamed100Megapixel16BitTiff)
     ->Unit(benchmark::kMillisecond)

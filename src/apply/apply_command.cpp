@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -173,8 +173,7 @@ bool ApplyCommand::correctAll(const std::vector<std::pair<std::string, std::stri
         done = done && outcome.corrected;
         if (m_progress)
             m_out << '[' << i + 1 << '/' << files.size() << "] " << files[i].first
-                  << (outcome.corrected ? " -> " + files[i].second
-                                        : std::string(": not corrected"))
+                  << (outcome.corrected ? " -> " + files[i].second : std::string(": not corrected"))
                   << std::endl;
     }
     return done;

@@ -1,9 +1,9 @@
 #include "apply/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 
 // jpeglib.h expects FILE and size_t to be declared before it.
@@ -164,6 +164,7 @@ std::vector<std::uint8_t> profileOf(const std::vector<JpegPicture::Marker>& mark
 
 struct JpegPicture::Library
 {
+    std::vector<char> buffer; // the file's, so it goes after it
     std::unique_ptr<std::FILE, FileCloser> file;
     jpeg_decompress_struct decoder{};
     ErrorTrap readTrap{};
@@ -296,6 +297,10 @@ std::string JpegPicture::open(const std::string& path)
     l.file.reset(std::fopen(path.c_str(), "rb"));
     if (!l.file)
         return "cannot be opened";
+    // The library reads a few kilobytes at a time; a large buffer spares
+    // calls. The C library takes the size only with a buffer given.
+    l.buffer.resize(std::size_t(1) << 20);
+    std::setvbuf(l.file.get(), l.buffer.data(), _IOFBF, l.buffer.size());
     std::string refusal;
     if (!startDecoding(l, m_layout, m_coding, refusal))
         return std::string("is not a readable JPEG picture (") + l.readTrap.message + ")";

@@ -65,8 +65,8 @@ void readAndCorrect(PictureFile& picture, const PictureCorrection& correction, H
             Pixels out;
             {
                 std::unique_lock lock(handoff.mutex);
-                handoff.changed.wait(lock,
-                                     [&] { return !handoff.free.empty() || handoff.writingFailed; });
+                handoff.changed.wait(
+                    lock, [&] { return !handoff.free.empty() || handoff.writingFailed; });
                 stopped = handoff.writingFailed;
                 if (stopped)
                     break;

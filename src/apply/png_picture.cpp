@@ -3,8 +3,8 @@
 #include "apply/png_guard.h"
 
 #include <bit>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <png.h>
 
 namespace {
@@ -106,6 +106,7 @@ void writeChunks(png_structp png, png_infop info, const PngPicture::Chunks& chun
 
 struct PngPicture::Library
 {
+    std::vector<char> buffer; // the file's, so it goes after it
     std::unique_ptr<std::FILE, FileCloser> file;
     png_structp reader = nullptr;
     png_infop readInfo = nullptr;
@@ -132,6 +133,10 @@ std::string PngPicture::open(const std::string& path)
     l.file.reset(std::fopen(path.c_str(), "rb"));
     if (!l.file)
         return "cannot be opened";
+    // The library reads a few kilobytes at a time; a large buffer spares
+    // calls. The C library takes the size only with a buffer given.
+    l.buffer.resize(std::size_t(1) << 20);
+    std::setvbuf(l.file.get(), l.buffer.data(), _IOFBF, l.buffer.size());
     l.reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, &l.readReason, pngError, pngWarning);
     l.readInfo = l.reader ? png_create_info_struct(l.reader) : nullptr;
     l.endInfo = l.reader ? png_create_info_struct(l.reader) : nullptr;

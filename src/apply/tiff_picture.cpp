@@ -1,10 +1,13 @@
 #include "apply/tiff_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 namespace {
@@ -33,6 +36,15 @@ std::string withLibraryReason(const std::string& what)
 {
     return g_lastError.empty() ? what : what + " (" + g_lastError + ")";
 }
+
+struct FileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A strip is read from the stream's buffer of this size; a new one takes
+// one system call.
+constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
 
 struct TiffCloser
 {
@@ -110,24 +122,48 @@ void readTags(TIFF* tiff, TiffPicture::Tags& tags)
     }
 }
 
-// libtiff writes the result through the stream it is given; it seeks back
-// to fill in where the directory lies.
+// libtiff reads the picture and writes the result through a stdio stream
+// with a large buffer: it asks for a strip at a time, a few kilobytes, and
+// seeks before each, which a stream serves without a system call when the
+// place is where it already is. The stream's place and the file's end are
+// kept here, so that such a seek does not flush what is buffered.
+struct Stream
+{
+    std::FILE* file = nullptr;
+    toff_t position = 0;
+    toff_t end = 0;
+};
+
 tmsize_t streamRead(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return tmsize_t(std::fread(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
+    auto* stream = static_cast<Stream*>(handle);
+    const std::size_t read = std::fread(buffer, 1, std::size_t(size), stream->file);
+    stream->position += read;
+    return tmsize_t(read);
 }
 
 tmsize_t streamWrite(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return tmsize_t(std::fwrite(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
+    auto* stream = static_cast<Stream*>(handle);
+    const std::size_t written = std::fwrite(buffer, 1, std::size_t(size), stream->file);
+    stream->position += written;
+    stream->end = std::max(stream->end, stream->position);
+    return tmsize_t(written);
 }
 
 toff_t streamSeek(thandle_t handle, toff_t offset, int whence)
 {
-    auto* stream = static_cast<std::FILE*>(handle);
-    if (std::fseek(stream, long(offset), whence) != 0)
-        return toff_t(-1);
-    return toff_t(std::ftell(stream));
+    auto* stream = static_cast<Stream*>(handle);
+    const toff_t target = whence == SEEK_SET   ? offset
+                          : whence == SEEK_CUR ? stream->position + offset
+                                               : stream->end + offset;
+    if (target != stream->position) {
+        if (target > toff_t(std::numeric_limits<off_t>::max()) ||
+            fseeko(stream->file, off_t(target), SEEK_SET) != 0)
+            return toff_t(-1);
+        stream->position = target;
+    }
+    return target;
 }
 
 int streamClose(thandle_t)
@@ -137,12 +173,7 @@ int streamClose(thandle_t)
 
 toff_t streamSize(thandle_t handle)
 {
-    auto* stream = static_cast<std::FILE*>(handle);
-    const long here = std::ftell(stream);
-    std::fseek(stream, 0, SEEK_END);
-    const long size = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
-    return toff_t(size);
+    return static_cast<Stream*>(handle)->end;
 }
 
 int noMap(thandle_t, void**, toff_t*)
@@ -174,6 +205,10 @@ void writeTags(TIFF* tiff, const TiffPicture::Tags& tags, bool withProfile)
 
 struct TiffPicture::Handles
 {
+    std::vector<char> buffer; // the file's, so it goes after it
+    std::unique_ptr<std::FILE, FileCloser> file;
+    Stream in;
+    Stream out;
     TiffHandle reader;
     TiffHandle writer;
 };
@@ -188,8 +223,20 @@ std::string TiffPicture::open(const std::string& path)
     g_lastError.clear();
     // Read, not mapped: the pages of a mapped file would count as the
     // process's memory, the whole picture's worth of them by the end.
-    m_handles->reader.reset(TIFFOpen(path.c_str(), "rm"));
-    TIFF* tiff = m_handles->reader.get();
+    Handles& h = *m_handles;
+    h.file.reset(std::fopen(path.c_str(), "rb"));
+    struct stat status
+    {
+    };
+    if (!h.file || ::fstat(::fileno(h.file.get()), &status) != 0)
+        return "cannot be opened";
+    // The C library takes the size only with a buffer given.
+    h.buffer.resize(kStreamBuffer);
+    std::setvbuf(h.file.get(), h.buffer.data(), _IOFBF, h.buffer.size());
+    h.in = Stream{h.file.get(), 0, toff_t(status.st_size)};
+    h.reader.reset(TIFFClientOpen(path.c_str(), "rm", &h.in, streamRead, streamWrite, streamSeek,
+                                  streamClose, streamSize, noMap, noUnmap));
+    TIFF* tiff = h.reader.get();
     if (!tiff)
         return withLibraryReason("is not a readable TIFF picture");
     if (TIFFNumberOfDirectories(tiff) > 1)
@@ -211,8 +258,8 @@ std::string TiffPicture::open(const std::string& path)
         m_piece.resize(std::size_t(TIFFTileSize64(tiff)));
     } else {
         const std::size_t lineBytes = std::size_t(TIFFScanlineSize64(tiff));
-        const std::size_t expected = m_planes ? m_layout.rowBytes() / std::size_t(m_layout.channels())
-                                              : m_layout.rowBytes();
+        const std::size_t expected =
+            m_planes ? m_layout.rowBytes() / std::size_t(m_layout.channels()) : m_layout.rowBytes();
         if (lineBytes != expected)
             return "has an unexpected row layout";
         if (m_planes) {
@@ -304,8 +351,8 @@ std::string TiffPicture::readStripPlanes(std::uint32_t first)
     const std::size_t planeRow = size * std::size_t(m_layout.width);
     for (int sample = 0; sample < m_layout.channels(); ++sample) {
         const std::uint32_t strip = TIFFComputeStrip(tiff, first, std::uint16_t(sample));
-        const tmsize_t read = TIFFReadEncodedStrip(tiff, strip, m_piece.data(),
-                                                   tmsize_t(planeRow * std::size_t(m_chunk.height)));
+        const tmsize_t read = TIFFReadEncodedStrip(
+            tiff, strip, m_piece.data(), tmsize_t(planeRow * std::size_t(m_chunk.height)));
         if (read < tmsize_t(planeRow * std::size_t(m_chunk.height)))
             return withLibraryReason("is damaged or cut short");
         for (int row = 0; row < m_chunk.height; ++row) {
@@ -335,7 +382,8 @@ std::string TiffPicture::readTileRow(std::uint32_t first)
             if (TIFFReadTile(tiff, m_piece.data(), x, first, 0, std::uint16_t(plane)) < 0)
                 return withLibraryReason("is damaged or cut short");
             for (int row = 0; row < m_chunk.height; ++row) {
-                const std::uint8_t* from = m_piece.data() + tilePixel * tileWidth * std::size_t(row);
+                const std::uint8_t* from =
+                    m_piece.data() + tilePixel * tileWidth * std::size_t(row);
                 std::uint8_t* to = m_chunk.row(row) + pixelBytes * x + size * std::size_t(plane);
                 if (!m_planes) {
                     std::memcpy(to, from, pixelBytes * columns);
@@ -355,8 +403,10 @@ std::string TiffPicture::startWriting(std::FILE* out)
     g_lastError.clear();
     const std::string mode =
         std::string("w") + (m_tags.bigEndian ? "b" : "l") + (m_tags.bigTiff ? "8" : "");
-    m_handles->writer.reset(TIFFClientOpen("picture", mode.c_str(), out, streamRead, streamWrite,
-                                           streamSeek, streamClose, streamSize, noMap, noUnmap));
+    m_handles->out = Stream{out, 0, 0};
+    m_handles->writer.reset(TIFFClientOpen("picture", mode.c_str(), &m_handles->out, streamRead,
+                                           streamWrite, streamSeek, streamClose, streamSize, noMap,
+                                           noUnmap));
     TIFF* t = m_handles->writer.get();
     if (!t)
         return withLibraryReason("cannot be written as TIFF");

@@ -60,7 +60,7 @@ private:
     bool m_tiled = false;
     std::uint32_t m_chunkRows = 0; // rows of a strip or a row of tiles, when read whole
     std::uint32_t m_chunkFirst = 0;
-    Pixels m_chunk;                // the rows of the strip or row of tiles at hand
+    Pixels m_chunk;                    // the rows of the strip or row of tiles at hand
     std::vector<std::uint8_t> m_piece; // one plane's strip or one tile, as read
     std::uint32_t m_nextRow = 0;
     std::uint32_t m_nextWritten = 0;

@@ -187,20 +187,32 @@ TEST_F(ApplyCommandTest, CorrectsLargePicturesBandByBandInEveryLayout)
     const Case cases[] = {
         {"tiff 16-bit RGB in tiles, deflate",
          {"-depth", "16", "-define", "tiff:tile-geometry=128x96", "-compress", "zip", "TIFF:"},
-         "in.tif", 16, 0},
+         "in.tif",
+         16,
+         0},
         {"tiff 8-bit RGB in tiles, samples in planes",
          {"-depth", "8", "-define", "tiff:tile-geometry=256x80", "-interlace", "plane", "TIFF:"},
-         "in.tif", 8, 0},
+         "in.tif",
+         8,
+         0},
         {"tiff 8-bit RGB strips in planes, lzw",
          {"-depth", "8", "-interlace", "plane", "-define", "tiff:rows-per-strip=70", "-compress",
           "lzw", "TIFF:"},
-         "in.tif", 8, 0},
+         "in.tif",
+         8,
+         0},
         {"tiff 16-bit gray in one strip, deflate",
          {"-depth", "16", "-type", "Grayscale", "-define", "tiff:rows-per-strip=1200", "-compress",
           "zip", "TIFF:"},
-         "in.tif", 16, 0},
+         "in.tif",
+         16,
+         0},
         {"png 16-bit RGB", {"-depth", "16", "PNG48:"}, "in.png", 16, 0},
-        {"png 8-bit RGB interlaced", {"-depth", "8", "-interlace", "PNG", "PNG24:"}, "in.png", 8, 0},
+        {"png 8-bit RGB interlaced",
+         {"-depth", "8", "-interlace", "PNG", "PNG24:"},
+         "in.png",
+         8,
+         0},
         {"jpeg progressive", {"-interlace", "JPEG", "-quality", "92", "JPEG:"}, "in.jpg", 8, 12},
         {"jpeg subsampled",
          {"-sampling-factor", "2x2", "-quality", "92", "JPEG:"},
@@ -234,8 +246,8 @@ TEST_F(ApplyCommandTest, CorrectsLargePicturesBandByBandInEveryLayout)
 TEST_F(ApplyCommandTest, TakesNoMoreMemoryForALargePictureThanTheBandsNeed)
 {
     const auto peakOf = [&](const std::string& in, const std::string& out) {
-        const MeasuredRun run = measuredRun(
-            {QUILLMERE_APPLY, "--file", m_balance.toStdString(), in, out});
+        const MeasuredRun run =
+            measuredRun({QUILLMERE_APPLY, "--file", m_balance.toStdString(), in, out});
         EXPECT_EQ(run.exitCode, 0) << in;
         return run.peakMb;
     };
@@ -571,9 +583,9 @@ TEST_F(ApplyCommandTest, ReportsAFolderOfPicturesInTheOrderGiven)
                           folder + "c.tif", folder + "corrected"},
                          out, err, true);
     EXPECT_EQ(command.run(), ApplyCommand::kFailed);
-    EXPECT_EQ(out.str(), "[1/3] " + folder + "a.tif -> " + folder + "corrected/a.tif\n" +
-                             "[2/3] " + folder + "b.tif: not corrected\n" + "[3/3] " + folder +
-                             "c.tif -> " + folder + "corrected/c.tif\n");
+    EXPECT_EQ(out.str(), "[1/3] " + folder + "a.tif -> " + folder + "corrected/a.tif\n" + "[2/3] " +
+                             folder + "b.tif: not corrected\n" + "[3/3] " + folder + "c.tif -> " +
+                             folder + "corrected/c.tif\n");
     EXPECT_EQ(err.str(),
               "quillmere-apply: " + folder + "b.tif: is not a PNG, TIFF or JPEG picture\n");
     EXPECT_EQ(samplesOf(path(QStringLiteral("corrected/c.tif")), 8),
