@@ -374,7 +374,9 @@ printer's filter applies them to every print, or writes them for other tools.
   --help                  shows this text
   --version               shows the version
 
-Pictures: PNG and TIFF with 8 or 16 bits per sample, and JPEG; RGB or gray.
+Pictures: PNG and TIFF (in strips or tiles) with 8 or 16 bits per sample, and
+JPEG; RGB or gray. They are read, corrected and written a band of rows at a
+time, so a picture of any size takes little memory.
 A gray picture comes out RGB, each channel through its own table. An 8-bit
 level takes the table entry at that level; a 16-bit value lies between two
 neighbouring entries of the 256-entry tables and is interpolated linearly
@@ -383,8 +385,9 @@ other metadata as far as the format allows; a JPEG is compressed again with
 its own quantization tables. The result has the format of its picture, so
 OUT takes that format's ending. Each result is written to a temporary file
 and then renamed, so OUT is never left half written, and IN is never changed.
-Several pictures go into the folder OUTDIR under their own names, with one
-progress line each when the output is a terminal.
+Several pictures go into the folder OUTDIR under their own names, two at a
+time, with one progress line each, in the order given, when the output is a
+terminal.
 
 The settings are read from the folder in QUILLMERE_REGISTRY_DIR, or from
 /var/lib/quillmere/registry. The exit status is 0 when everything was done,
