@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fcntl.h>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -33,6 +34,29 @@ bool makeBand(const Pixels& layout, int rows, Pixels& band)
     band.height = rows;
     return band.allocate();
 }
+
+// The disk starts on the result while it is being written, a few megabytes
+// at a time, rather than on all of it at the fsync that ends the
+// replacement: the wait at the end is then for the last few megabytes.
+class Writeback
+{
+public:
+    explicit Writeback(std::FILE* out) : m_out(out) {}
+
+    void rowsWritten()
+    {
+        const off_t at = ftello(m_out);
+        if (at - m_started < kStep || std::fflush(m_out) != 0)
+            return;
+        ::sync_file_range(::fileno(m_out), m_started, at - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = at;
+    }
+
+private:
+    static constexpr off_t kStep = off_t(8) << 20;
+    std::FILE* m_out;
+    off_t m_started = 0;
+};
 
 // What the reading thread hands the writing one: corrected bands in order,
 // and the bands written, to be filled again.
@@ -98,8 +122,8 @@ PictureStream::Fault PictureStream::run(PictureFile& picture, const PictureCorre
     const Pixels& layout = picture.layout();
     const std::size_t bands = std::size_t(layout.height) / std::size_t(bandRows(layout));
     if (fault.reason.empty())
-        fault = bothCores && bands >= kBandsForTwoThreads ? twoThreads(picture, correction)
-                                                          : oneThread(picture, correction);
+        fault = bothCores && bands >= kBandsForTwoThreads ? twoThreads(picture, correction, out)
+                                                          : oneThread(picture, correction, out);
     if (fault.reason.empty())
         return Fault{picture.finishWriting()};
     picture.stopWriting();
@@ -107,8 +131,9 @@ PictureStream::Fault PictureStream::run(PictureFile& picture, const PictureCorre
 }
 
 PictureStream::Fault PictureStream::oneThread(PictureFile& picture,
-                                              const PictureCorrection& correction)
+                                              const PictureCorrection& correction, std::FILE* out)
 {
+    Writeback writeback(out);
     const Pixels& layout = picture.layout();
     const int rows = bandRows(layout);
     Pixels band;
@@ -124,13 +149,15 @@ PictureStream::Fault PictureStream::oneThread(PictureFile& picture,
         reason = picture.writeRows(corrected);
         if (!reason.empty())
             return Fault{reason};
+        writeback.rowsWritten();
     }
     return Fault{picture.finishReading(), true};
 }
 
 PictureStream::Fault PictureStream::twoThreads(PictureFile& picture,
-                                               const PictureCorrection& correction)
+                                               const PictureCorrection& correction, std::FILE* out)
 {
+    Writeback writeback(out);
     Handoff handoff;
     handoff.free.resize(kBandsAhead);
     std::thread reader(readAndCorrect, std::ref(picture), std::cref(correction), std::ref(handoff));
@@ -148,6 +175,8 @@ PictureStream::Fault PictureStream::twoThreads(PictureFile& picture,
         }
         try {
             reason = picture.writeRows(band);
+            if (reason.empty())
+                writeback.rowsWritten();
         } catch (const std::bad_alloc&) {
             reason = Pixels::kTooLarge;
         }

@@ -33,6 +33,8 @@ public:
                      bool bothCores);
 
 private:
-    static Fault oneThread(PictureFile& picture, const PictureCorrection& correction);
-    static Fault twoThreads(PictureFile& picture, const PictureCorrection& correction);
+    static Fault oneThread(PictureFile& picture, const PictureCorrection& correction,
+                           std::FILE* out);
+    static Fault twoThreads(PictureFile& picture, const PictureCorrection& correction,
+                            std::FILE* out);
 };
