@@ -1,15 +1,16 @@
 #pragma once
 
 // The printers the main window offers: the installed printers whose driver is
-// on the supported-driver list or that an administrator enrolled, paired with their driver (model) names, and
-// the default printer that is selected first. The default printer reaches the
-// program the way the driver side expects it, as the user's "Device" value in
-// the registry, so the spooler's default is published there before it is
-// read. Showing the messages and reacting to a choice are the main window's.
+// on the supported-driver list or that an administrator enrolled, paired with their driver (model)
+// names, and the default printer that is selected first. The default printer reaches the program
+// the way the driver side expects it, as the user's "Device" value in the registry, so the
+// spooler's default is published there before it is read. Showing the messages and reacting to a
+// choice are the main window's.
 
 #include "printer/printer_pairs.h"
 #include "printer/supported_driver_list.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
 
     // The driver name paired with a listed printer; empty for any other name.
     QString modelName(const QString& printerName) const;
+    // The other machine's CUPS server that filters a listed printer's queue;
+    // empty for this machine's (see PrinterInfo::server).
+    QString serverOf(const QString& printerName) const { return m_servers.value(printerName); }
 
     const QList<PrinterPair>& pairs() const { return m_pairs; }
 
@@ -55,4 +59,5 @@ private:
     RegistryStore& m_registry;
     SupportedDriverList m_supported;
     QList<PrinterPair> m_pairs;
+    QHash<QString, QString> m_servers; // by printer name, for queues of another server
 };

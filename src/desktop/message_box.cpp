@@ -26,6 +26,9 @@ bool namesFile(int id)
     return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
 }
 
+// Shows the message in its box, or hands it to the hook.
+bool showText(QWidget* owner, const ShownMessage& message);
+
 } // namespace
 
 QString messageText(int id, const QString& fileName)
@@ -38,7 +41,19 @@ QString messageText(int id, const QString& fileName)
 
 bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
 {
-    const ShownMessage message{id, messageText(id, fileName), style};
+    return showText(owner, ShownMessage{id, messageText(id, fileName), style});
+}
+
+void showNotice(QWidget* owner, const QString& text)
+{
+    showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error});
+}
+
+namespace {
+
+bool showText(QWidget* owner, const ShownMessage& message)
+{
+    const MessageStyle style = message.style;
     const bool isError = style == MessageStyle::Error;
     if (const MessageHook& hook = installedHook())
         return hook(message) || isError;
@@ -60,6 +75,8 @@ bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle s
     DialogPlacement::centreOver(box, owner);
     return box.exec() == QMessageBox::Ok || isError;
 }
+
+} // namespace
 
 MessageHook setMessageHook(MessageHook hook)
 {
