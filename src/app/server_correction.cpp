@@ -7,15 +7,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-namespace {
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ServerCorrection", source);
-}
-
-} // namespace
-
 ServerCorrection::ServerCorrection(QLabel* label, RegistryStore& registry, QWidget* owner)
     : m_label(label), m_registry(registry), m_owner(owner)
 {
@@ -66,27 +57,35 @@ void ServerCorrection::show(const ServerQueue::Reading& reading)
 {
     QString line;
     if (!reading.published) {
-        line = text("En %1: %2").arg(m_server, reading.problem);
+        line = QCoreApplication::translate("ServerCorrection", "En %1: %2")
+                   .arg(m_server, reading.problem);
     } else {
         const PublishedCorrection& published = *reading.published;
         const PublishedCorrection::Origin& origin = published.origin();
         switch (published.state()) {
         case PublishedCorrection::State::InForce:
-            line = text("En %1 rige %2 (%3), publicado por %4 desde %5.")
+            line = QCoreApplication::translate("ServerCorrection",
+                                               "En %1 rige %2 (%3), publicado por %4 desde %5.")
                        .arg(m_server, published.fileName(), published.fileDate(), origin.by,
                             origin.from);
             break;
         case PublishedCorrection::State::Off:
-            line = text("En %1 la corrección está desactivada (por %2 desde %3).")
-                       .arg(m_server, origin.by, origin.from);
+            line =
+                QCoreApplication::translate(
+                    "ServerCorrection", "En %1 la corrección está desactivada (por %2 desde %3).")
+                    .arg(m_server, origin.by, origin.from);
             break;
         case PublishedCorrection::State::Absent:
-            line = text("En %1 no se ha publicado ninguna corrección: rige la del propio "
-                        "servidor.")
+            line = QCoreApplication::translate(
+                       "ServerCorrection",
+                       "En %1 no se ha publicado ninguna corrección: rige la del propio "
+                       "servidor.")
                        .arg(m_server);
             break;
         case PublishedCorrection::State::Damaged:
-            line = text("En %1 la corrección publicada está dañada y no se aplica (%2).")
+            line = QCoreApplication::translate(
+                       "ServerCorrection",
+                       "En %1 la corrección publicada está dañada y no se aplica (%2).")
                        .arg(m_server, published.problem());
             break;
         }

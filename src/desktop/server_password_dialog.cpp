@@ -10,14 +10,16 @@
 std::optional<QString> askServerPassword(QWidget* owner, const QString& server, const QString& user,
                                          int attempt)
 {
-    const char* question = attempt > 1 ? "El servidor %2 no aceptó la contraseña.\nContraseña "
-                                         "de %1 en %2:"
-                                       : "El servidor de impresión %2 pide la contraseña de %1 "
-                                         "para cambiar la corrección de su cola:";
+    const QString question =
+        attempt > 1 ? QCoreApplication::translate("ServerPasswordDialog",
+                                                  "El servidor %2 no aceptó la contraseña.\n"
+                                                  "Contraseña de %1 en %2:")
+                    : QCoreApplication::translate("ServerPasswordDialog",
+                                                  "El servidor de impresión %2 pide la contraseña "
+                                                  "de %1 para cambiar la corrección de su cola:");
     bool given = false;
-    const QString password = QInputDialog::getText(
-        owner, tableText(Str::ProductTitle),
-        QCoreApplication::translate("ServerPasswordDialog", question).arg(user, server),
-        QLineEdit::Password, QString(), &given);
+    const QString password =
+        QInputDialog::getText(owner, tableText(Str::ProductTitle), question.arg(user, server),
+                              QLineEdit::Password, QString(), &given);
     return given ? std::optional(password) : std::nullopt;
 }

@@ -14,11 +14,6 @@ namespace {
 // asking for ever.
 constexpr int kMostAttempts = 3;
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ServerQueue", source);
-}
-
 // CUPS's call for a password, answered by the caller's prompt.
 struct PasswordAsking
 {
@@ -66,12 +61,15 @@ QByteArray ServerQueue::fetchPpd(QString& problem) const
 {
     const CupsDestination::Connection http = CupsDestination::connect(m_server);
     if (!http) {
-        problem = text("El servidor de impresión %1 no responde.").arg(m_server);
+        problem =
+            QCoreApplication::translate("ServerQueue", "El servidor de impresión %1 no responde.")
+                .arg(m_server);
         return {};
     }
     QTemporaryFile file;
     if (!file.open()) {
-        problem = text("No se puede crear un archivo temporal.");
+        problem =
+            QCoreApplication::translate("ServerQueue", "No se puede crear un archivo temporal.");
         return {};
     }
     const QByteArray resource = "/printers/" + m_queue.toUtf8() + ".ppd";
@@ -79,7 +77,8 @@ QByteArray ServerQueue::fetchPpd(QString& problem) const
     file.seek(0);
     const QByteArray ppd = status == HTTP_STATUS_OK ? file.readAll() : QByteArray();
     if (!ppd.startsWith("*PPD-Adobe"))
-        problem = text("El servidor %1 no entrega el PPD de la cola %2 (%3).")
+        problem = QCoreApplication::translate(
+                      "ServerQueue", "El servidor %1 no entrega el PPD de la cola %2 (%3).")
                       .arg(m_server, m_queue, QString::fromUtf8(httpStatus(status)));
     return ppd.startsWith("*PPD-Adobe") ? ppd : QByteArray();
 }
@@ -95,7 +94,10 @@ ServerQueue::Reading ServerQueue::read() const
 
 QString ServerQueue::unchanged(const QString& why) const
 {
-    return why + u' ' + text("La corrección en vigor en %1 no ha cambiado.").arg(m_server);
+    return why + u' ' +
+           QCoreApplication::translate("ServerQueue",
+                                       "La corrección en vigor en %1 no ha cambiado.")
+               .arg(m_server);
 }
 
 ServerQueue::Outcome ServerQueue::publish(const PublishedCorrection& correction,
@@ -112,21 +114,26 @@ ServerQueue::Outcome ServerQueue::publish(const PublishedCorrection& correction,
     const std::optional<QByteArray> amended = correction.amend(ppd);
     if (!amended) {
         outcome.problem = unchanged(
-            text("La cola %1 de %2 no está preparada para la corrección: un administrador del "
-                 "servidor la prepara una vez con «quillmere-correct-queue add %1 --model "
-                 "MODELO».")
+            QCoreApplication::translate(
+                "ServerQueue",
+                "La cola %1 de %2 no está preparada para la corrección: un administrador del "
+                "servidor la prepara una vez con «quillmere-correct-queue add %1 --model "
+                "MODELO».")
                 .arg(m_queue, m_server));
         return outcome;
     }
     QTemporaryFile file;
     if (!file.open() || file.write(*amended) != amended->size() || !file.flush()) {
-        outcome.problem = unchanged(text("No se puede crear un archivo temporal."));
+        outcome.problem = unchanged(
+            QCoreApplication::translate("ServerQueue", "No se puede crear un archivo temporal."));
         return outcome;
     }
 
     const CupsDestination::Connection http = CupsDestination::connect(m_server);
     if (!http) {
-        outcome.problem = unchanged(text("El servidor de impresión %1 no responde.").arg(m_server));
+        outcome.problem = unchanged(
+            QCoreApplication::translate("ServerQueue", "El servidor de impresión %1 no responde.")
+                .arg(m_server));
         return outcome;
     }
     PasswordAsking asking{prompt, m_server, 0, false, {}};
@@ -148,19 +155,26 @@ ServerQueue::Outcome ServerQueue::publish(const PublishedCorrection& correction,
     const QString user = QString::fromUtf8(cupsUser());
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
         if (status == IPP_STATUS_ERROR_FORBIDDEN)
-            problem = text("%1 no puede administrar las colas de %2: un administrador del "
-                           "servidor le añade a su grupo lpadmin.")
-                          .arg(user, m_server);
+            problem =
+                QCoreApplication::translate(
+                    "ServerQueue", "%1 no puede administrar las colas de %2: un administrador del "
+                                   "servidor le añade a su grupo lpadmin.")
+                    .arg(user, m_server);
         else if ((status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
                   status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED) &&
                  asking.answered)
-            problem = text("El servidor %1 no aceptó la contraseña de %2.").arg(m_server, user);
+            problem = QCoreApplication::translate("ServerQueue",
+                                                  "El servidor %1 no aceptó la contraseña de %2.")
+                          .arg(m_server, user);
         else if (status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
                  status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED)
-            problem = text("No se dio la contraseña de %1 en %2.").arg(user, m_server);
+            problem =
+                QCoreApplication::translate("ServerQueue", "No se dio la contraseña de %1 en %2.")
+                    .arg(user, m_server);
         else
-            problem = text("El servidor %1 rechazó el cambio: %2")
-                          .arg(m_server, QString::fromUtf8(cupsLastErrorString()));
+            problem =
+                QCoreApplication::translate("ServerQueue", "El servidor %1 rechazó el cambio: %2")
+                    .arg(m_server, QString::fromUtf8(cupsLastErrorString()));
         outcome.problem = unchanged(problem);
         return outcome;
     }
@@ -169,10 +183,12 @@ ServerQueue::Outcome ServerQueue::publish(const PublishedCorrection& correction,
     outcome.now = read();
     outcome.accepted = outcome.now.published && outcome.now.published->sameCorrection(correction);
     if (!outcome.accepted)
-        outcome.problem = outcome.now.problem.isEmpty()
-                              ? text("El servidor %1 aceptó el cambio, pero su cola %2 no lo "
+        outcome.problem =
+            outcome.now.problem.isEmpty()
+                ? QCoreApplication::translate(
+                      "ServerQueue", "El servidor %1 aceptó el cambio, pero su cola %2 no lo "
                                      "lleva.")
-                                    .arg(m_server, m_queue)
-                              : outcome.now.problem;
+                      .arg(m_server, m_queue)
+                : outcome.now.problem;
     return outcome;
 }
