@@ -74,7 +74,8 @@ public:
         std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& grayBalance,
                                                   WizardSession& grayTone)>
             grayTone;
-        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& setting)> settings;
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& setting)>
+            settings;
     };
 
     // The spooler, the registry store and the chart printer must outlive the

@@ -1,11 +1,11 @@
 #pragma once
 
 // The printers the main window offers: the installed printers whose driver is
-// on the supported-driver list or that an administrator enrolled, paired with their driver (model)
-// names, and the default printer that is selected first. The default printer reaches the program
-// the way the driver side expects it, as the user's "Device" value in the registry, so the
-// spooler's default is published there before it is read. Showing the messages and reacting to a
-// choice are the main window's.
+// on the supported-driver list or that an administrator enrolled, paired with their driver (model) names, and
+// the default printer that is selected first. The default printer reaches the
+// program the way the driver side expects it, as the user's "Device" value in
+// the registry, so the spooler's default is published there before it is
+// read. Showing the messages and reacting to a choice are the main window's.
 
 #include "printer/printer_pairs.h"
 #include "printer/supported_driver_list.h"

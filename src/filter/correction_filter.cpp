@@ -48,8 +48,7 @@ CupsRasterCopier::Format outputFormat()
 int CorrectionFilter::run()
 {
     if (m_arguments.size() != kFileArgument && m_arguments.size() != kFileArgument + 1) {
-        say("ERROR",
-            QStringLiteral("Usage: quillmere-correct job-id user title copies options [file]"));
+        say("ERROR", QStringLiteral("Usage: quillmere-correct job-id user title copies options [file]"));
         return kFailed;
     }
     QFile file;
@@ -86,8 +85,8 @@ int CorrectionFilter::run()
 
 CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
 {
-    const QString switchValue = JobOptions(m_arguments[kOptionsArgument])
-                                    .value(QString::fromLatin1(QueuePpd::kSwitchKeyword));
+    const QString switchValue = JobOptions(m_arguments[kOptionsArgument]).value(
+        QString::fromLatin1(QueuePpd::kSwitchKeyword));
     const bool off = switchValue.isEmpty()
                          ? !ppd.correctsByDefault()
                          : switchValue.compare(QLatin1String("Off"), Qt::CaseInsensitive) == 0;

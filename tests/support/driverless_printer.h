@@ -78,26 +78,15 @@ public:
         m_port = freePort();
         if (m_port == 0)
             return QStringLiteral("no free port for ippeveprinter");
-        m_printer.start(kProgram, {QStringLiteral("-n"),
-                                   QStringLiteral("localhost"),
-                                   QStringLiteral("-p"),
-                                   QString::number(m_port),
-                                   QStringLiteral("-s"),
-                                   QStringLiteral("10,10"),
-                                   QStringLiteral("-f"),
-                                   format,
-                                   QStringLiteral("-k"),
-                                   QStringLiteral("-d"),
-                                   received(),
-                                   QStringLiteral("-c"),
-                                   QStringLiteral("/bin/true"),
-                                   QStringLiteral("-r"),
-                                   QStringLiteral("off"),
-                                   QStringLiteral("-M"),
-                                   QStringLiteral("Estudio"),
-                                   QStringLiteral("-m"),
-                                   QStringLiteral("P900"),
-                                   QStringLiteral("Estudio P900")});
+        m_printer.start(kProgram, {QStringLiteral("-n"), QStringLiteral("localhost"),
+                                   QStringLiteral("-p"), QString::number(m_port),
+                                   QStringLiteral("-s"), QStringLiteral("10,10"),
+                                   QStringLiteral("-f"), format, QStringLiteral("-k"),
+                                   QStringLiteral("-d"), received(), QStringLiteral("-c"),
+                                   QStringLiteral("/bin/true"), QStringLiteral("-r"),
+                                   QStringLiteral("off"), QStringLiteral("-M"),
+                                   QStringLiteral("Estudio"), QStringLiteral("-m"),
+                                   QStringLiteral("P900"), QStringLiteral("Estudio P900")});
         if (!m_printer.waitForStarted(10000))
             return QStringLiteral("ippeveprinter could not start");
         // It listens once it holds all its attributes, so a printer that
@@ -124,9 +113,9 @@ public:
     {
         const QDir folder(received());
         QStringList paths;
-        for (const QFileInfo& file :
-             folder.entryInfoList({QStringLiteral("*.pwg"), QStringLiteral("*.urf")}, QDir::Files,
-                                  QDir::Time | QDir::Reversed))
+        for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.pwg"),
+                                                           QStringLiteral("*.urf")},
+                                                          QDir::Files, QDir::Time | QDir::Reversed))
             paths << file.filePath();
         return paths;
     }

@@ -49,8 +49,7 @@ public:
                                         QStringLiteral("-P"), ppd});
         if (problem.isEmpty() &&
             !answer(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}, environment()))
-            problem =
-                QStringLiteral("the private cupsd did not take %1 as its default").arg(kQueue);
+            problem = QStringLiteral("the private cupsd did not take %1 as its default").arg(kQueue);
         return problem;
     }
 
@@ -72,22 +71,22 @@ public:
                                       "DefaultPaperSize A4\nBrowsing No\nDefaultAuthType None\n"
                                       "<Location />\nOrder allow,deny\nAllow all\n"
                                       "</Location>\n")
-                               .arg(socket()) +
-                           cupsdConf) ||
-            !writeText(
-                m_root.filePath(QStringLiteral("cups-files.conf")),
-                QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
-                               "CacheDir %1/cache\nStateDir %1/state\n"
-                               "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                               "PageLog %1/log/page_log\nFileDevice Yes\n"
-                               "Sandboxing Relaxed\nSystemGroup %2\n")
-                        .arg(m_root.path(), group.isEmpty() ? QStringLiteral("root") : group) +
-                    filesConf))
+                                   .arg(socket()) +
+                               cupsdConf) ||
+            !writeText(m_root.filePath(QStringLiteral("cups-files.conf")),
+                       QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
+                                      "CacheDir %1/cache\nStateDir %1/state\n"
+                                      "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                      "PageLog %1/log/page_log\nFileDevice Yes\n"
+                                      "Sandboxing Relaxed\nSystemGroup %2\n")
+                                   .arg(m_root.path(),
+                                        group.isEmpty() ? QStringLiteral("root") : group) +
+                               filesConf))
             return QStringLiteral("cannot write the configuration");
 
         m_cupsd.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
-                               m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
-                               m_root.filePath(QStringLiteral("cups-files.conf"))});
+                              m_root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                              m_root.filePath(QStringLiteral("cups-files.conf"))});
         const QDeadlineTimer deadline(10000);
         while (!QFileInfo::exists(socket()) && !deadline.hasExpired() &&
                m_cupsd.state() != QProcess::NotRunning)
@@ -185,9 +184,9 @@ public:
 
     // Runs a program to its end; its standard output, or nothing when it
     // failed or did not end in time.
-    static std::optional<QString>
-    answer(const QString& program, const QStringList& arguments,
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    static std::optional<QString> answer(const QString& program, const QStringList& arguments,
+                                         const QProcessEnvironment& environment =
+                                             QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -199,9 +198,9 @@ public:
     }
 
     // The standard output of a program run to its end, or empty when it failed.
-    static QString
-    run(const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    static QString run(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& environment =
+                           QProcessEnvironment::systemEnvironment())
     {
         return answer(program, arguments, environment).value_or(QString());
     }
