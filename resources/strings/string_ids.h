@@ -86,4 +86,14 @@ constexpr int ScrolledImageDescription = 408;
 constexpr int EmblemDescription = 409;
 constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
 constexpr int UnusedPointName = 411;
+// The program's own questions and notices beyond the stored texts.
+constexpr int AskDiscardChanges = 450;
+// The sheets and pages that check the correction in force.
+constexpr int LabelProofBefore = 700;
+constexpr int LabelProofAfter = 701;
+constexpr int ProofBeforeCaption = 702;
+constexpr int ProofAfterCaption = 703;
+constexpr int NoGrayBalance = 704;
+constexpr int ProofTitle = 705;
+constexpr int ProofLeftChoice = 706;
 } // namespace Str

@@ -124,6 +124,18 @@ constexpr Entry kEntries[] = {
     {409, QT_TRANSLATE_NOOP("StringTable", "Emblema del producto")},
     {410, QT_TRANSLATE_NOOP("StringTable", "Punto de gris %1 %")},
     {411, QT_TRANSLATE_NOOP("StringTable", "Punto de gris sin usar")},
+    // The program's own questions and notices beyond the stored texts.
+    {450,
+     QT_TRANSLATE_NOOP("StringTable",
+                       "Los cambios no guardados se perderán. ¿Volver a la ventana principal?")},
+    {700, QT_TRANSLATE_NOOP("StringTable", "Antes :")},
+    {701, QT_TRANSLATE_NOOP("StringTable", "Después :")},
+    {702, QT_TRANSLATE_NOOP("StringTable", "antes")},
+    {703, QT_TRANSLATE_NOOP("StringTable", "después")},
+    {704, QT_TRANSLATE_NOOP("StringTable", "Sin balance de grises")},
+    {705, QT_TRANSLATE_NOOP("StringTable", "Hoja de prueba antes/después")},
+    {706, QT_TRANSLATE_NOOP("StringTable",
+                            "La mitad izquierda (antes) se imprime con:")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

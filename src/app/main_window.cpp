@@ -17,8 +17,10 @@
 #include "strings/string_ids.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -70,6 +72,16 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     m_serverCorrection = std::make_unique<ServerCorrection>(m_ui->serverState, registry, this);
     connectControls();
     updateStartButtons();
+
+    // Queues set up and files copied while the user was in another program
+    // show when the program comes back to the front. The program's own boxes
+    // and dialogs keep it in front, so what they cause does not count.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && m_awayFromProgram)
+                    refreshOnReturn();
+                m_awayFromProgram = state != Qt::ApplicationActive;
+            });
 }
 
 MainWindow::~MainWindow()
@@ -94,7 +106,11 @@ bool MainWindow::start()
         StartRefusal::report(QStringLiteral("the list of supported printers qxqmpl.ini cannot be "
                                             "read in the working folder %1")
                                  .arg(QDir::currentPath()));
-        showMessage(this, Str::NoSuchPrinter);
+        showMessageWithAdvice(
+            this, Str::NoSuchPrinter,
+            tr("No se puede leer la lista de impresoras admitidas qxqmpl.ini en la carpeta de "
+               "trabajo %1.")
+                .arg(QDir::currentPath()));
         return false;
     }
     ComboListControl printerControl(m_ui->printerList);
@@ -103,7 +119,10 @@ bool MainWindow::start()
                                  ? m_printers.whyNoPrinter()
                                  : QStringLiteral("the default printer cannot be read back "
                                                   "from the user's settings"));
-        showMessage(this, failure);
+        if (failure == Str::NoSuchPrinter)
+            showMessageWithAdvice(this, failure, m_printers.adviceForNoPrinter());
+        else
+            showMessage(this, failure);
         return false;
     }
     applyPrinter();
@@ -185,6 +204,8 @@ void MainWindow::connectControls()
     connect(m_ui->startTone, &QToolButton::clicked, this, &MainWindow::startGrayTone);
     connect(m_ui->openSettings, &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(m_ui->printTestImage, &QToolButton::clicked, this, &MainWindow::printTestImage);
+    connect(m_ui->printProof, &QPushButton::clicked, this, &MainWindow::printProof);
+    connect(m_ui->printRingAround, &QPushButton::clicked, this, &MainWindow::printRingAround);
     connect(m_ui->quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pages.get(), &PageRegistry::workEnded, this, &MainWindow::workEnded);
 }
@@ -223,6 +244,8 @@ void MainWindow::updateStartButtons()
     m_ui->startTone->setEnabled(m_modelReady && bool(m_factories.grayTone));
     m_ui->openSettings->setEnabled(m_modelReady && bool(m_factories.settings));
     m_ui->printTestImage->setEnabled(m_modelReady);
+    m_ui->printProof->setEnabled(m_modelReady);
+    m_ui->printRingAround->setEnabled(m_modelReady);
 }
 
 bool MainWindow::loadTestImage()
@@ -237,6 +260,36 @@ bool MainWindow::loadTestImage()
         showMessage(this, result.message(), path);
     }
     return false;
+}
+
+void MainWindow::refreshOnReturn()
+{
+    // While a page is in its place the window's lists are not in use; they
+    // are refilled when the work ends.
+    if (m_host->currentWidget() != m_form)
+        return;
+    const QString printer = m_printerName;
+    const QString model = m_modelName;
+    ComboListControl printerControl(m_ui->printerList);
+    const int failure = m_printers.fill(printerControl);
+    if (failure == Str::NoSuchPrinter) {
+        m_charts.discard();
+        m_printerName.clear();
+        m_modelName.clear();
+        m_modelReady = false;
+        m_choices->clearLists();
+        updateStartButtons();
+        showMessageWithAdvice(this, failure, m_printers.adviceForNoPrinter());
+        return;
+    }
+    // The printer chosen before stays chosen while it is there.
+    if (const int kept = printerControl.findExact(printer); kept >= 0)
+        printerControl.setCurrentIndex(kept);
+    if (printerControl.text(printerControl.currentIndex()) != printer ||
+        m_printers.modelName(printer) != model)
+        m_charts.discard(); // the next print binds the printer now chosen
+    applyPrinter();
+    updateStartButtons();
 }
 
 void MainWindow::printerActivated()
@@ -321,6 +374,46 @@ void MainWindow::printTestImage()
     // The test picture prints with whatever the lists have put in force. The
     // user has been told of a failure, and the window stays as it is.
     static_cast<void>(printResultChart(*this, pageContext(), job));
+}
+
+void MainWindow::printProof()
+{
+    // The left half shows the sheet without any gray balance, or through
+    // another of the model's files, say the one this file replaced.
+    QStringList lefts{tableText(Str::NoGrayBalance)};
+    for (int i = 1; i < m_ui->balanceList->count(); ++i) {
+        if (i != m_ui->balanceList->currentIndex())
+            lefts << m_ui->balanceList->itemText(i);
+    }
+    bool chosen = false;
+    const QString left =
+        QInputDialog::getItem(this, tableText(Str::ProofTitle), tableText(Str::ProofLeftChoice),
+                              lefts, 0, false, &chosen);
+    if (!chosen)
+        return;
+    const QString beforeName = left == lefts.front() ? QString() : left + QStringLiteral(".ton");
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printProof(beforeName);
+}
+
+void MainWindow::printRingAround()
+{
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printRingAround();
+}
+
+CheckSheetPrint::Choices MainWindow::checkSheetChoices() const
+{
+    QString folder;
+    static_cast<void>(
+        m_choices->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Ton), folder));
+    return {m_printerName,
+            modelFolderName(),
+            folder,
+            m_choices->balanceName(),
+            m_choices->balanceDateText(),
+            m_choices->balanceValues(),
+            m_testImageName};
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)

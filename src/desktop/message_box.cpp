@@ -26,32 +26,7 @@ bool namesFile(int id)
     return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
 }
 
-// Shows the message in its box, or hands it to the hook.
-bool showText(QWidget* owner, const ShownMessage& message);
-
-} // namespace
-
-QString messageText(int id, const QString& fileName)
-{
-    QString text = tableText(id) + QLatin1Char('\n');
-    if (namesFile(id))
-        text += fileName + QLatin1Char('\n');
-    return text;
-}
-
-bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
-{
-    return showText(owner, ShownMessage{id, messageText(id, fileName), style});
-}
-
-void showNotice(QWidget* owner, const QString& text)
-{
-    showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error});
-}
-
-namespace {
-
-bool showText(QWidget* owner, const ShownMessage& message)
+bool showText(QWidget* owner, const ShownMessage& message, bool selectable)
 {
     const MessageStyle style = message.style;
     const bool isError = style == MessageStyle::Error;
@@ -63,6 +38,8 @@ bool showText(QWidget* owner, const ShownMessage& message)
                     isError ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, owner);
     // File names come from the user's disk; they must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
+    if (selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(isError ? QMessageBox::Ok : QMessageBox::Cancel);
     DialogPlacement::fitTitle(box);
@@ -77,6 +54,33 @@ bool showText(QWidget* owner, const ShownMessage& message)
 }
 
 } // namespace
+
+QString messageText(int id, const QString& fileName, const QString& advice)
+{
+    QString text = tableText(id) + QLatin1Char('\n');
+    if (namesFile(id))
+        text += fileName + QLatin1Char('\n');
+    if (!advice.isEmpty())
+        text += QLatin1Char('\n') + advice + QLatin1Char('\n');
+    return text;
+}
+
+bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
+{
+    return showText(owner, ShownMessage{id, messageText(id, fileName), style}, false);
+}
+
+void showMessageWithAdvice(QWidget* owner, int id, const QString& advice)
+{
+    static_cast<void>(showText(
+        owner, ShownMessage{id, messageText(id, QString(), advice), MessageStyle::Error}, true));
+}
+
+void showNotice(QWidget* owner, const QString& text)
+{
+    static_cast<void>(
+        showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error}, true));
+}
 
 MessageHook setMessageHook(MessageHook hook)
 {

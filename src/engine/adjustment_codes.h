@@ -41,7 +41,9 @@ enum class CurveMode : int
     Cmy = 2,
 };
 
-// The nine printed sheets.
+// The nine printed sheets of the adjustments, and the two the main window
+// prints to check the correction in force. Those two are numbered apart, so
+// that any other number still prints an empty page.
 enum class ChartType : int
 {
     FourPointResult = 1,
@@ -53,6 +55,8 @@ enum class ChartType : int
     FourPointReference = 7,
     ExtraPointReference = 8,
     RealignReference = 9,
+    BeforeAfterProof = 21,
+    RingAround = 22,
 };
 
 // Which gray points an operation of the balance state looks at.

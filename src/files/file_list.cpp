@@ -1,6 +1,7 @@
 #include "files/file_list.h"
 
 #include "files/adjustment_kind.h"
+#include "files/adjustment_record.h"
 #include "files/default_balance_file.h"
 #include "files/file_search.h"
 #include "files/list_control.h"
@@ -9,6 +10,7 @@
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
@@ -260,7 +262,14 @@ bool FileList::DeleteFile(const QString& name) const
             QFileInfo(FileSearch::resolve(shared + u'/' + name)).isFile())
             return true;
     }
-    return QFile::remove(own);
+    if (!QFile::remove(own))
+        return false;
+    // The file is gone, which is what the user asked; a record left behind
+    // would only be found again by a later file of the same name, whose
+    // writer replaces or removes it.
+    if (!AdjustmentRecord::removeAll(own))
+        qWarning().noquote() << "Cannot delete every record beside" << own;
+    return true;
 }
 
 int FileList::SelectByName(const QString& name)

@@ -74,8 +74,9 @@ public:
     // Records the named file (empty for none) as the model's choice of this
     // kind; a name whose file is not found is recorded as none.
     [[nodiscard]] bool StoreChoice(const QString& name) const;
-    // Deletes the named file from the list's own folder. A gray tone file of
-    // the shared folder is never deleted, which counts as success.
+    // Deletes the named file from the list's own folder, and the records kept
+    // beside it (AdjustmentRecord). A gray tone file of the shared folder is
+    // never deleted, which counts as success.
     [[nodiscard]] bool DeleteFile(const QString& name) const;
     // Selects the entry of `name` less its extension (case ignored) and
     // returns its position; selects entry 0 and returns kNotFound otherwise.

@@ -8,9 +8,12 @@
 #include "print/chart_pictures.h"
 #include "print/chart_text.h"
 #include "print/page_metrics.h"
+#include "print/proof_sheet.h"
 #include "print/reference_chart.h"
+#include "print/ring_around_sheet.h"
 #include "strings/string_ids.h"
 
+#include <QDir>
 #include <QPainter>
 
 namespace {
@@ -73,6 +76,18 @@ void drawPictures(QPainter& painter, const PageMetrics& page, const ChartRequest
         pictures.drawReferenceChart(*request.patchChart, request.fontFace);
 }
 
+// The before-and-after proof's pictures, with the test picture of the
+// request when it can be read.
+void drawProof(QPainter& painter, const PageMetrics& page, const ChartRequest& request)
+{
+    Picture picture;
+    const QString folder = QDir::current().filePath(QStringLiteral("IMG"));
+    if (!request.testPictureName.isEmpty())
+        static_cast<void>(picture.loadByKind(folder, request.testPictureName, Picture::Kind::Jpeg));
+    const ProofSheet sheet(page, QSize(picture.width(), picture.height()));
+    sheet.draw(painter, picture, request);
+}
+
 } // namespace
 
 ChartLayouts::ChartLayouts(Clock clock) : m_clock(std::move(clock)) {}
@@ -86,11 +101,24 @@ void ChartLayouts::draw(QPainter& painter, const PageMetrics& page,
                         const ChartRequest& request) const
 {
     const ChartType chartType = request.chartType;
-    if (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference)
+    const bool checkSheet =
+        chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround;
+    if (!checkSheet &&
+        (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference))
         return;
     drawLogo(painter, page);
     ChartText text(painter, page, request.fontFace, page.points(TextSize));
     drawHeader(text, request);
+    if (chartType == ChartType::BeforeAfterProof) {
+        drawProofBlock(text, request);
+        drawProof(painter, page, request);
+        return;
+    }
+    if (chartType == ChartType::RingAround) {
+        drawRingAroundBlock(text, request);
+        RingAroundSheet(page).draw(painter, request);
+        return;
+    }
     if (chartType == ChartType::GrayTone)
         drawToneBlock(text, request);
     else if (isReferenceType(chartType))
@@ -151,4 +179,35 @@ void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
         out.setColour(RealignRed);
         out.label(92, tableText(Str::Realignment));
     }
+}
+
+// The proof: each half's file and its date, then the print date.
+void ChartLayouts::drawProofBlock(ChartText& out, const ChartRequest& request) const
+{
+    const int labels[ProofSheet::Halves] = {Str::LabelProofBefore, Str::LabelProofAfter};
+    double y = 72;
+    for (int half = 0; half < ProofSheet::Halves; ++half) {
+        const ChartRequest::ProofHalf& file = request.proof[std::size_t(half)];
+        out.label(y, tableText(labels[half]));
+        out.value(y + 8, file.fileName.isEmpty() ? tableText(Str::NoGrayBalance) : file.fileName,
+                  true);
+        if (!file.date.isEmpty())
+            out.value(y + 16, file.date);
+        y += 28;
+    }
+    out.label(y, tableText(Str::LabelPrintDate));
+    out.value(y + 8, printDate(m_clock()));
+}
+
+// The ring-around: the file in force and its date, then the print date.
+void ChartLayouts::drawRingAroundBlock(ChartText& out, const ChartRequest& request) const
+{
+    if (!request.balanceFileName.isEmpty()) {
+        out.label(72, tableText(Str::LabelFileName));
+        out.value(80, request.balanceFileName, true);
+        out.label(92, tableText(Str::LabelFileDate));
+        out.value(100, request.balanceDate);
+    }
+    out.label(112, tableText(Str::LabelPrintDate));
+    out.value(120, printDate(m_clock()));
 }

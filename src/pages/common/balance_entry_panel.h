@@ -78,6 +78,7 @@ public:
 
     EditTracker& tracker() { return m_tracker; }
     bool isChanged() const { return m_tracker.isChanged(); }
+    bool isEdited() const { return m_tracker.isEdited(); }
 
     // The file name and comment as they were last loaded or saved.
     void revert() { m_tracker.revert(); }

@@ -50,6 +50,11 @@ bool ExtraPointAdjustPage::isChanged() const
     return m_panel->isChanged();
 }
 
+bool ExtraPointAdjustPage::hasUnsavedEdits() const
+{
+    return m_panel->isEdited();
+}
+
 void ExtraPointAdjustPage::showPreview()
 {
     m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
@@ -122,9 +127,4 @@ void ExtraPointAdjustPage::goBack()
 {
     m_session.handover(PageKind::ExtraPointSelect).goBack({m_panel->texts()});
     registry().back(PageKind::ExtraPointSelect);
-}
-
-void ExtraPointAdjustPage::goToMain()
-{
-    registry().backToMain();
 }

@@ -32,6 +32,7 @@ public:
     ~FourPointAdjustPage() override;
 
     bool isChanged() const;
+    bool hasUnsavedEdits() const override;
 
 private:
     // The preview shows the session's balance state as it is now.
@@ -40,7 +41,6 @@ private:
     void reset();
     void save();
     void goBack();
-    void goToMain();
 
     std::unique_ptr<Ui::FourPointAdjustPage> m_ui;
     WizardSession& m_session;

@@ -220,5 +220,6 @@ void GrayBalanceStartPage::openRealignment()
 
 void GrayBalanceStartPage::goBack()
 {
-    registry().backToMain();
+    // The pages after this one may still hold numbers typed in this run.
+    goToMain();
 }
