@@ -38,6 +38,9 @@ private:
     // nothing when none is published and the machine's store decides.
     static std::optional<CorrectionInForce> publishedCorrection(const QueuePpd& ppd);
     static void report(const CorrectionInForce& found, const QString& modelFolder);
+    // Tells the person who printed that a gray balance file in force cannot
+    // be used, and what to do.
+    static void tellWhoPrinted(const CorrectionInForce& found);
     static void reportEmptyStore(const QString& storeFile, const QString& modelFolder);
 
     QStringList m_arguments;
