@@ -78,6 +78,12 @@ bool showMessageWithAdvice(QWidget* owner, int id, const QString& advice, Messag
     return showText(owner, ShownMessage{id, messageText(id, QString(), advice), style}, true);
 }
 
+void showNotice(QWidget* owner, const QString& text)
+{
+    static_cast<void>(
+        showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error}, true));
+}
+
 MessageHook setMessageHook(MessageHook hook)
 {
     MessageHook previous = std::move(installedHook());
