@@ -1596,7 +1596,7 @@ Password of %1 on %2:</translation>
     </message>
     <message>
         <source>%1 no puede administrar las colas de %2: un administrador del servidor le añade a su grupo lpadmin.</source>
-        <translation>%1 may not administer the queues of %2: an administrator of the server adds %1 to its group lpadmin.</translation>
+        <translation>%1 may not administer the queues of %2: an administrator of the server adds you to its group lpadmin.</translation>
     </message>
     <message>
         <source>El servidor %1 no aceptó la contraseña de %2.</source>
