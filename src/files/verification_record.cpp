@@ -1,10 +1,13 @@
 #include "files/verification_record.h"
 
 #include "files/adjustment_record.h"
+#include "files/file_search.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -91,4 +94,22 @@ bool VerificationRecord::add(const QString& model, int paperKey, const QString& 
     history.paperName = paperName;
     history.verifications.push_back(verification);
     return AdjustmentRecord(m_balancePath, kKind, Version).write(contentOf(history));
+}
+
+std::vector<VerificationRecord::Entry>
+VerificationRecord::collect(const QString& folder, const QString& model, int paperKey)
+{
+    std::vector<Entry> entries;
+    for (const QString& name : FileSearch::namesWithExtension(folder, QStringLiteral(".ton"))) {
+        const std::optional<VerificationHistory> history =
+            VerificationRecord(QDir(folder).filePath(name)).read();
+        if (!history || history->model != model || history->paperKey != paperKey)
+            continue;
+        for (const Verification& verification : history->verifications)
+            entries.push_back({name, verification});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.verification.date < b.verification.date;
+    });
+    return entries;
 }

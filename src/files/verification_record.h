@@ -47,6 +47,13 @@ class VerificationRecord
 public:
     static constexpr int Version = 1;
 
+    // A verification with the gray balance file it was made for.
+    struct Entry
+    {
+        QString fileName;
+        Verification verification;
+    };
+
     // The record of the gray balance file at `balancePath`.
     explicit VerificationRecord(const QString& balancePath);
 
@@ -58,6 +65,11 @@ public:
     // cannot be written: the one that was there stays.
     [[nodiscard]] bool add(const QString& model, int paperKey, const QString& paperName,
                            const Verification& verification) const;
+
+    // Every verification kept beside the gray balance files of `folder`
+    // for that model and paper, oldest first: the history of one printer
+    // and paper goes on across the files a recalibration replaces.
+    static std::vector<Entry> collect(const QString& folder, const QString& model, int paperKey);
 
 private:
     QString m_balancePath;
