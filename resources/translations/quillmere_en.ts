@@ -2013,7 +2013,7 @@ Supported models: %5</translation>
     </message>
     <message>
         <source>Lo que signi&amp;fica :</source>
-        <translation>What it &amp;means:</translation>
+        <translation>&amp;What it means:</translation>
     </message>
     <message>
         <source>&amp;Guardar</source>
