@@ -123,6 +123,13 @@ and the options of Qt, such as -platform NAME or -style NAME.
     </message>
 </context>
 <context>
+    <name>CorrectionFilter</name>
+    <message>
+        <source>%1: esta impresión sale sin el balance de grises, porque no se puede usar el archivo %2. Abra %1 y elija otro archivo de balance de grises para esta impresora, o vuelva a guardar el balance de grises.</source>
+        <translation>%1: this print comes out without the gray balance, because the file %2 cannot be used. Open %1 and choose another gray balance file for this printer, or save the gray balance again.</translation>
+    </message>
+</context>
+<context>
     <name>CurveEditorPage</name>
     <message>
         <source>Editor de Curvas</source>

@@ -332,26 +332,22 @@ void MainWindow::openSettings()
 void MainWindow::printTestImage()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    PaperTableUse otherPrinter = values.otherPrinter;
     int paperKey = values.paperKey;
     PaperTable table;
     const PaperTableChoice choice =
         choosePaperTable(table, modelFolderName().toStdString(), values.stage,
-                         otherPrinter == PaperTableUse::OtherPrinter);
-    if (choice == PaperTableChoice::FellBackToGeneric) {
-        otherPrinter = PaperTableUse::OtherPrinter;
+                         values.otherPrinter == PaperTableUse::OtherPrinter);
+    if (choice == PaperTableChoice::FellBackToGeneric)
         paperKey = GeneralPaperKey;
-    }
     GrayStripRenderer::PaperLevels levels{};
     if (choice == PaperTableChoice::Failed || !table.FindLevels(paperKey, levels)) {
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
+    // The header names the printer's model, even when its papers come from
+    // the generic table: that table is no printer.
     ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
-                                    otherPrinter == PaperTableUse::OtherPrinter
-                                        ? tableText(Str::OtherPrinterTable)
-                                        : modelFolderName(),
-                                    values.paperName),
+                                    modelFolderName(), values.paperName),
                        ReferenceGrayImage::Template::PerPercent, true, QString()};
     job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
                                m_choices->balanceDateText(), values.grayType);

@@ -18,10 +18,13 @@ MessageHook& installedHook()
 
 bool namesFile(int id)
 {
+    // The texts of the printer driver's error codes name the file too when
+    // the program says them of a gray balance file the user picked.
     static constexpr std::array kFileMessages = {
-        Str::CannotOpenFile,   Str::AskDeleteFile,     Str::AskDeleteReferencedFile,
-        Str::CannotReadFile,   Str::NotABitmap,        Str::FileNotFound,
-        Str::CannotDeleteFile, Str::CannotReadPicture,
+        Str::CannotOpenFile,       Str::AskDeleteFile,        Str::AskDeleteReferencedFile,
+        Str::CannotReadFile,       Str::NotABitmap,           Str::FileNotFound,
+        Str::CannotDeleteFile,     Str::CannotReadPicture,    Str::ErrorInvalidFile,
+        Str::ErrorInvalidRgbTable, Str::ErrorVersionMismatch,
     };
     return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
 }

@@ -1,12 +1,15 @@
 #include "filter/correction_filter.h"
 
 #include "correction/correction_lookup.h"
+#include "filter/job_language.h"
 #include "filter/job_options.h"
 #include "filter/queue_ppd.h"
 #include "platform/cups_raster_copier.h"
 #include "platform/file_registry_store.h"
 #include "platform/registry_snapshot.h"
+#include "platform/table_text.h"
 #include "printer/printer_pairs.h"
+#include "strings/string_ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +152,22 @@ void CorrectionFilter::report(const CorrectionInForce& found, const QString& mod
                                  ? QStringLiteral("The gray balance file cannot be used.")
                                  : found.errorText;
         say("WARNING", QStringLiteral("%1 (%2: %3)").arg(text, found.errorCode, found.path));
+        tellWhoPrinted(found);
     }
     }
+}
+
+void CorrectionFilter::tellWhoPrinted(const CorrectionInForce& found)
+{
+    // The stored text above is for the administrator and names a program of
+    // another system. The person who printed learns, in their language, what
+    // became of the print and what to do; as the job's last warning it is
+    // also the state message a print dialog shows beside the job.
+    const char* notice = QT_TRANSLATE_NOOP(
+        "CorrectionFilter",
+        "%1: esta impresión sale sin el balance de grises, porque no se puede usar el archivo %2. "
+        "Abra %1 y elija otro archivo de balance de grises para esta impresora, o vuelva a "
+        "guardar el balance de grises.");
+    const QString text = JobLanguage().text("CorrectionFilter", notice);
+    say("WARNING", text.arg(storedText(Str::ProductTitle), QFileInfo(found.path).fileName()));
 }

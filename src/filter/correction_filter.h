@@ -33,6 +33,9 @@ private:
     // queue switches it off or the queue is bound to no model.
     CorrectionInForce correctionForJob(const QueuePpd& ppd) const;
     static void report(const CorrectionInForce& found, const QString& modelFolder);
+    // Tells the person who printed that a gray balance file in force cannot
+    // be used, and what to do.
+    static void tellWhoPrinted(const CorrectionInForce& found);
     static void reportEmptyStore(const QString& storeFile, const QString& modelFolder);
 
     QStringList m_arguments;

@@ -18,8 +18,10 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
              .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false))
         return showPrintOutcome(&page, PrintOutcome::failed(Str::CannotWriteRegistry));
 
+    // The header names the printer's model, even where the page shows the
+    // generic paper table in its place: that table is no printer.
     ChartRequest request(job.chartType, selection.printerName, selection.paperKey,
-                         job.printerText, selection.paperName);
+                         selection.shortModelName(), selection.paperName);
     if (job.withPlainGrays) {
         const auto plain = ReferenceGrayImage::Template::Plain;
         auto grays = std::make_shared<ReferenceGrayImage>(plain);

@@ -22,7 +22,6 @@ struct PageContext;
 struct ReferenceChartJob
 {
     ChartType chartType = ChartType::FourPointReference;
-    QString printerText;                   // the header's printer, as the page shows it
     BalanceState::Selections selections{}; // the points whose lattices are printed
     bool withPlainGrays = false;           // the gray scale without correction beside them
 };
