@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/quit_notice_dialog.h"
+#include "app/server_correction.h"
 #include "app/start_refusal.h"
 #include "desktop/message_box.h"
 #include "engine/paper_table_choice.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
+    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, pageContext());
     m_host->setCurrentWidget(m_form);
 
     setWindowTitle(tableText(Str::ProductTitle));
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
                              m_ui->settingComment, m_ui->balanceComment, m_ui->toneComment,
                              m_ui->toneGroup},
         registry, this);
+    m_serverCorrection = std::make_unique<ServerCorrection>(m_ui->serverState, registry, this);
     connectControls();
     updateStartButtons();
 
@@ -187,6 +189,7 @@ void MainWindow::connectControls()
     const auto chosen = [this](auto step) {
         return [this, step] {
             (m_choices.get()->*step)();
+            publishToServer();
             updateStartButtons();
         };
     };
@@ -221,6 +224,21 @@ void MainWindow::applyPrinter()
     m_modelReady = m_choices->printerChanged();
     if (!m_modelReady)
         m_choices->clearLists();
+    // Choosing a printer publishes nothing: another workstation's balance
+    // stays in force on the server until this user picks a file.
+    m_serverCorrection->select(m_printerName, m_printers.serverOf(m_printerName),
+                               modelFolderName());
+}
+
+void MainWindow::publishToServer()
+{
+    if (m_modelReady)
+        static_cast<void>(m_serverCorrection->publish());
+}
+
+PageContext MainWindow::pageContext()
+{
+    return PageContext{m_registry, m_charts, [this] { return m_serverCorrection->publish(); }};
 }
 
 void MainWindow::updateStartButtons()
@@ -357,7 +375,7 @@ void MainWindow::printTestImage()
     job.request.testPictureName = m_testImageName;
     // The test picture prints with whatever the lists have put in force. The
     // user has been told of a failure, and the window stays as it is.
-    static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
+    static_cast<void>(printResultChart(*this, pageContext(), job));
 }
 
 void MainWindow::printProof()
@@ -441,6 +459,7 @@ void MainWindow::workEnded(PageRegistry::EndedWork work)
         m_toneSession.clear();
         break;
     }
+    publishToServer();
     updateStartButtons();
 }
 

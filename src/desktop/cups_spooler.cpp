@@ -2,6 +2,7 @@
 
 #include "desktop/cups_print_document.h"
 #include "desktop/job_settings_dialog.h"
+#include "desktop/queue_server.h"
 #include "platform/cups_destination.h"
 #include "platform/job_settings.h"
 #include "platform/ppd_binding.h"
@@ -90,6 +91,11 @@ bool CupsSpooler::isAnswering() const
 std::vector<PrinterInfo> CupsSpooler::printers() const
 {
     std::vector<PrinterInfo> infos;
+    // The user's default server is named without its port.
+    const QString defaultServer = QString::fromUtf8(cupsServer());
+    const QString listedFrom = !m_server.isEmpty() || defaultServer.startsWith(u'/')
+                                   ? (m_server.isEmpty() ? defaultServer : m_server)
+                                   : defaultServer + u':' + QString::number(ippPort());
     for (const cups_dest_t& dest : DestinationList(m_server)) {
         if (dest.instance)
             continue; // an instance is a set of options on a queue, not a printer
@@ -102,6 +108,7 @@ std::vector<PrinterInfo> CupsSpooler::printers() const
         info.enrolled = binding.isBound();
         info.driverName = info.enrolled ? binding.model() : option(dest, "printer-make-and-model");
         info.port = option(dest, "device-uri");
+        info.server = queueServer(listedFrom, option(dest, "printer-uri-supported"));
         infos.push_back(info);
     }
     return infos;

@@ -79,6 +79,12 @@ void showMessageWithAdvice(QWidget* owner, int id, const QString& advice)
         owner, ShownMessage{id, messageText(id, QString(), advice), MessageStyle::Error}, true));
 }
 
+void showNotice(QWidget* owner, const QString& text)
+{
+    static_cast<void>(
+        showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error}, true));
+}
+
 MessageHook setMessageHook(MessageHook hook)
 {
     MessageHook previous = std::move(installedHook());

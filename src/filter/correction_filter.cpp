@@ -97,6 +97,8 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
         say("INFO", QStringLiteral("The gray balance correction is switched off for this job."));
         return {};
     }
+    if (std::optional<CorrectionInForce> published = publishedCorrection(ppd))
+        return *published;
     const QString model = ppd.printerModel();
     if (model.isEmpty()) {
         const QString queue = qEnvironmentVariable("PRINTER", QStringLiteral("QUEUE"));
@@ -120,6 +122,44 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
     else
         report(found, modelFolder);
     return found;
+}
+
+std::optional<CorrectionInForce> CorrectionFilter::publishedCorrection(const QueuePpd& ppd)
+{
+    const PublishedCorrection& published = ppd.published();
+    const PublishedCorrection::Origin& origin = published.origin();
+    const QString queue = qEnvironmentVariable("PRINTER", QStringLiteral("QUEUE"));
+    switch (published.state()) {
+    case PublishedCorrection::State::Absent:
+        return std::nullopt;
+    case PublishedCorrection::State::InForce: {
+        say("INFO", QStringLiteral("Gray balance published to the queue %1: %2 of %3, published by "
+                                   "%4 from %5 at %6.")
+                        .arg(queue, published.fileName(), published.fileDate(), origin.by,
+                             origin.from, origin.at));
+        CorrectionInForce found;
+        found.tables = CorrectionTables(*published.tables());
+        found.problem = CorrectionProblem::None;
+        found.path = published.fileName();
+        return found;
+    }
+    case PublishedCorrection::State::Off:
+        say("INFO",
+            QStringLiteral("The gray balance is switched off for the queue %1, published by "
+                           "%2 from %3 at %4.")
+                .arg(queue, origin.by, origin.from, origin.at));
+        return CorrectionInForce{};
+    case PublishedCorrection::State::Damaged:
+        // Never the tables of a block that does not add up, nor the server's
+        // own store in place of what a workstation published: the print goes
+        // out plain and the administrator learns why.
+        say("WARNING", QStringLiteral("The gray balance published to the queue %1 is damaged (%2) "
+                                      "and is not applied: its prints are not corrected. Put the "
+                                      "gray balance in force again from the program.")
+                           .arg(queue, published.problem()));
+        return CorrectionInForce{};
+    }
+    return std::nullopt;
 }
 
 void CorrectionFilter::reportEmptyStore(const QString& storeFile, const QString& modelFolder)
