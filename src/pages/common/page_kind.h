@@ -16,6 +16,8 @@ enum class PageKind
     FourPointPrint,   // 139
     GrayBalanceStart, // 132
     SettingsList,     // 142
+    Verification,        // the ring-around's verification entry
+    VerificationHistory, // the verifications over time
 };
 
-constexpr int PageKindCount = 10;
+constexpr int PageKindCount = 12;
