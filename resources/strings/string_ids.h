@@ -86,4 +86,20 @@ constexpr int ScrolledImageDescription = 408;
 constexpr int EmblemDescription = 409;
 constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
 constexpr int UnusedPointName = 411;
+// The check chart and the second look.
+constexpr int CheckChartTitle = 450;
+constexpr int CheckChartNote = 451;
+constexpr int CheckNumberMissing = 452;     // "... %1 % ..."
+constexpr int CheckNumberReference = 453;   // number, percent, first, last
+constexpr int CheckNumberOtherPoint = 454;  // number, its percent, percent, first, last
+constexpr int CheckNumberOutOfRange = 455;  // number, percent, first, last
+constexpr int CheckChartOutdated = 456;
+constexpr int CheckVerdictSame = 457;
+constexpr int CheckVerdictNeighbours = 458;
+constexpr int CheckVerdictApart = 459;
+constexpr int CheckPointFigure = 460;       // percent, steps, red, green, blue, verdict
+constexpr int CheckOutsideFirstChart = 461;
+constexpr int CheckSummarySame = 462;
+constexpr int CheckSummaryWorst = 463;      // percent, steps
+constexpr int CheckNeedsComparison = 464;
 } // namespace Str

@@ -41,7 +41,8 @@ enum class CurveMode : int
     Cmy = 2,
 };
 
-// The nine printed sheets.
+// The printed sheets: the nine of the adjustment pages, and the check chart
+// of the blind second look.
 enum class ChartType : int
 {
     FourPointResult = 1,
@@ -53,6 +54,9 @@ enum class ChartType : int
     FourPointReference = 7,
     ExtraPointReference = 8,
     RealignReference = 9,
+    // A reference chart whose lattices are turned and shifted, numbered in a
+    // series of its own.
+    Check = 10,
 };
 
 // Which gray points an operation of the balance state looks at.

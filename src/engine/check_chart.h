@@ -35,6 +35,7 @@ public:
         Colour centre{};
         int level = 0;
         std::int32_t step = 0;
+        StepChoice stepChoice = StepChoice::Standard; // which of the paper's steps
         // The random choices: check patch n shows the first lattice at
         // turn(symmetry, OffsetOf(n)) + shift.
         int symmetry = 0;

@@ -26,7 +26,7 @@ bool isResultType(ChartType chartType)
 
 bool isReferenceType(ChartType chartType)
 {
-    return chartType >= ChartType::FourPointReference && chartType <= ChartType::RealignReference;
+    return chartType >= ChartType::FourPointReference && chartType <= ChartType::Check;
 }
 
 void drawLogo(QPainter& painter, const PageMetrics& page)
@@ -86,7 +86,7 @@ void ChartLayouts::draw(QPainter& painter, const PageMetrics& page,
                         const ChartRequest& request) const
 {
     const ChartType chartType = request.chartType;
-    if (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference)
+    if (chartType < ChartType::FourPointResult || chartType > ChartType::Check)
         return;
     drawLogo(painter, page);
     ChartText text(painter, page, request.fontFace, page.points(TextSize));
@@ -142,7 +142,8 @@ void ChartLayouts::drawToneBlock(ChartText& out, const ChartRequest& request) co
     out.value(296, printDate(m_clock()));
 }
 
-// Types 7 to 9: only the print date beside the reference chart.
+// Types 7 to 10: only the print date beside the reference chart, and what
+// kind of sheet it is where that is not the plain one.
 void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
 {
     out.label(72, tableText(Str::LabelPrintDate));
@@ -150,5 +151,11 @@ void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
     if (chartType == ChartType::RealignReference) {
         out.setColour(RealignRed);
         out.label(92, tableText(Str::Realignment));
+    } else if (chartType == ChartType::Check) {
+        // Said plainly, so that the sheet is never taken for a reference chart.
+        out.setColour(RealignRed);
+        out.label(92, tableText(Str::CheckChartTitle));
+        out.setColour(Qt::black);
+        out.comment(104, ChartRequest::commentLines(tableText(Str::CheckChartNote)));
     }
 }

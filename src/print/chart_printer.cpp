@@ -14,7 +14,7 @@ namespace {
 
 bool isChartType(ChartType chartType)
 {
-    return chartType >= ChartType::FourPointResult && chartType <= ChartType::RealignReference;
+    return chartType >= ChartType::FourPointResult && chartType <= ChartType::Check;
 }
 
 // A reference chart shows the patches as they are, never through a gray
@@ -24,7 +24,8 @@ PrintDocument::GrayBalance grayBalanceFor(ChartType chartType)
 {
     const bool reference = chartType == ChartType::FourPointReference ||
                            chartType == ChartType::ExtraPointReference ||
-                           chartType == ChartType::RealignReference;
+                           chartType == ChartType::RealignReference ||
+                           chartType == ChartType::Check;
     return reference ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
 }
 

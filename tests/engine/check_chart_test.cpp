@@ -16,7 +16,7 @@ constexpr int kStep = 400;
 
 CheckChart::Point pointAt(int symmetry, LatticeOffset shift, int firstPatch = 46)
 {
-    return {9, firstPatch, kCentre, kLevel, kStep, symmetry, shift};
+    return {9, firstPatch, kCentre, kLevel, kStep, StepChoice::Standard, symmetry, shift};
 }
 
 PaperRecord testPaper()
