@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>Solo root y los miembros del grupo lpadmin, que administran las impresoras, pueden usar el programa. Pida a un administrador que le añada al grupo lpadmin y vuelva a iniciar la sesión.</source>
+        <translation>Only root and the members of the group lpadmin, who administer the printers, may use the program. Ask an administrator to add you to the group lpadmin, then log in again.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineAnswer</name>
     <message>
         <source>la opción %1 necesita un valor</source>
@@ -952,6 +959,13 @@ and the options of Qt, such as -platform NAME or -style NAME.
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>No se puede leer la lista de impresoras admitidas qxqmpl.ini en la carpeta de trabajo %1.</source>
+        <translation>The list of supported printers qxqmpl.ini cannot be read in the working folder %1.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowForm</name>
     <message>
         <source>NALVO Quillmere</source>
@@ -1072,6 +1086,39 @@ File:</translation>
     <message>
         <source>Tono de Grises: Iniciar</source>
         <translation>Gray Tone: Start</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterChoice</name>
+    <message>
+        <source>No responde ningún sistema de impresión: compruebe que CUPS está en marcha.</source>
+        <translation>No printing system answers: check that CUPS is running.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna cola de impresión: añada primero la impresora al sistema de impresión (CUPS).</source>
+        <translation>There is no print queue: add the printer to the printing system (CUPS) first.</translation>
+    </message>
+    <message>
+        <source>COLA</source>
+        <translation>QUEUE</translation>
+    </message>
+    <message>
+        <source>MODELO</source>
+        <translation>MODEL</translation>
+    </message>
+    <message>
+        <source>Ninguna cola de impresión es de un modelo admitido ni está vinculada a uno. Un miembro del grupo lpadmin vincula una cola a su modelo con la orden:
+%1 add &quot;%2&quot; --model &quot;%3&quot;
+Colas que se pueden vincular: %4
+Modelos admitidos: %5</source>
+        <translation>No print queue is of a supported model or bound to one. A member of the group lpadmin binds a queue to its model with the command:
+%1 add &quot;%2&quot; --model &quot;%3&quot;
+Queues that can be bound: %4
+Supported models: %5</translation>
+    </message>
+    <message>
+        <source>ninguno</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

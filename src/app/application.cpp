@@ -9,6 +9,7 @@
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
@@ -83,7 +84,13 @@ int Application::CheckPlatform()
         StartRefusal::report(
             QStringLiteral("only root and the members of the group lpadmin may run the program "
                            "(sudo adduser $USER lpadmin, then log in again)"));
-        showMessage(nullptr, Str::NeedsAdministrator);
+        showMessageWithAdvice(
+            nullptr, Str::NeedsAdministrator,
+            QCoreApplication::translate(
+                "Application",
+                "Solo root y los miembros del grupo lpadmin, que administran las impresoras, "
+                "pueden usar el programa. Pida a un administrador que le añada al grupo lpadmin "
+                "y vuelva a iniciar la sesión."));
         return NotSupported;
     }
     return AdministeredSystem;

@@ -92,7 +92,11 @@ bool MainWindow::start()
         StartRefusal::report(QStringLiteral("the list of supported printers qxqmpl.ini cannot be "
                                             "read in the working folder %1")
                                  .arg(QDir::currentPath()));
-        showMessage(this, Str::NoSuchPrinter);
+        showMessageWithAdvice(
+            this, Str::NoSuchPrinter,
+            tr("No se puede leer la lista de impresoras admitidas qxqmpl.ini en la carpeta de "
+               "trabajo %1.")
+                .arg(QDir::currentPath()));
         return false;
     }
     ComboListControl printerControl(m_ui->printerList);
@@ -101,7 +105,10 @@ bool MainWindow::start()
                                  ? m_printers.whyNoPrinter()
                                  : QStringLiteral("the default printer cannot be read back "
                                                   "from the user's settings"));
-        showMessage(this, failure);
+        if (failure == Str::NoSuchPrinter)
+            showMessageWithAdvice(this, failure, m_printers.adviceForNoPrinter());
+        else
+            showMessage(this, failure);
         return false;
     }
     applyPrinter();

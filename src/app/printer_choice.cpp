@@ -64,6 +64,33 @@ QString PrinterChoice::whyNoPrinter() const
                               : models.join(QStringLiteral(", ")));
 }
 
+QString PrinterChoice::adviceForNoPrinter() const
+{
+    if (!m_spooler.isAnswering())
+        return tr("No responde ningún sistema de impresión: compruebe que CUPS está en marcha.");
+    const std::vector<PrinterInfo> queues = m_spooler.printers();
+    if (queues.empty())
+        return tr("No hay ninguna cola de impresión: añada primero la impresora al sistema de "
+                  "impresión (CUPS).");
+    QStringList candidates;
+    for (const PrinterInfo& queue : queues)
+        candidates.append(QStringLiteral("%1 (%2)").arg(queue.name, queue.driverName));
+    QStringList models;
+    for (int i = 0; i < m_supported.DriverCount(); ++i)
+        models.append(QString::fromStdString(std::string(m_supported.driverName(i))));
+    // With one queue the command can be given as it is to be typed.
+    const QString queue = queues.size() == 1 ? queues.front().name : tr("COLA");
+    const QString model = models.isEmpty() ? tr("MODELO") : models.front();
+    return tr("Ninguna cola de impresión es de un modelo admitido ni está vinculada a uno. Un "
+              "miembro del grupo lpadmin vincula una cola a su modelo con la orden:\n"
+              "%1 add \"%2\" --model \"%3\"\n"
+              "Colas que se pueden vincular: %4\n"
+              "Modelos admitidos: %5")
+        .arg(QStringLiteral(QUILL_CORRECT_QUEUE_COMMAND), queue, model,
+             candidates.join(QStringLiteral(", ")),
+             models.isEmpty() ? tr("ninguno") : models.join(QStringLiteral(", ")));
+}
+
 QString PrinterChoice::modelName(const QString& printerName) const
 {
     return driverNameOf(m_pairs, printerName).value_or(QString());

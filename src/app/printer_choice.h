@@ -10,6 +10,7 @@
 #include "printer/printer_pairs.h"
 #include "printer/supported_driver_list.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct PrinterInfo;
 
 class PrinterChoice
 {
+    Q_DECLARE_TR_FUNCTIONS(PrinterChoice)
+
 public:
     // Both must outlive the object.
     PrinterChoice(Spooler& spooler, RegistryStore& registry);
@@ -39,6 +42,12 @@ public:
     // printing system answering, no queue at all, or no queue of a
     // supported model (naming the supported models).
     QString whyNoPrinter() const;
+
+    // What the person at the screen can do when fill() found no printer to
+    // offer, in their language: start the printing system, add a queue, or
+    // bind one of the queues there are to a model with the queue command
+    // (naming the queues and the supported models).
+    QString adviceForNoPrinter() const;
 
     // The driver name paired with a listed printer; empty for any other name.
     QString modelName(const QString& printerName) const;

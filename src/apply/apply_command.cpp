@@ -1,6 +1,7 @@
 #include "apply/apply_command.h"
 
 #include "apply/correction_export.h"
+#include "apply/hald_export.h"
 #include "apply/picture_correction.h"
 #include "apply/picture_file.h"
 #include "correction/correction_lookup.h"
@@ -122,14 +123,14 @@ int ApplyCommand::run()
     const std::optional<CorrectionTables> found = tables();
     if (!found)
         return kFailed;
-    bool done = exportFiles(found->tables());
+    const PictureCorrection correction(*found);
+    bool done = exportFiles(found->tables(), correction);
     if (m_options.pictures.empty())
         return done ? kDone : kFailed;
 
     std::vector<std::pair<std::string, std::string>> files;
     if (!pairs(files))
         return kFailed;
-    const PictureCorrection correction(*found);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const bool corrected = correct(files[i].first, files[i].second, correction);
         done = done && corrected;
@@ -191,7 +192,7 @@ bool ApplyCommand::writeFile(const std::string& path, const std::string& text)
     return false;
 }
 
-bool ApplyCommand::exportFiles(const ChannelTables& tables)
+bool ApplyCommand::exportFiles(const ChannelTables& tables, const PictureCorrection& correction)
 {
     const std::string name = fs::path(m_source).filename().string();
     bool done = true;
@@ -202,9 +203,27 @@ bool ApplyCommand::exportFiles(const ChannelTables& tables)
     if (!m_options.cubePath.empty()) {
         const int size =
             m_options.cubeSize ? m_options.cubeSize : CorrectionExport::kDefaultCubeSize;
-        done = writeFile(m_options.cubePath,
-                         CorrectionExport::cubeText(tables, size, "Gray balance " + name)) &&
-               done;
+        const std::string title = "Gray balance " + name;
+        done =
+            writeFile(m_options.cubePath, m_options.cubeOneDimensional
+                                              ? CorrectionExport::cube1dText(tables, title)
+                                              : CorrectionExport::cubeText(tables, size, title)) &&
+            done;
+    }
+    if (!m_options.haldPath.empty()) {
+        const int level = m_options.haldLevel ? m_options.haldLevel : HaldExport::kDefaultLevel;
+        std::string reason;
+        const bool written =
+            FileReplacer::replace(pathText(m_options.haldPath), [&](std::FILE* out) {
+                reason = HaldExport::write(correction, level, out);
+                return reason.empty();
+            });
+        if (!written) {
+            fail(m_options.haldPath,
+                 reason.empty() ? std::string("cannot be written (") + std::strerror(errno) + ")"
+                                : reason);
+            done = false;
+        }
     }
     return done;
 }
@@ -299,7 +318,9 @@ std::string ApplyCommand::helpText()
     return R"(Usage: quillmere-apply (--model MODEL | --file FILE.ton) IN OUT
        quillmere-apply (--model MODEL | --file FILE.ton) IN... OUTDIR
        quillmere-apply (--model MODEL | --file FILE.ton) --export-cal OUT.cal
-       quillmere-apply (--model MODEL | --file FILE.ton) --export-cube OUT.cube [--size N]
+       quillmere-apply (--model MODEL | --file FILE.ton) --export-cube OUT.cube
+                       [--size N | --cube-1d]
+       quillmere-apply (--model MODEL | --file FILE.ton) --export-hald OUT.png [--level N]
 
 Applies the final correction tables of a gray balance to pictures, as the
 printer's filter applies them to every print, or writes them for other tools.
@@ -314,7 +335,13 @@ printer's filter applies them to every print, or writes them for other tools.
   --export-cube OUT.cube  writes them as a 3D lookup table (.cube) for photo
                           editors and colour tools
   --size N                points along each side of the cube, 2 to 129
-                          (default 33)
+                          (default 65)
+  --cube-1d               writes the cube as a 1D table of the 256 entries
+                          (LUT_1D_SIZE), exact, for tools that take curves
+  --export-hald OUT.png   writes them as a HaldCLUT picture (16-bit PNG) for
+                          photo editors that take one
+  --level N               the HaldCLUT's level, 2 to 16 (default 8: a 512 x 512
+                          picture, 64 points a side)
   --help                  shows this text
   --version               shows the version
 

@@ -38,7 +38,8 @@ public:
 private:
     std::optional<CorrectionTables> tables();
     [[nodiscard]] bool writeFile(const std::string& path, const std::string& text);
-    [[nodiscard]] bool exportFiles(const ChannelTables& tables);
+    [[nodiscard]] bool exportFiles(const ChannelTables& tables,
+                                   const class PictureCorrection& correction);
     // The (input, output) pairs the picture arguments name; false, with the
     // fault said, when they name none.
     [[nodiscard]] bool pairs(std::vector<std::pair<std::string, std::string>>& out);

@@ -1,6 +1,7 @@
 #include "apply/apply_options.h"
 
 #include "apply/correction_export.h"
+#include "apply/hald_export.h"
 
 #include <charconv>
 
@@ -26,12 +27,17 @@ bool takeValue(const std::vector<std::string>& arguments, std::size_t& i, const 
     return true;
 }
 
-bool parseSize(const std::string& text, int& size)
+// A whole number from `smallest` to `largest` as the value of option `name`.
+bool parseNumber(const std::string& name, const std::string& text, int smallest, int largest,
+                 int& number, std::string& error)
 {
     const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, size);
-    return problem == std::errc() && stop == end && size >= CorrectionExport::kSmallestCube &&
-           size <= CorrectionExport::kLargestCube;
+    const auto [stop, problem] = std::from_chars(text.data(), end, number);
+    if (problem == std::errc() && stop == end && number >= smallest && number <= largest)
+        return true;
+    error = name + " takes a whole number from " + std::to_string(smallest) + " to " +
+            std::to_string(largest) + ", not " + text;
+    return false;
 }
 
 bool checkWhole(const ApplyOptions& options, std::string& error)
@@ -46,12 +52,26 @@ bool checkWhole(const ApplyOptions& options, std::string& error)
         error = "--size goes with --export-cube";
         return false;
     }
+    if (options.cubeOneDimensional && options.cubePath.empty()) {
+        error = "--cube-1d goes with --export-cube";
+        return false;
+    }
+    if (options.cubeOneDimensional && options.cubeSize != 0) {
+        error = "--size sets the points of a 3D cube; the 1D cube holds the 256 entries of the "
+                "tables";
+        return false;
+    }
+    if (options.haldLevel != 0 && options.haldPath.empty()) {
+        error = "--level goes with --export-hald";
+        return false;
+    }
     if (options.pictures.size() == 1) {
         error = "a picture needs the file or folder to write the result to";
         return false;
     }
-    if (options.pictures.empty() && options.calPath.empty() && options.cubePath.empty()) {
-        error = "nothing to do: give pictures, --export-cal or --export-cube";
+    if (options.pictures.empty() && options.calPath.empty() && options.cubePath.empty() &&
+        options.haldPath.empty()) {
+        error = "nothing to do: give pictures, --export-cal, --export-cube or --export-hald";
         return false;
     }
     return true;
@@ -83,6 +103,7 @@ bool ApplyOptions::parse(const std::vector<std::string>& arguments, ApplyOptions
                               : name == "--file"        ? &options.balanceFile
                               : name == "--export-cal"  ? &options.calPath
                               : name == "--export-cube" ? &options.cubePath
+                              : name == "--export-hald" ? &options.haldPath
                                                         : nullptr;
         if (target) {
             if (!target->empty()) {
@@ -93,14 +114,18 @@ bool ApplyOptions::parse(const std::vector<std::string>& arguments, ApplyOptions
                 return false;
         } else if (name == "--size") {
             std::string value;
-            if (!takeValue(arguments, i, name, joined, value, error))
+            if (!takeValue(arguments, i, name, joined, value, error) ||
+                !parseNumber(name, value, CorrectionExport::kSmallestCube,
+                             CorrectionExport::kLargestCube, options.cubeSize, error))
                 return false;
-            if (!parseSize(value, options.cubeSize)) {
-                error = "--size takes a whole number from " +
-                        std::to_string(CorrectionExport::kSmallestCube) + " to " +
-                        std::to_string(CorrectionExport::kLargestCube) + ", not " + value;
+        } else if (name == "--level") {
+            std::string value;
+            if (!takeValue(arguments, i, name, joined, value, error) ||
+                !parseNumber(name, value, HaldExport::kSmallestLevel, HaldExport::kLargestLevel,
+                             options.haldLevel, error))
                 return false;
-            }
+        } else if (name == "--cube-1d" && !joined) {
+            options.cubeOneDimensional = true;
         } else if ((name == "--help" || name == "-h") && !joined) {
             options.help = true;
         } else if (name == "--version" && !joined) {

@@ -2,7 +2,8 @@
 
 // The command line of quillmere-apply, taken apart:
 //   (--model MODEL | --file FILE.ton) [--export-cal OUT.cal]
-//   [--export-cube OUT.cube [--size N]] [IN OUT | IN... OUTDIR]
+//   [--export-cube OUT.cube [--size N | --cube-1d]] [--export-hald OUT.png [--level N]]
+//   [IN OUT | IN... OUTDIR]
 // plus --help and --version. An option's value may follow it or be joined
 // with "=". What the values name is checked when the command runs.
 
@@ -17,7 +18,10 @@ struct ApplyOptions
     std::string balanceFile;
     std::string calPath;
     std::string cubePath;
-    int cubeSize = 0;                  // 0: the default size
+    int cubeSize = 0;                // 0: the default size
+    bool cubeOneDimensional = false; // a LUT_1D_SIZE table rather than a 3D one
+    std::string haldPath;
+    int haldLevel = 0;                 // 0: the default level
     std::vector<std::string> pictures; // the inputs, then the output or its folder
 
     // The options of `arguments` (without the program's name); false with

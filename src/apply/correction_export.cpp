@@ -90,3 +90,17 @@ std::string CorrectionExport::cubeText(const ChannelTables& tables, int size,
     }
     return text;
 }
+
+std::string CorrectionExport::cube1dText(const ChannelTables& tables, const std::string& title)
+{
+    std::string text = "TITLE " + quoted(title) + "\n";
+    text += "LUT_1D_SIZE 256\n";
+    text += "DOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
+    char row[96];
+    for (std::size_t level = 0; level < 256; ++level) {
+        std::snprintf(row, sizeof row, "%.6f %.6f %.6f\n", tables[0][level] / 255.0,
+                      tables[1][level] / 255.0, tables[2][level] / 255.0);
+        text += row;
+    }
+    return text;
+}

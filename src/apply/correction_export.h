@@ -8,7 +8,9 @@
 // - a 3D lookup table in the ".cube" form of photo editors and colour tools:
 //   `size` points a side, red changing fastest, each point the three curves
 //   at that point's levels. Between two table entries a point takes the
-//   value on the straight line between them, as 16-bit samples do.
+//   value on the straight line between them, as 16-bit samples do;
+// - a 1D lookup table in the same form: the 256 entries of each table, which
+//   is the correction exactly, for tools that take per-channel curves.
 // Writing the text to a file is left to the caller.
 
 #include "correction/correction_tables.h"
@@ -19,11 +21,14 @@
 class CorrectionExport
 {
 public:
-    static constexpr int kDefaultCubeSize = 33;
+    // A cube's reader interpolates between its points; at 33 a side a curved
+    // table lands two levels off at some grays, at 65 within one.
+    static constexpr int kDefaultCubeSize = 65;
     static constexpr int kSmallestCube = 2;
     // Beyond this a cube is hundreds of megabytes and many tools refuse it.
     static constexpr int kLargestCube = 129;
 
     static std::string calText(const ChannelTables& tables, const std::string& description);
     static std::string cubeText(const ChannelTables& tables, int size, const std::string& title);
+    static std::string cube1dText(const ChannelTables& tables, const std::string& title);
 };

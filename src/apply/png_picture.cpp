@@ -1,31 +1,12 @@
 #include "apply/png_picture.h"
 
+#include "apply/png_guard.h"
+
 #include <bit>
 #include <cstdio>
 #include <png.h>
 
 namespace {
-
-// libpng reports a fault by calling this and never returning; the message
-// is kept for the caller and the jump goes back to the guarded call.
-void pngError(png_structp png, png_const_charp message)
-{
-    auto* reason = static_cast<std::string*>(png_get_error_ptr(png));
-    *reason = message;
-    png_longjmp(png, 1);
-}
-
-void pngWarning(png_structp, png_const_charp) {}
-
-// Runs one step of libpng that may fail. The step must own no object with a
-// destructor: a fault leaves it by a long jump.
-template <typename Step> bool guarded(png_structp png, Step&& step)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    step();
-    return true;
-}
 
 struct FileCloser
 {
@@ -138,7 +119,7 @@ std::string PngPicture::read(const std::string& path)
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     std::vector<png_bytep> rows;
-    bool ok = guarded(png, [&] {
+    bool ok = pngGuarded(png, [&] {
         png_init_io(png, file.get());
         // Pictures of any size the memory takes; libpng's default stops at
         // a million pixels a side.
@@ -173,7 +154,7 @@ std::string PngPicture::read(const std::string& path)
         rows.resize(height);
         for (png_uint_32 y = 0; y < height; ++y)
             rows[y] = m_pixels.row(int(y));
-        ok = guarded(png, [&] {
+        ok = pngGuarded(png, [&] {
             png_read_image(png, rows.data());
             png_read_end(png, end);
         });
@@ -210,7 +191,7 @@ std::string PngPicture::encode(std::FILE* out)
         rows[std::size_t(y)] = m_pixels.row(y);
     const int colorType = (m_pixels.colorChannels == 3 ? PNG_COLOR_MASK_COLOR : 0) |
                           (m_pixels.extraChannels > 0 ? PNG_COLOR_MASK_ALPHA : 0);
-    const bool ok = guarded(png, [&] {
+    const bool ok = pngGuarded(png, [&] {
         png_init_io(png, out);
         png_set_IHDR(png, info, png_uint_32(m_pixels.width), png_uint_32(m_pixels.height),
                      m_pixels.bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,

@@ -26,19 +26,9 @@ bool namesFile(int id)
     return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
 }
 
-} // namespace
-
-QString messageText(int id, const QString& fileName)
+bool showText(QWidget* owner, const ShownMessage& message, bool selectable)
 {
-    QString text = tableText(id) + QLatin1Char('\n');
-    if (namesFile(id))
-        text += fileName + QLatin1Char('\n');
-    return text;
-}
-
-bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
-{
-    const ShownMessage message{id, messageText(id, fileName), style};
+    const MessageStyle style = message.style;
     const bool isError = style == MessageStyle::Error;
     if (const MessageHook& hook = installedHook())
         return hook(message) || isError;
@@ -48,6 +38,8 @@ bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle s
                     isError ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel, owner);
     // File names come from the user's disk; they must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
+    if (selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(isError ? QMessageBox::Ok : QMessageBox::Cancel);
     DialogPlacement::fitTitle(box);
@@ -59,6 +51,29 @@ bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle s
     box.show();
     DialogPlacement::centreOver(box, owner);
     return box.exec() == QMessageBox::Ok || isError;
+}
+
+} // namespace
+
+QString messageText(int id, const QString& fileName, const QString& advice)
+{
+    QString text = tableText(id) + QLatin1Char('\n');
+    if (namesFile(id))
+        text += fileName + QLatin1Char('\n');
+    if (!advice.isEmpty())
+        text += QLatin1Char('\n') + advice + QLatin1Char('\n');
+    return text;
+}
+
+bool showMessage(QWidget* owner, int id, const QString& fileName, MessageStyle style)
+{
+    return showText(owner, ShownMessage{id, messageText(id, fileName), style}, false);
+}
+
+void showMessageWithAdvice(QWidget* owner, int id, const QString& advice)
+{
+    static_cast<void>(showText(
+        owner, ShownMessage{id, messageText(id, QString(), advice), MessageStyle::Error}, true));
 }
 
 MessageHook setMessageHook(MessageHook hook)

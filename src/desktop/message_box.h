@@ -29,9 +29,16 @@ struct ShownMessage
 bool showMessage(QWidget* owner, int id, const QString& fileName = QString(),
                  MessageStyle style = MessageStyle::Error);
 
+// Shows error message `id` over `owner` with `advice` below the stored
+// sentence: what the person at the screen can do about it, in their language.
+// A program started from the menu has no terminal, so the box is the only
+// place that can say it. The advice can be selected, to copy a command.
+void showMessageWithAdvice(QWidget* owner, int id, const QString& advice);
+
 // The text of message `id`: the string and a line break, followed by the file
-// name and another line break for the messages that name a file.
-QString messageText(int id, const QString& fileName);
+// name and another line break for the messages that name a file, and by an
+// empty line and the advice when there is one.
+QString messageText(int id, const QString& fileName, const QString& advice = QString());
 
 // When a hook is installed it takes the place of the box: it receives each
 // message and returns the answer (true for OK). Returns the previous hook.

@@ -3,6 +3,7 @@
 #include "platform/file_instance_lock.h"
 #include "platform/single_instance_lock.h"
 #include "platform/system_info.h"
+#include "platform/table_text.h"
 #include "strings/string_ids.h"
 
 #include <QDeadlineTimer>
@@ -81,8 +82,16 @@ TEST(ApplicationCheckPlatform, ShowsTheMessageOfTheFirstFailedCheck)
                                 std::make_unique<FakeSystem>(c.kernel, c.administrator));
         EXPECT_EQ(application.CheckPlatform(), c.family);
         EXPECT_EQ(responder.ids(), c.messages);
-        for (const ShownMessage& message : responder.messages())
+        for (const ShownMessage& message : responder.messages()) {
             EXPECT_EQ(message.style, MessageStyle::Error);
+            // The box is all a person started from the menu sees: it says
+            // what to do below the stored sentence.
+            if (message.id == Str::NeedsAdministrator) {
+                EXPECT_TRUE(message.text.startsWith(tableText(Str::NeedsAdministrator) + "\n\n") &&
+                            message.text.contains(QStringLiteral("añada al grupo lpadmin")))
+                    << message.text.toStdString();
+            }
+        }
     }
 }
 

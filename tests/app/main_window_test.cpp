@@ -51,6 +51,43 @@ TEST_F(MainWindowTest, StartUpEndsWithItsMessageWhenTheProgramCannotGoOn)
     }
 }
 
+// Started from the menu, the person sees only the box: below the stored
+// sentence it says how to get a printer to offer.
+TEST_F(MainWindowTest, TheNoPrinterBoxSaysHowToBindAQueue)
+{
+    const QString command = QStringLiteral("/usr/sbin/quillmere-correct-queue add ");
+    const struct
+    {
+        const char* name;
+        std::vector<VirtualPrinter> printers;
+        QStringList advice;
+    } cases[] = {
+        {"no queue at all", {}, {QStringLiteral("añada primero la impresora")}},
+        {"one queue of another model",
+         {printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100"))},
+         {command + QStringLiteral("\"Oficina\" --model \"NALVO Lumen 7000\""),
+          QStringLiteral("Colas que se pueden vincular: Oficina (Otra Marca 100)"),
+          QStringLiteral("Modelos admitidos: NALVO Lumen 7000, NALVO Lumen 9000")}},
+        {"two queues",
+         {printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100")),
+          printerOf(QStringLiteral("Casi"), QStringLiteral("nalvo lumen 7000"))},
+         {command + QStringLiteral("\"COLA\" --model \"NALVO Lumen 7000\""),
+          QStringLiteral("Oficina (Otra Marca 100), Casi (nalvo lumen 7000)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowSetup t;
+        t.usePrinters(c.printers);
+        EXPECT_FALSE(t.open());
+        ASSERT_EQ(t.m_messages.ids(), std::vector<int>{Str::NoSuchPrinter});
+        const QString text = t.m_messages.messages().front().text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("No existe la impresora.\n\n")))
+            << text.toStdString();
+        for (const QString& line : c.advice)
+            EXPECT_TRUE(text.contains(line)) << text.toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, ListsSupportedPrintersSortedAndSelectsTheDefaultByItsBeginning)
 {
     const struct
@@ -206,7 +243,8 @@ TEST_F(MainWindowTest, PrintTestImageSendsTheSheetOfTheChosenFilesToTheSpooler)
 // paper table of its own; one nobody enrolled stays hidden.
 TEST_F(MainWindowTest, AnEnrolledPrinterOfAnotherMakerIsOfferedUnderItsModel)
 {
-    VirtualPrinter enrolled = printerOf(QStringLiteral("Sala P900"), QStringLiteral("Estudio P900"));
+    VirtualPrinter enrolled =
+        printerOf(QStringLiteral("Sala P900"), QStringLiteral("Estudio P900"));
     enrolled.info.enrolled = true;
     usePrinters({printerOf(QStringLiteral("Estudio"), QStringLiteral("NALVO Lumen 7000")),
                  printerOf(QStringLiteral("Oficina"), QStringLiteral("Otra Marca 100")), enrolled});
@@ -445,8 +483,7 @@ TEST_F(MainWindowTest, AGrayTonePageGetsBothSelectionsAndItsSavedFileIsChosenOnR
     StandInPage* page = nullptr;
     WizardSelection balanceGiven;
     MainWindow::PageFactories factories;
-    factories.grayTone = [&](PageRegistry& registry, WizardSession& balance,
-                             WizardSession& tone) {
+    factories.grayTone = [&](PageRegistry& registry, WizardSession& balance, WizardSession& tone) {
         balanceGiven = balance.selection();
         auto made = std::make_unique<StandInPage>(PageKind::GrayTone, registry, tone);
         page = made.get();

@@ -386,6 +386,18 @@ INSTANTIATE_TEST_SUITE_P(
                                         QStringLiteral("--size=1")});
                 },
                 2, QStringLiteral("--size takes a whole number from 2 to 129")},
+        BadCase{"HaldLevelOutOfRange",
+                [](BadInputTest& t) {
+                    return withFile(t, {QStringLiteral("--export-hald"), QStringLiteral("OUT"),
+                                        QStringLiteral("--level"), QStringLiteral("17")});
+                },
+                2, QStringLiteral("--level takes a whole number from 2 to 16")},
+        BadCase{"OneDimensionalCubeWithASize",
+                [](BadInputTest& t) {
+                    return withFile(t, {QStringLiteral("--export-cube"), QStringLiteral("OUT"),
+                                        QStringLiteral("--cube-1d"), QStringLiteral("--size=9")});
+                },
+                2, QStringLiteral("the 1D cube holds the 256 entries")},
         BadCase{"UnknownOption",
                 [](BadInputTest& t) {
                     return withFile(t, QStringList{QStringLiteral("--quality=9")} + kInOut);

@@ -1,6 +1,7 @@
 // The exported files as other colour tools read them: ArgyllCMS's cctiff
-// applies the calibration file, OpenColorIO's ocioconvert the .cube, and
-// each result must match the command's own correction of the same picture.
+// applies the calibration file, OpenColorIO's ocioconvert and ociochecklut
+// the .cube files, ImageMagick the HaldCLUT, and each result must match the
+// command's own correction of the same picture.
 
 #include "apply/apply_tools.h"
 
@@ -78,6 +79,62 @@ TEST_F(ThirdPartyReadersTest, ACubeReaderCorrectsAGrayRampAsTheCommandDoes)
     ASSERT_EQ(ramp.size(), 256u * 8u * 3u);
     EXPECT_LE(largestDifference(samplesOf(path("ocio.tif"), 8), samplesOf(path("ours.tif"), 8)), 1);
     EXPECT_GE(largestDifference(ramp, samplesOf(path("ours.tif"), 8)), 6);
+}
+
+// The 1D cube holds the tables themselves: OpenColorIO's own reader gives
+// every level of every channel back within one level.
+TEST_F(ThirdPartyReadersTest, ACurveReaderGivesBackTheTablesFromTheOneDimensionalCube)
+{
+    ASSERT_EQ(
+        apply({QStringLiteral("--export-cube"), path("curves.cube"), QStringLiteral("--cube-1d")})
+            .exitCode,
+        0);
+    int largest = 0;
+    for (int level = 0; level < 256; ++level) {
+        // Each channel at another level, so that 256 lookups cover all three.
+        const int levels[kChannelCount] = {level, (level + 85) % 256, (level + 170) % 256};
+        QStringList arguments{path("curves.cube")};
+        for (const int l : levels)
+            arguments << QString::number(l / 255.0, 'f', 6);
+        const ProgramRun check = runProgram(QStringLiteral("ociochecklut"), arguments);
+        ASSERT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+        const QStringList values = QString::fromUtf8(check.out).simplified().split(u' ');
+        ASSERT_EQ(values.size(), kChannelCount) << check.out.toStdString();
+        for (int c = 0; c < kChannelCount; ++c) {
+            const int got = int(std::lround(values[c].toDouble() * 255));
+            largest = std::max(largest, std::abs(got - int(m_tables[c][std::size_t(levels[c])])));
+        }
+    }
+    EXPECT_LE(largest, 1);
+}
+
+// ImageMagick's -hald-clut, as the editors that take a HaldCLUT apply it,
+// corrects a photograph-like picture and a gray ramp within one level of the
+// command, at the default level and at a coarse one.
+TEST_F(ThirdPartyReadersTest, AHaldReaderCorrectsAPictureAsTheCommandDoes)
+{
+    ASSERT_TRUE(magick({"-size", "160x120", "-seed", "5", "plasma:fractal", "-depth", "8", "-type",
+                        "TrueColor", QStringLiteral("TIFF:") + path("plasma.tif")}));
+    ASSERT_TRUE(magick({"-size", "8x256", "gradient:white-black", "-rotate", "90", "-depth", "8",
+                        "-type", "TrueColor", QStringLiteral("TIFF:") + path("ramp.tif")}));
+    for (const char* level : {"", "5"}) {
+        SCOPED_TRACE(level);
+        QStringList arguments{QStringLiteral("--export-hald"), path("hald.png")};
+        if (*level)
+            arguments << QStringLiteral("--level") << QLatin1String(level);
+        ASSERT_EQ(apply(arguments).exitCode, 0);
+        for (const char* picture : {"plasma.tif", "ramp.tif"}) {
+            SCOPED_TRACE(picture);
+            ASSERT_EQ(apply({path(picture), path("ours.tif")}).exitCode, 0);
+            ASSERT_TRUE(magick({path(picture), path("hald.png"), "-hald-clut", "-depth", "8",
+                                QStringLiteral("TIFF:") + path("magick.tif")}));
+            EXPECT_LE(
+                largestDifference(samplesOf(path("magick.tif"), 8), samplesOf(path("ours.tif"), 8)),
+                1);
+            EXPECT_GE(
+                largestDifference(samplesOf(path(picture), 8), samplesOf(path("ours.tif"), 8)), 6);
+        }
+    }
 }
 
 } // namespace

@@ -213,7 +213,9 @@ protected:
     }
 
     // Runs the queue script as the user "nobody", who may not read the
-    // server's PPD files; skips where the test cannot change its user.
+    // server's PPD files, with the PATH of a Debian user who is not root (no
+    // /usr/sbin, where lpadmin lives); skips where the test cannot change its
+    // user.
     ScriptRun correctQueueAsNobody(const QStringList& arguments)
     {
         ScriptRun run;
@@ -222,7 +224,8 @@ protected:
         QProcess script;
         script.start(QStringLiteral("runuser"),
                      QStringList{QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
-                                 QStringLiteral("env"), QStringLiteral("CUPS_SERVER=") + m_cups.socket(),
+                                 QStringLiteral("env"), QStringLiteral("PATH=/usr/bin:/bin"),
+                                 QStringLiteral("CUPS_SERVER=") + m_cups.socket(),
                                  QStringLiteral("CUPS_SERVERROOT=") + m_cups.root(),
                                  QStringLiteral("QUILLMERE_WORKDIR=" QUILL_WORKDIR),
                                  QStringLiteral(CORRECT_QUEUE_SCRIPT)} +

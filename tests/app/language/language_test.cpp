@@ -24,7 +24,7 @@ struct Expected
     const char* openSettings;
     const char* note;
     const char* noSettings;
-    // The message of a start without printers.
+    // The message of a start without printers, with its advice.
     const char* noPrinter;
     // Qt's standard buttons and the program's own dialog around them.
     const char* ok;
@@ -38,7 +38,8 @@ const Expected kEnglish{"St&art",
                         "Sett&ings",
                         "Note: Clean and align your printer before using this utility.",
                         "***None***",
-                        "The printer does not exist.\n",
+                        "The printer does not exist.\n\nThere is no print queue: add the printer "
+                        "to the printing system (CUPS) first.\n",
                         "OK",
                         "Cancel",
                         "Lumen Properties",
@@ -49,7 +50,8 @@ const Expected kSpanish{"&Iniciar",
                         "Aj&ustes",
                         "Nota: Limpie y alinee su impresora antes de usar esta utilidad.",
                         "***Sin Ajustes***",
-                        "No existe la impresora.\n",
+                        "No existe la impresora.\n\nNo hay ninguna cola de impresión: añada "
+                        "primero la impresora al sistema de impresión (CUPS).\n",
                         "Aceptar",
                         "Cancelar",
                         "Propiedades de Lumen",
