@@ -126,40 +126,33 @@ constexpr Entry kEntries[] = {
     {411, QT_TRANSLATE_NOOP("StringTable", "Punto de gris sin usar")},
     // The check chart and the second look.
     {450, QT_TRANSLATE_NOOP("StringTable", "Carta de comprobación")},
-    {451, QT_TRANSLATE_NOOP("StringTable", "Mírela con luz estable\n"
-                                           "parecida a la del día,\n"
-                                           "con la hoja ya seca y\n"
-                                           "sobre un fondo neutro.")},
-    {452, QT_TRANSLATE_NOOP("StringTable", "Escriba el número del parche que se ve neutro en la "
+    {451, QT_TRANSLATE_NOOP("StringTable", "Escriba el número del parche que se ve neutro en la "
                                            "carta de comprobación para el punto de gris %1 %.")},
-    {453, QT_TRANSLATE_NOOP("StringTable",
+    {452, QT_TRANSLATE_NOOP("StringTable",
                             "%1 es un número de la carta de referencia. Escriba el número que "
                             "lee en la carta de comprobación: para el punto de gris %2 % va de "
                             "%3 a %4.")},
-    {454, QT_TRANSLATE_NOOP("StringTable",
+    {453, QT_TRANSLATE_NOOP("StringTable",
                             "%1 es un número del punto de gris %2 %. Para el punto de gris %3 % "
                             "la carta de comprobación va de %4 a %5.")},
-    {455, QT_TRANSLATE_NOOP("StringTable", "La carta de comprobación no tiene el número %1. Para "
+    {454, QT_TRANSLATE_NOOP("StringTable", "La carta de comprobación no tiene el número %1. Para "
                                            "el punto de gris %2 % va de %3 a %4.")},
-    {456, QT_TRANSLATE_NOOP("StringTable",
+    {455, QT_TRANSLATE_NOOP("StringTable",
                             "Las retículas han cambiado desde que se imprimió la carta de "
                             "comprobación. Imprima una nueva carta de comprobación.")},
-    {457, QT_TRANSLATE_NOOP("StringTable", "el mismo color")},
-    {458, QT_TRANSLATE_NOOP("StringTable",
-                            "vecinos: el ojo es tan seguro como fina es la retícula")},
-    {459, QT_TRANSLATE_NOOP("StringTable", "separados: vuelva a mirar con luz estable, o "
+    {456, QT_TRANSLATE_NOOP("StringTable", "el mismo color")},
+    {457,
+     QT_TRANSLATE_NOOP("StringTable", "vecinos: el ojo es tan seguro como fina es la retícula")},
+    {458, QT_TRANSLATE_NOOP("StringTable", "separados: vuelva a mirar con luz estable, o "
                                            "realinee alrededor de ambos")},
+    {459, QT_TRANSLATE_NOOP("StringTable", "%1 %: %2 pasos; rojo %3, verde %4, azul %5; %6")},
     {460, QT_TRANSLATE_NOOP("StringTable",
-                            "%1 %: %2 pasos; rojo %3, verde %4, azul %5; %6")},
-    {461, QT_TRANSLATE_NOOP("StringTable",
                             "La segunda elección del punto de gris %1 % está fuera de la primera "
                             "carta: no se puede tomar; realinee alrededor de ella.")},
-    {462, QT_TRANSLATE_NOOP("StringTable", "Las dos miradas eligieron el mismo color en cada "
+    {461, QT_TRANSLATE_NOOP("StringTable", "Las dos miradas eligieron el mismo color en cada "
                                            "punto.")},
-    {463, QT_TRANSLATE_NOOP("StringTable",
-                            "El punto más alejado: %1 %, a %2 pasos.")},
-    {464, QT_TRANSLATE_NOOP("StringTable",
-                            "Compare primero las dos elecciones.")},
+    {462, QT_TRANSLATE_NOOP("StringTable", "El punto más alejado: %1 %, a %2 pasos.")},
+    {463, QT_TRANSLATE_NOOP("StringTable", "Compare primero las dos elecciones.")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

@@ -148,6 +148,8 @@ CheckChart::Comparison CheckChart::compare(int box, int checkPatch) const
     const Point& point = m_points.at(std::size_t(box));
     Comparison c;
     c.grayPoint = point.grayPoint;
+    c.level = point.level;
+    c.firstPatch = point.firstPatch;
     c.first = PatchLattice::OffsetOf(point.firstPatch);
     c.second = offsetOf(box, checkPatch);
     c.firstColour = PatchLattice::ColourAt(point.centre, point.level, point.step, c.first);

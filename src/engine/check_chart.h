@@ -68,6 +68,8 @@ public:
     struct Comparison
     {
         int grayPoint = 0;
+        int level = 0;      // the point's input level
+        int firstPatch = 0; // the patch picked on the first chart
         LatticeOffset first;
         LatticeOffset second;
         Colour firstColour{};

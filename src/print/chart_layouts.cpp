@@ -1,14 +1,14 @@
 #include "print/chart_layouts.h"
 
 #include "files/date_text.h"
-#include "render/artwork.h"
-#include "render/painter_state.h"
 #include "platform/table_text.h"
-#include "print/chart_request.h"
 #include "print/chart_pictures.h"
+#include "print/chart_request.h"
 #include "print/chart_text.h"
 #include "print/page_metrics.h"
 #include "print/reference_chart.h"
+#include "render/artwork.h"
+#include "render/painter_state.h"
 #include "strings/string_ids.h"
 
 #include <QPainter>
@@ -155,7 +155,5 @@ void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
         // Said plainly, so that the sheet is never taken for a reference chart.
         out.setColour(RealignRed);
         out.label(92, tableText(Str::CheckChartTitle));
-        out.setColour(Qt::black);
-        out.comment(104, ChartRequest::commentLines(tableText(Str::CheckChartNote)));
     }
 }

@@ -73,8 +73,7 @@ public:
     // counts as changed until it has been saved. The page, session and
     // context outlive the panel, a child of the page.
     BalanceEntryPanel(const Controls& controls, WizardPage& page, WizardSession& session,
-                      const PageContext& context, const QString& comment,
-                      const QString& dateText);
+                      const PageContext& context, const QString& comment, const QString& dateText);
 
     EditTracker& tracker() { return m_tracker; }
     bool isChanged() const { return m_tracker.isChanged(); }
@@ -132,6 +131,7 @@ public:
 private:
     // The texts shown now are those of the saved file.
     void recordSaved();
+    void keepCheckRecord(const QString& path, const GrayBalanceValues& values) const;
     void limitComment();
     QString commentText() const;
 

@@ -16,6 +16,7 @@ enum class PageKind
     FourPointPrint,   // 139
     GrayBalanceStart, // 132
     SettingsList,     // 142
+    SecondLook,       // the blind second look, opened from an entry page
 };
 
-constexpr int PageKindCount = 10;
+constexpr int PageKindCount = 11;

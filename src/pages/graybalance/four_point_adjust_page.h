@@ -33,6 +33,9 @@ public:
 
     bool isChanged() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The preview shows the session's balance state as it is now.
     void showPreview();
