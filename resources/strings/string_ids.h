@@ -100,5 +100,4 @@ constexpr int CheckPointFigure = 459; // percent, steps, red, green, blue, verdi
 constexpr int CheckOutsideFirstChart = 460;
 constexpr int CheckSummarySame = 461;
 constexpr int CheckSummaryWorst = 462; // percent, steps
-constexpr int CheckNeedsComparison = 463;
 } // namespace Str

@@ -145,14 +145,13 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("StringTable", "vecinos: el ojo es tan seguro como fina es la retícula")},
     {458, QT_TRANSLATE_NOOP("StringTable", "separados: vuelva a mirar con luz estable, o "
                                            "realinee alrededor de ambos")},
-    {459, QT_TRANSLATE_NOOP("StringTable", "%1 %: %2 pasos; rojo %3, verde %4, azul %5; %6")},
+    {459, QT_TRANSLATE_NOOP("StringTable", "%1 %: distancia %2; rojo %3, verde %4, azul %5; %6")},
     {460, QT_TRANSLATE_NOOP("StringTable",
                             "La segunda elección del punto de gris %1 % está fuera de la primera "
                             "carta: no se puede tomar; realinee alrededor de ella.")},
     {461, QT_TRANSLATE_NOOP("StringTable", "Las dos miradas eligieron el mismo color en cada "
                                            "punto.")},
-    {462, QT_TRANSLATE_NOOP("StringTable", "El punto más alejado: %1 %, a %2 pasos.")},
-    {463, QT_TRANSLATE_NOOP("StringTable", "Compare primero las dos elecciones.")},
+    {462, QT_TRANSLATE_NOOP("StringTable", "El punto más alejado: %1 %, a distancia %2.")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),
