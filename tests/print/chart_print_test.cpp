@@ -207,7 +207,7 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
     EXPECT_EQ(row, composed.height());
 }
 
-TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
+TEST_F(ChartPrintTest, ChartTypesZeroAndElevenPrintAnEmptyPage)
 {
     const PatchLattice lattice = latticeOf({4});
     auto chart = std::make_shared<ReferenceChart>();
@@ -215,7 +215,7 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.patchChart = chart;
-    for (const int type : {0, 10}) {
+    for (const int type : {0, 11}) {
         request.chartType = static_cast<ChartType>(type);
         ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed()) << type;
     }
