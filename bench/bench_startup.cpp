@@ -16,26 +16,41 @@
 // The counters are medians: the program's and the bare window's time in
 // milliseconds and the ratio of each pair.
 //
-// Measured on a two-core machine (Debian 12: Qt 6.4) at a load average of 3
-// to 4, 21 pairs: under Xvfb 85 ms to 52 ms, 1.7 times; off screen 40 ms to
-// 9 ms, 4.3 times (the bare window draws no text there, so it loads no font
-// at all). Before, every start replaced the settings files eleven times, each
-// synced: the same start took 128 ms against 72 ms now, off screen. The goal
-// is not met. Where the 40 ms go, off screen, from the process's start:
-//  - 19 ms until main(): the dynamic loader maps and binds 70 libraries to
-//    the bare window's 48. The CUPS library (with the TLS, Kerberos and
-//    service discovery libraries it brings), Qt Network, Qt Print Support and
-//    libjpeg alone cost the bare window 6 ms more when preloaded into it.
-//    The program as it answers --version (loader, Qt Core, its catalogues)
-//    takes 19 ms as a whole process.
-//  - 2 ms for QApplication, 2 ms for the program's and Qt's catalogues.
-//  - 15 ms building the main window: the font database (fontconfig's set-up
-//    and the first glyphs of the requested families), the form, the drawn
-//    emblem and logo, the captions fitted to their boxes.
-//  - 3.5 ms in its start-up: 2.2 ms for decoding the test picture, 1 ms for
-//    the printer list, the three file lists and the registry's reads.
-//  - 0.7 ms to listen on the single-instance socket (the lock before it
-//    0.2 ms), and about 1 ms to the first paint.
+// Measured on a two-core machine (Debian 12: Qt 6.4) at a load average of 4
+// to 5, 21 pairs: under xvfb-run 107 ms to 67 ms, 1.5 to 1.8 times (a fresh
+// server costs both about 40 ms more than one that has run a while); under a
+// running Xvfb 61 to 78 ms against 20 to 26 ms, 3 to 3.2 times; off screen
+// 60 ms to 14 ms, 4.4 times (there the bare window draws no text, so it
+// loads no font at all). Earlier, every start replaced the settings files
+// eleven times, each synced (128 ms against 72 ms off screen, at a lower
+// load). The goal is not met: the bare window builds, fills and paints
+// nothing, and what the main window does beyond it - its fonts, its form,
+// its picture, its first paint - is most of the difference. Where the time
+// goes under a running Xvfb, medians of 21 starts, from the process's start
+// (the bare window's in brackets):
+//  - 16 ms (8 ms) until main(): the dynamic loader maps and binds 68
+//    libraries to the bare window's 48. The CUPS library with the TLS,
+//    Kerberos and service discovery libraries it brings costs 2.5 ms of it
+//    (preloaded into the bare window); its time before main() is the same
+//    for the CUPS spooler and the virtual one. The single-instance socket
+//    no longer takes Qt Network and its proxy library: 1 ms less of CPU time
+//    for the program as it answers --version (12.2 ms against 13.3 ms).
+//  - 9 ms (7 ms) for QApplication: the X connection, the platform plugin, the
+//    input method plugins, a session bus looked for (dbus-launch) in vain.
+//  - 0.1 ms for the program's and Qt's catalogues, 0.5 ms for the spooler
+//    and the store.
+//  - 18 ms building the main window: 7.5 ms for the font database
+//    (fontconfig reads its 70 configuration files; the first text anywhere
+//    pays it), 6 ms for the form, 1.5 ms fitting the captions, 1.5 ms for the
+//    menu bar (its overflow button's icon makes Qt load its GIF, ICO and JPEG
+//    image plugins), 1.2 ms for the drawn icons, emblem and note.
+//  - 2.6 ms decoding the test picture, 2 ms for the printer list, the file
+//    lists and the registry's reads, 1 ms to listen on the single-instance
+//    socket (the lock before it 0.2 ms), 2 ms to show the window.
+//  - 14 ms from the event loop's start to the answer, which comes after the
+//    first paint: 4.5 ms for the preview (the picture scaled into it
+//    smoothly), 8 ms for the form's texts and frames. The bare window
+//    answers before its (empty) paint.
 
 #include "platform/file_instance_lock.h"
 #include "platform/table_text.h"

@@ -1103,6 +1103,14 @@ File:</translation>
         <source>Tono de Grises: Iniciar</source>
         <translation>Gray Tone: Start</translation>
     </message>
+    <message>
+        <source>Antes y &amp;después</source>
+        <translation>Before and a&amp;fter</translation>
+    </message>
+    <message>
+        <source>Anil&amp;lo de grises</source>
+        <translation>Ring-aro&amp;und</translation>
+    </message>
 </context>
 <context>
     <name>PrinterChoice</name>
@@ -1911,6 +1919,36 @@ Supported models: %5</translation>
     <message>
         <source>El punto más alejado: %1 %, a distancia %2.</source>
         <translation>The point furthest apart: %1 %, at distance %2.</translation>
+        <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
+        <translation>Unsaved changes will be lost. Go back to the main window?</translation>
+    </message>
+    <message>
+        <source>Antes :</source>
+        <translation>Before:</translation>
+    </message>
+    <message>
+        <source>Después :</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>antes</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <source>después</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Sin balance de grises</source>
+        <translation>No gray balance</translation>
+    </message>
+    <message>
+        <source>Hoja de prueba antes/después</source>
+        <translation>Before and after proof</translation>
+    </message>
+    <message>
+        <source>La mitad izquierda (antes) se imprime con:</source>
+        <translation>The left half (before) prints with:</translation>
     </message>
 </context>
 </TS>

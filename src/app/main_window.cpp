@@ -16,8 +16,10 @@
 #include "strings/string_ids.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -68,6 +70,16 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
         registry, this);
     connectControls();
     updateStartButtons();
+
+    // Queues set up and files copied while the user was in another program
+    // show when the program comes back to the front. The program's own boxes
+    // and dialogs keep it in front, so what they cause does not count.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && m_awayFromProgram)
+                    refreshOnReturn();
+                m_awayFromProgram = state != Qt::ApplicationActive;
+            });
 }
 
 MainWindow::~MainWindow()
@@ -189,6 +201,8 @@ void MainWindow::connectControls()
     connect(m_ui->startTone, &QToolButton::clicked, this, &MainWindow::startGrayTone);
     connect(m_ui->openSettings, &QToolButton::clicked, this, &MainWindow::openSettings);
     connect(m_ui->printTestImage, &QToolButton::clicked, this, &MainWindow::printTestImage);
+    connect(m_ui->printProof, &QPushButton::clicked, this, &MainWindow::printProof);
+    connect(m_ui->printRingAround, &QPushButton::clicked, this, &MainWindow::printRingAround);
     connect(m_ui->quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pages.get(), &PageRegistry::workEnded, this, &MainWindow::workEnded);
 }
@@ -212,6 +226,8 @@ void MainWindow::updateStartButtons()
     m_ui->startTone->setEnabled(m_modelReady && bool(m_factories.grayTone));
     m_ui->openSettings->setEnabled(m_modelReady && bool(m_factories.settings));
     m_ui->printTestImage->setEnabled(m_modelReady);
+    m_ui->printProof->setEnabled(m_modelReady);
+    m_ui->printRingAround->setEnabled(m_modelReady);
 }
 
 bool MainWindow::loadTestImage()
@@ -226,6 +242,36 @@ bool MainWindow::loadTestImage()
         showMessage(this, result.message(), path);
     }
     return false;
+}
+
+void MainWindow::refreshOnReturn()
+{
+    // While a page is in its place the window's lists are not in use; they
+    // are refilled when the work ends.
+    if (m_host->currentWidget() != m_form)
+        return;
+    const QString printer = m_printerName;
+    const QString model = m_modelName;
+    ComboListControl printerControl(m_ui->printerList);
+    const int failure = m_printers.fill(printerControl);
+    if (failure == Str::NoSuchPrinter) {
+        m_charts.discard();
+        m_printerName.clear();
+        m_modelName.clear();
+        m_modelReady = false;
+        m_choices->clearLists();
+        updateStartButtons();
+        showMessageWithAdvice(this, failure, m_printers.adviceForNoPrinter());
+        return;
+    }
+    // The printer chosen before stays chosen while it is there.
+    if (const int kept = printerControl.findExact(printer); kept >= 0)
+        printerControl.setCurrentIndex(kept);
+    if (printerControl.text(printerControl.currentIndex()) != printer ||
+        m_printers.modelName(printer) != model)
+        m_charts.discard(); // the next print binds the printer now chosen
+    applyPrinter();
+    updateStartButtons();
 }
 
 void MainWindow::printerActivated()
@@ -310,6 +356,46 @@ void MainWindow::printTestImage()
     // The test picture prints with whatever the lists have put in force. The
     // user has been told of a failure, and the window stays as it is.
     static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
+}
+
+void MainWindow::printProof()
+{
+    // The left half shows the sheet without any gray balance, or through
+    // another of the model's files, say the one this file replaced.
+    QStringList lefts{tableText(Str::NoGrayBalance)};
+    for (int i = 1; i < m_ui->balanceList->count(); ++i) {
+        if (i != m_ui->balanceList->currentIndex())
+            lefts << m_ui->balanceList->itemText(i);
+    }
+    bool chosen = false;
+    const QString left =
+        QInputDialog::getItem(this, tableText(Str::ProofTitle), tableText(Str::ProofLeftChoice),
+                              lefts, 0, false, &chosen);
+    if (!chosen)
+        return;
+    const QString beforeName = left == lefts.front() ? QString() : left + QStringLiteral(".ton");
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printProof(beforeName);
+}
+
+void MainWindow::printRingAround()
+{
+    CheckSheetPrint(*this, PageContext{m_registry, m_charts}, checkSheetChoices())
+        .printRingAround();
+}
+
+CheckSheetPrint::Choices MainWindow::checkSheetChoices() const
+{
+    QString folder;
+    static_cast<void>(
+        m_choices->resolver().ResolveFolder(adjustmentFolder(AdjustmentKind::Ton), folder));
+    return {m_printerName,
+            modelFolderName(),
+            folder,
+            m_choices->balanceName(),
+            m_choices->balanceDateText(),
+            m_choices->balanceValues(),
+            m_testImageName};
 }
 
 void MainWindow::workEnded(PageRegistry::EndedWork work)

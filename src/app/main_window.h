@@ -35,6 +35,7 @@
 // are given from outside, so the same window runs on the real system, in the
 // demo and in the tests.
 
+#include "app/check_sheet_print.h"
 #include "app/file_choices.h"
 #include "app/printer_choice.h"
 #include "pages/common/page_registry.h"
@@ -107,11 +108,17 @@ private:
     void updateStartButtons();
     bool loadTestImage();
 
+    // Refills the printer list and the file lists, keeping the choices that
+    // are still there.
+    void refreshOnReturn();
     void printerActivated();
     void startGrayBalance();
     void startGrayTone();
     void openSettings();
     void printTestImage();
+    void printProof();
+    void printRingAround();
+    CheckSheetPrint::Choices checkSheetChoices() const;
     void workEnded(PageRegistry::EndedWork work);
 
     void startSession(WizardSession& session, const QString& kindFolder,
@@ -139,4 +146,6 @@ private:
     WizardSession m_toneSession;
     WizardSession m_settingsSession;
     bool m_fitted = false;
+    // Whether the user went to another program since the window was last in front.
+    bool m_awayFromProgram = false;
 };

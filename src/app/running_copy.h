@@ -6,21 +6,16 @@
 // and activate its window before the second one ends. What "raise" means is
 // left to whoever listens; who may listen is decided by the lock.
 
-#include <QObject>
+#include "platform/local_listener.h"
+
 #include <QString>
 #include <functional>
-#include <memory>
 
-class QLocalServer;
-
-class RunningCopy : public QObject
+class RunningCopy
 {
-    Q_OBJECT
-
 public:
     // `address`: the socket's path, one per user (see FileInstanceLock).
-    explicit RunningCopy(QString address, QObject* parent = nullptr);
-    ~RunningCopy() override;
+    explicit RunningCopy(QString address);
 
     // For the copy that holds the lock: answers every knock by calling
     // `raise`. A socket left by a copy that died is replaced, as only the
@@ -32,9 +27,6 @@ public:
     bool knock(int timeoutMs = 5000) const;
 
 private:
-    void answer();
-
     QString m_address;
-    std::unique_ptr<QLocalServer> m_server;
-    std::function<void()> m_raise;
+    LocalListener m_listener;
 };

@@ -41,8 +41,10 @@ enum class CurveMode : int
     Cmy = 2,
 };
 
-// The printed sheets: the nine of the adjustment pages, and the check chart
-// of the blind second look.
+// The nine printed sheets of the adjustments, the two the main window
+// prints to check the correction in force, and the check chart of the blind
+// second look. The last three are numbered apart, so that any other number
+// still prints an empty page.
 enum class ChartType : int
 {
     FourPointResult = 1,
@@ -54,9 +56,11 @@ enum class ChartType : int
     FourPointReference = 7,
     ExtraPointReference = 8,
     RealignReference = 9,
+    BeforeAfterProof = 21,
+    RingAround = 22,
     // A reference chart whose lattices are turned and shifted, numbered in a
     // series of its own.
-    Check = 10,
+    Check = 23,
 };
 
 // Which gray points an operation of the balance state looks at.

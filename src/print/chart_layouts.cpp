@@ -1,16 +1,19 @@
 #include "print/chart_layouts.h"
 
 #include "files/date_text.h"
-#include "platform/table_text.h"
-#include "print/chart_pictures.h"
-#include "print/chart_request.h"
-#include "print/chart_text.h"
-#include "print/page_metrics.h"
-#include "print/reference_chart.h"
 #include "render/artwork.h"
 #include "render/painter_state.h"
+#include "platform/table_text.h"
+#include "print/chart_request.h"
+#include "print/chart_pictures.h"
+#include "print/chart_text.h"
+#include "print/page_metrics.h"
+#include "print/proof_sheet.h"
+#include "print/reference_chart.h"
+#include "print/ring_around_sheet.h"
 #include "strings/string_ids.h"
 
+#include <QDir>
 #include <QPainter>
 
 namespace {
@@ -26,7 +29,9 @@ bool isResultType(ChartType chartType)
 
 bool isReferenceType(ChartType chartType)
 {
-    return chartType >= ChartType::FourPointReference && chartType <= ChartType::Check;
+    return (chartType >= ChartType::FourPointReference &&
+            chartType <= ChartType::RealignReference) ||
+           chartType == ChartType::Check;
 }
 
 void drawLogo(QPainter& painter, const PageMetrics& page)
@@ -73,6 +78,18 @@ void drawPictures(QPainter& painter, const PageMetrics& page, const ChartRequest
         pictures.drawReferenceChart(*request.patchChart, request.fontFace);
 }
 
+// The before-and-after proof's pictures, with the test picture of the
+// request when it can be read.
+void drawProof(QPainter& painter, const PageMetrics& page, const ChartRequest& request)
+{
+    Picture picture;
+    const QString folder = QDir::current().filePath(QStringLiteral("IMG"));
+    if (!request.testPictureName.isEmpty())
+        static_cast<void>(picture.loadByKind(folder, request.testPictureName, Picture::Kind::Jpeg));
+    const ProofSheet sheet(page, QSize(picture.width(), picture.height()));
+    sheet.draw(painter, picture, request);
+}
+
 } // namespace
 
 ChartLayouts::ChartLayouts(Clock clock) : m_clock(std::move(clock)) {}
@@ -86,11 +103,25 @@ void ChartLayouts::draw(QPainter& painter, const PageMetrics& page,
                         const ChartRequest& request) const
 {
     const ChartType chartType = request.chartType;
-    if (chartType < ChartType::FourPointResult || chartType > ChartType::Check)
+    // The sheets numbered apart from the nine of the adjustments.
+    const bool apart = chartType == ChartType::BeforeAfterProof ||
+                       chartType == ChartType::RingAround || chartType == ChartType::Check;
+    if (!apart &&
+        (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference))
         return;
     drawLogo(painter, page);
     ChartText text(painter, page, request.fontFace, page.points(TextSize));
     drawHeader(text, request);
+    if (chartType == ChartType::BeforeAfterProof) {
+        drawProofBlock(text, request);
+        drawProof(painter, page, request);
+        return;
+    }
+    if (chartType == ChartType::RingAround) {
+        drawRingAroundBlock(text, request);
+        RingAroundSheet(page).draw(painter, request);
+        return;
+    }
     if (chartType == ChartType::GrayTone)
         drawToneBlock(text, request);
     else if (isReferenceType(chartType))
@@ -142,7 +173,7 @@ void ChartLayouts::drawToneBlock(ChartText& out, const ChartRequest& request) co
     out.value(296, printDate(m_clock()));
 }
 
-// Types 7 to 10: only the print date beside the reference chart, and what
+// Types 7 to 9 and the check chart: only the print date beside the chart, and what
 // kind of sheet it is where that is not the plain one.
 void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
 {
@@ -156,4 +187,35 @@ void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
         out.setColour(RealignRed);
         out.label(92, tableText(Str::CheckChartTitle));
     }
+}
+
+// The proof: each half's file and its date, then the print date.
+void ChartLayouts::drawProofBlock(ChartText& out, const ChartRequest& request) const
+{
+    const int labels[ProofSheet::Halves] = {Str::LabelProofBefore, Str::LabelProofAfter};
+    double y = 72;
+    for (int half = 0; half < ProofSheet::Halves; ++half) {
+        const ChartRequest::ProofHalf& file = request.proof[std::size_t(half)];
+        out.label(y, tableText(labels[half]));
+        out.value(y + 8, file.fileName.isEmpty() ? tableText(Str::NoGrayBalance) : file.fileName,
+                  true);
+        if (!file.date.isEmpty())
+            out.value(y + 16, file.date);
+        y += 28;
+    }
+    out.label(y, tableText(Str::LabelPrintDate));
+    out.value(y + 8, printDate(m_clock()));
+}
+
+// The ring-around: the file in force and its date, then the print date.
+void ChartLayouts::drawRingAroundBlock(ChartText& out, const ChartRequest& request) const
+{
+    if (!request.balanceFileName.isEmpty()) {
+        out.label(72, tableText(Str::LabelFileName));
+        out.value(80, request.balanceFileName, true);
+        out.label(92, tableText(Str::LabelFileDate));
+        out.value(100, request.balanceDate);
+    }
+    out.label(112, tableText(Str::LabelPrintDate));
+    out.value(120, printDate(m_clock()));
 }

@@ -4,8 +4,10 @@
 // left (header, the adjustment files with their comments and dates, the
 // print date) and the pictures the user compares on the right or below
 // (result picture, gray strips, test picture, graph, reference chart with its
-// labels). Positions are in points from the printable area's corner. The
-// print job, and what the pages hand over, are the chart printer's.
+// labels), and the two sheets that check the correction in force: the
+// before-and-after proof and the ring-around. Positions are in points from
+// the printable area's corner. The print job, and what the pages hand over,
+// are the chart printer's.
 
 #include "engine/adjustment_codes.h"
 #include "print/chart_layout.h"
@@ -36,6 +38,8 @@ private:
     void drawBalanceBlock(ChartText& text, const ChartRequest& request) const;
     void drawToneBlock(ChartText& text, const ChartRequest& request) const;
     void drawReferenceBlock(ChartText& text, ChartType chartType) const;
+    void drawProofBlock(ChartText& text, const ChartRequest& request) const;
+    void drawRingAroundBlock(ChartText& text, const ChartRequest& request) const;
 
     Clock m_clock;
 };

@@ -14,19 +14,23 @@ namespace {
 
 bool isChartType(ChartType chartType)
 {
-    return chartType >= ChartType::FourPointResult && chartType <= ChartType::Check;
+    return (chartType >= ChartType::FourPointResult && chartType <= ChartType::RealignReference) ||
+           chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround ||
+           chartType == ChartType::Check;
 }
 
 // A reference chart shows the patches as they are, never through a gray
 // balance: the pages clear the store's bit before they print one, and the job
 // itself says so too, since the store may change while it waits in the queue.
+// The proof and the ring-around carry colours the program has corrected
+// itself, which the queue must not correct a second time.
 PrintDocument::GrayBalance grayBalanceFor(ChartType chartType)
 {
-    const bool reference = chartType == ChartType::FourPointReference ||
-                           chartType == ChartType::ExtraPointReference ||
-                           chartType == ChartType::RealignReference ||
-                           chartType == ChartType::Check;
-    return reference ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
+    const bool asDrawn =
+        chartType == ChartType::FourPointReference || chartType == ChartType::ExtraPointReference ||
+        chartType == ChartType::RealignReference || chartType == ChartType::BeforeAfterProof ||
+        chartType == ChartType::RingAround || chartType == ChartType::Check;
+    return asDrawn ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
 }
 
 const ChartLayout& standardLayouts()

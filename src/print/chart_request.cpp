@@ -31,3 +31,13 @@ QStringList ChartRequest::commentLines(const QString& comment)
 {
     return comment.split(QLatin1Char('\n'));
 }
+
+ChannelTables ChartRequest::identityTables()
+{
+    ChannelTables tables{};
+    for (ChannelTable& table : tables) {
+        for (std::size_t x = 0; x < table.size(); ++x)
+            table[x] = std::uint8_t(x);
+    }
+    return tables;
+}

@@ -7,7 +7,9 @@
 // or after its sheet is printed. Where each part goes on the sheet is the
 // chart layouts' business; printing it is the ChartPrinter's.
 
+#include "correction/correction_tables.h"
 #include "engine/adjustment_codes.h"
+#include "engine/ring_around.h"
 #include "render/gray_strip_renderer.h"
 #include "render/reference_gray_image.h"
 #include "print/reference_chart.h"
@@ -15,11 +17,25 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 
 struct ChartRequest
 {
+    // One half of the before-and-after proof: the correction its picture and
+    // ramp are put through, and the file it comes from (an empty name for no
+    // gray balance at all, whose tables leave every level as it is).
+    struct ProofHalf
+    {
+        QString fileName;
+        QString date;
+        ChannelTables tables = identityTables();
+    };
+
+    // Tables that leave every level as it is.
+    static ChannelTables identityTables();
+
     // A request for `chartType` on `device` with the paper's media number,
     // whose header shows `printerText` and `paperName`; the face of every
     // text is the chart font of the string table.
@@ -61,4 +77,10 @@ struct ChartRequest
     QString testPictureName; // a file in the shared "IMG" folder, or empty
     QImage graph;            // the page's graph as the screen shows it
     std::shared_ptr<const ReferenceChart> patchChart;
+
+    // The before-and-after proof: the left half, then the right one. The
+    // test picture is testPictureName.
+    std::array<ProofHalf, 2> proof;
+    // The ring-around's patch colours, computed from the correction in force.
+    std::array<RingAround::Point, RingAround::PointCount> ringAround{};
 };

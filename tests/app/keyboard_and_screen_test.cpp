@@ -116,7 +116,8 @@ TEST_F(KeyboardAndScreenTest, TabFollowsTheReadingOrderAndPagesOpenFocused)
     const QStringList form =
         reachable({"printerList", "settingList", "settingComment", "deleteSetting", "openSettings",
                    "balanceList", "balanceComment", "deleteBalance", "startBalance", "toneList",
-                   "toneComment", "deleteTone", "startTone", "printTestImage", "quitButton"});
+                   "toneComment", "deleteTone", "startTone", "printTestImage", "printProof",
+                   "printRingAround", "quitButton"});
     ASSERT_GE(form.size(), 10);
     EXPECT_EQ(tabWalk(int(form.size()) + 1), form + QStringList{"printerList"})
         << "round the form and back to its start";

@@ -35,13 +35,26 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// A virtual spooler whose default printer the test chooses.
+// A virtual spooler whose default printer the test chooses, and whose
+// queues may come and go while the program runs (listed, not printed on).
 class TestSpooler : public AnsweringSpooler
 {
 public:
     using AnsweringSpooler::AnsweringSpooler;
     QString defaultPrinter() const override { return defaultName; }
+    std::vector<PrinterInfo> printers() const override
+    {
+        std::vector<PrinterInfo> listed;
+        for (const PrinterInfo& printer : AnsweringSpooler::printers()) {
+            if (!removed.contains(printer.name))
+                listed.push_back(printer);
+        }
+        listed.insert(listed.end(), added.begin(), added.end());
+        return listed;
+    }
     QString defaultName;
+    std::vector<PrinterInfo> added;
+    QStringList removed;
 };
 
 // A chart layout that notes what each print was asked to show.
@@ -172,6 +185,13 @@ public:
         return true;
     }
     void click(const char* buttonName) { widget<QAbstractButton>(buttonName)->click(); }
+
+    // The user goes to another program and comes back to this one.
+    static void leaveAndComeBack()
+    {
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    }
 
     // The page the window shows now (its own form on the main window), and
     // a control of it.

@@ -88,6 +88,48 @@ TEST_F(MainWindowTest, TheNoPrinterBoxSaysHowToBindAQueue)
     }
 }
 
+// Queues set up and files copied while the user was in another program show
+// when the program comes back to the front; what was chosen stays chosen.
+TEST_F(MainWindowTest, ComingBackToTheProgramRefreshesTheListsKeepingTheChoices)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("mate"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+
+    PrinterInfo added;
+    added.name = QStringLiteral("Nueva");
+    added.driverName = QStringLiteral("NALVO Lumen 9000");
+    m_spooler->added.push_back(added);
+    writeBalance(QStringLiteral("Brillo.ton"), QStringLiteral("brillo"));
+    // Nothing changes while the user stays in the program.
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(entries("printerList"), QStringList({"Estudio", "Taller"}));
+
+    leaveAndComeBack();
+    EXPECT_EQ(entries("printerList"), QStringList({"Estudio", "Nueva", "Taller"}));
+    EXPECT_EQ(shown("printerList"), QStringLiteral("Estudio"));
+    EXPECT_TRUE(entries("balanceList").contains(QStringLiteral("Brillo")));
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+    EXPECT_EQ(comment("balanceComment"), QStringLiteral("mate"));
+    EXPECT_TRUE(m_messages.ids().empty());
+
+    // The chosen queue gone: the default printer is chosen with its files.
+    m_spooler->removed << QStringLiteral("Estudio");
+    m_spooler->defaultName = QStringLiteral("Taller");
+    leaveAndComeBack();
+    EXPECT_EQ(shown("printerList"), QStringLiteral("Taller"));
+    EXPECT_EQ(window().modelName(), QStringLiteral("NALVO Lumen 9000"));
+
+    // Every queue gone: the box says so, and nothing can start.
+    m_spooler->removed << QStringLiteral("Taller") << QStringLiteral("Oficina");
+    m_spooler->added.clear();
+    leaveAndComeBack();
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::NoSuchPrinter});
+    EXPECT_TRUE(entries("printerList").isEmpty());
+    EXPECT_FALSE(widget<QAbstractButton>("startBalance")->isEnabled());
+    EXPECT_FALSE(widget<QAbstractButton>("printTestImage")->isEnabled());
+}
+
 TEST_F(MainWindowTest, ListsSupportedPrintersSortedAndSelectsTheDefaultByItsBeginning)
 {
     const struct

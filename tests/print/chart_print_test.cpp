@@ -1,11 +1,15 @@
 #include "chart_test_support.h"
 #include "desktop/message_responder.h"
+#include "engine/rounding.h"
 #include "platform/job_settings.h"
 #include "print/chart_printer.h"
 #include "print/page_metrics.h"
+#include "print/proof_sheet.h"
 #include "print/reference_chart.h"
+#include "print/ring_around_sheet.h"
 #include "render/reference_gray_image.h"
 #include "support/answering_spooler.h"
+#include "support/balance_in_force.h"
 #include "support/driver_trace.h"
 #include "support/virtual_printers.h"
 
@@ -17,6 +21,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -207,7 +212,7 @@ TEST_F(ChartPrintTest, TheJobsPdfHoldsTheComposedChartPixelForPixel)
     EXPECT_EQ(row, composed.height());
 }
 
-TEST_F(ChartPrintTest, ChartTypesZeroAndElevenPrintAnEmptyPage)
+TEST_F(ChartPrintTest, ChartTypesZeroAndTenPrintAnEmptyPage)
 {
     const PatchLattice lattice = latticeOf({4});
     auto chart = std::make_shared<ReferenceChart>();
@@ -215,7 +220,7 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndElevenPrintAnEmptyPage)
     ChartRequest request(ChartType::FourPointReference, QStringLiteral("Lumen"), 2,
                          QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
     request.patchChart = chart;
-    for (const int type : {0, 11}) {
+    for (const int type : {0, 10}) {
         request.chartType = static_cast<ChartType>(type);
         ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed()) << type;
     }
@@ -226,5 +231,133 @@ TEST_F(ChartPrintTest, ChartTypesZeroAndElevenPrintAnEmptyPage)
         QImage white(png.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
         EXPECT_EQ(png, white) << job.toStdString();
+    }
+}
+
+// The proof's left half prints the picture and ramp without any gray
+// balance, its right half through the tables in force: every right-half
+// pixel is the tables' image of its left-half twin, in the sheet's picture
+// and in the job's PDF alike, and the ramp steps print 0 to 100 % gray.
+TEST_F(ChartPrintTest, TheProofsRightHalfIsTheTablesImageOfItsLeftHalfPixelForPixel)
+{
+    const ChannelTables tables = distinctTables();
+    ChartRequest request(ChartType::BeforeAfterProof, QStringLiteral("Lumen"), 2,
+                         QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    request.testPictureName = QStringLiteral("SamplePic.jpg");
+    request.proof[1] = {QStringLiteral("Mate.ton"), QStringLiteral("01/02/24 10:00"), tables};
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
+    ASSERT_EQ(jobs().size(), 1);
+
+    JobSettings settings(VirtualSpooler::kJobSettingsSize);
+    ASSERT_TRUE(m_spooler.readJobSettings(QStringLiteral("Lumen"), settings));
+    const DeviceMetrics device = DeviceMetrics::fromSettings(settings, kMargins);
+    const PageMetrics page = PageMetrics::measure(device);
+    Picture picture;
+    ASSERT_EQ(picture.loadJpeg(QStringLiteral("IMG/SamplePic.jpg")), PictureLoad::loaded());
+    const ProofSheet proof(page, QSize(picture.width(), picture.height()));
+    const QImage png = sheet(jobs()[0]);
+    const QPoint origin(device.offsetX, device.offsetY);
+    const auto throughTables = [&](QRgb pixel) {
+        return qRgb(tables[0][qRed(pixel)], tables[1][qGreen(pixel)], tables[2][qBlue(pixel)]);
+    };
+
+    const QRect pictureRect = proof.pictureRect(0);
+    ASSERT_GT(pictureRect.width(), 200);
+    ASSERT_EQ(pictureRect.size(), proof.pictureRect(1).size());
+    std::set<QRgb> colours;
+    for (const auto& [left, right] : {std::pair{pictureRect, proof.pictureRect(1)},
+                                      std::pair{proof.rampRect(0), proof.rampRect(1)}}) {
+        const QPoint shift = right.topLeft() - left.topLeft();
+        for (int y = left.top(); y <= left.bottom(); ++y) {
+            for (int x = left.left(); x <= left.right(); ++x) {
+                const QRgb before = png.pixel(origin + QPoint(x, y));
+                colours.insert(before);
+                ASSERT_EQ(png.pixel(origin + QPoint(x, y) + shift), throughTables(before))
+                    << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(colours.size(), 1000u) << "the picture is not on the sheet";
+
+    // 255 less 5 % steps of 255, halves rounded away from zero (50 % is 127).
+    const int levels[ProofSheet::RampSteps] = {255, 242, 229, 217, 204, 191, 178,
+                                               166, 153, 140, 127, 115, 102, 89,
+                                               76,  64,  51,  38,  25,  13,  0};
+    for (int step = 0; step < ProofSheet::RampSteps; ++step) {
+        const QRect box = proof.rampStep(0, step);
+        EXPECT_EQ(ProofSheet::rampLevel(step), levels[step]);
+        for (const QPoint& at : {box.topLeft(), box.center(), box.bottomRight()}) {
+            EXPECT_EQ(png.pixel(origin + at), qRgb(levels[step], levels[step], levels[step]))
+                << "step " << step;
+        }
+    }
+
+    // The job itself stores both pictures losslessly, the right one the
+    // tables' image of the left.
+    QTemporaryDir extracted;
+    ASSERT_TRUE(extracted.isValid());
+    std::vector<QImage> pictures;
+    for (const QImage& image : imagesOfPdf(QDir(output()).filePath(jobs()[0]), extracted.path())) {
+        if (image.size() == pictureRect.size())
+            pictures.push_back(image);
+    }
+    ASSERT_EQ(pictures.size(), 2u) << "pdfimages (poppler-utils) must be installed";
+    for (int y = 0; y < pictures[0].height(); ++y) {
+        for (int x = 0; x < pictures[0].width(); ++x)
+            ASSERT_EQ(pictures[1].pixel(x, y), throughTables(pictures[0].pixel(x, y)));
+    }
+}
+
+// Each ring-around patch prints the centre's corrected gray moved one
+// standard lattice step towards its hue, exactly: the program computes the
+// colours and the queue leaves them alone.
+TEST_F(ChartPrintTest, TheRingAroundPrintsTheCorrectedGrayAndItsSixNeighbours)
+{
+    const ChannelTables tables = distinctTables();
+    struct
+    {
+        int point;
+        int level;
+        int step;
+    } const points[] = {{4, 200, 300}, {9, 140, 260}, {14, 80, 220}, {18, 40, 180}};
+    PaperRecord paper;
+    for (const auto& p : points) {
+        GrayPointEntry entry;
+        entry.setLevel(p.level);
+        entry.setStandardStep(p.step);
+        entry.setDetailStep(p.step / 3);
+        ASSERT_TRUE(paper.setEntry(p.point - 1, entry));
+    }
+    ChartRequest request(ChartType::RingAround, QStringLiteral("Lumen"), 2,
+                         QStringLiteral("Lumen 7000"), QStringLiteral("Satinado"));
+    request.ringAround = RingAround::make(paper, tables);
+    ASSERT_EQ(m_printer.Print(nullptr, request), PrintOutcome::printed());
+    ASSERT_EQ(jobs().size(), 1);
+
+    JobSettings settings(VirtualSpooler::kJobSettingsSize);
+    ASSERT_TRUE(m_spooler.readJobSettings(QStringLiteral("Lumen"), settings));
+    const DeviceMetrics device = DeviceMetrics::fromSettings(settings, kMargins);
+    const PageMetrics page = PageMetrics::measure(device);
+    const RingAroundSheet ring(page);
+    EXPECT_GE(2 * ring.innerRadius(), roundHalfAway(15 / 25.4 * kDpi)) << "patches under 15 mm";
+    const QImage png = sheet(jobs()[0]);
+
+    // Red, green and blue steps of numbers 0 to 6: the centre, then green,
+    // cyan, blue, magenta, red and yellow.
+    const int offsets[RingAround::PatchCount][3] = {
+        {0, 0, 0}, {-1, 2, -1}, {-2, 1, 1}, {-1, -1, 2}, {1, -2, 1}, {2, -1, -1}, {1, 1, -2}};
+    for (int p = 0; p < RingAround::PointCount; ++p) {
+        const int level = points[p].level;
+        const double f = points[p].step * 0.01 * (255 - level) / 256.0;
+        for (int n = 0; n < RingAround::PatchCount; ++n) {
+            SCOPED_TRACE(testing::Message() << "point " << points[p].point << " number " << n);
+            int expected[3];
+            for (int c = 0; c < 3; ++c)
+                expected[c] =
+                    std::clamp(roundHalfAway(tables[c][level] + offsets[n][c] * f), 0, 255);
+            const QPoint at = ring.patchCentre(p, n) + QPoint(0, ring.innerRadius() / 2);
+            EXPECT_EQ(png.pixel(QPoint(device.offsetX, device.offsetY) + at),
+                      qRgb(expected[0], expected[1], expected[2]));
+        }
     }
 }

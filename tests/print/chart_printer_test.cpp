@@ -218,9 +218,9 @@ TEST_F(ChartPrinterTest, FailuresComeBackWithTheirMessagesAndPrintNothing)
     }
 }
 
-TEST_F(ChartPrinterTest, ChartTypesOutsideOneToTenPrintAnEmptyPage)
+TEST_F(ChartPrinterTest, ChartTypesOutsideOneToNinePrintAnEmptyPage)
 {
-    for (const int type : {0, 11}) {
+    for (const int type : {0, 10}) {
         SCOPED_TRACE(type);
         ASSERT_EQ(m_printer.Print(nullptr, request(type)), PrintOutcome::printed());
     }

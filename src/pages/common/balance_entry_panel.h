@@ -73,10 +73,12 @@ public:
     // counts as changed until it has been saved. The page, session and
     // context outlive the panel, a child of the page.
     BalanceEntryPanel(const Controls& controls, WizardPage& page, WizardSession& session,
-                      const PageContext& context, const QString& comment, const QString& dateText);
+                      const PageContext& context, const QString& comment,
+                      const QString& dateText);
 
     EditTracker& tracker() { return m_tracker; }
     bool isChanged() const { return m_tracker.isChanged(); }
+    bool isEdited() const { return m_tracker.isEdited(); }
 
     // The file name and comment as they were last loaded or saved.
     void revert() { m_tracker.revert(); }

@@ -36,6 +36,7 @@ void EditTracker::initialise(bool baseline)
 {
     m_baseline = baseline;
     m_changed = baseline;
+    m_edited = false;
 }
 
 bool EditTracker::track(int number, QWidget* field)
@@ -51,15 +52,16 @@ bool EditTracker::track(int number, QWidget* field)
 void EditTracker::noteEdit(int number)
 {
     const Tracked* tracked = trackedAt(number);
-    if (m_changed || tracked == nullptr || tracked->field.isNull())
+    if (m_edited || tracked == nullptr || tracked->field.isNull())
         return;
     if (textOf(tracked->field) != tracked->recorded)
-        m_changed = true;
+        setChanged();
 }
 
 void EditTracker::revert()
 {
     m_changed = m_baseline;
+    m_edited = false;
     for (Tracked& tracked : m_tracked) {
         if (!tracked.field.isNull())
             setTextOf(tracked.field, tracked.recorded);
@@ -70,6 +72,7 @@ void EditTracker::saved(bool baseline, const QString& text1, const QString& text
 {
     m_baseline = baseline;
     m_changed = baseline;
+    m_edited = false;
     m_tracked[0].recorded = text1;
     m_tracked[1].recorded = text2;
 }

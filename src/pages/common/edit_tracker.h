@@ -28,8 +28,16 @@ public:
     // current text. False for any other number or an unsupported widget.
     [[nodiscard]] bool track(int number, QWidget* field);
 
-    void setChanged() { m_changed = true; }
+    void setChanged()
+    {
+        m_changed = true;
+        m_edited = true;
+    }
     bool isChanged() const { return m_changed; }
+    // Whether the user changed anything since the page was opened, reverted
+    // or saved. Unlike isChanged(), a page opened for a new file is not
+    // edited until the user does something on it.
+    bool isEdited() const { return m_edited; }
 
     // Called on every text change of tracked field `number`: a text that
     // differs from the recorded one marks the page changed. Once changed, the
@@ -56,4 +64,5 @@ private:
     std::array<Tracked, 2> m_tracked;
     bool m_baseline = true;
     bool m_changed = true;
+    bool m_edited = false;
 };

@@ -3,6 +3,7 @@
 #include "pages/common/caption_fit.h"
 
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +130,13 @@ void PageRegistry::backToMain()
     destroyFollowersOfStart();
     for (PageKind kind : WizardStarts)
         destroyPage(kind);
+}
+
+bool PageRegistry::hasUnsavedEdits() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const QPointer<WizardPage>& page) {
+        return !page.isNull() && page->hasUnsavedEdits();
+    });
 }
 
 void PageRegistry::show(QWidget& widget)

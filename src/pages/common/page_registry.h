@@ -71,6 +71,9 @@ public:
     // afterwards.
     void backToMain();
 
+    // Whether any installed page holds edits the user has not saved.
+    bool hasUnsavedEdits() const;
+
 signals:
     void workEnded(PageRegistry::EndedWork work);
 

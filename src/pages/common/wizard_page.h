@@ -22,10 +22,18 @@ public:
 
     PageKind kind() const { return m_kind; }
 
+    // Whether the page holds edits the user has not saved (numbers typed,
+    // curves moved), which going back to the main window would throw away.
+    virtual bool hasUnsavedEdits() const { return false; }
+
 protected:
     PageRegistry& registry() const { return m_registry; }
     // The registry store and the shared chart printer, from the registry.
     const PageContext& context() const;
+    // The "Principal" button: back to the main window, after asking when a
+    // page of the run holds unsaved edits; the page is destroyed when the
+    // user goes, and must do nothing afterwards.
+    void goToMain();
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -15,12 +15,12 @@ struct GrayBalanceValues;
 struct WizardSelection
 {
     QString printerName;
-    QString modelName; // the driver name, beginning with the maker word
+    QString modelName;    // the driver name, beginning with the maker word
     PaperTableUse otherPrinter = PaperTableUse::ModelTable;
-    QString folder;     // full path of the folder the wizard saves into
-    QString folderName; // "RGB", "GAP", "DGT" or "CMB": where the current file was found
-    QString fileName;   // current file, with extension; empty for a new adjustment
-    QString testImage;  // test picture name in the "IMG" folder
+    QString folder;       // full path of the folder the wizard saves into
+    QString folderName;   // "RGB", "GAP", "DGT" or "CMB": where the current file was found
+    QString fileName;     // current file, with extension; empty for a new adjustment
+    QString testImage;    // test picture name in the "IMG" folder
     int paperKey = GeneralPaperKey;
     QString paperName;
     GrayType grayType = GrayType::None;

@@ -60,8 +60,7 @@ CurveEditorPage::CurveEditorPage(PageRegistry& registry, QWidget& startPage, Wiz
     connect(m_ui->printButton, &QPushButton::clicked, this, &CurveEditorPage::print);
     connect(m_ui->backButton, &QPushButton::clicked, this,
             [this] { this->registry().backToStart(); });
-    connect(m_ui->mainButton, &QPushButton::clicked, this,
-            [this] { this->registry().backToMain(); });
+    connect(m_ui->mainButton, &QPushButton::clicked, this, &CurveEditorPage::goToMain);
 }
 
 CurveEditorPage::~CurveEditorPage() = default;
@@ -84,6 +83,11 @@ const EditableCurve& CurveEditorPage::curve(int channel) const
 bool CurveEditorPage::isChanged() const
 {
     return m_panel->isChanged();
+}
+
+bool CurveEditorPage::hasUnsavedEdits() const
+{
+    return m_panel->isEdited();
 }
 
 void CurveEditorPage::showChannelCaptions()

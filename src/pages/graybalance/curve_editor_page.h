@@ -46,6 +46,7 @@ public:
     ~CurveEditorPage() override;
 
     bool isChanged() const;
+    bool hasUnsavedEdits() const override;
     const EditableCurve& curve(int channel) const;
 
 private:

@@ -55,6 +55,11 @@ bool ExtraPointAdjustPage::isChanged() const
     return m_panel->isChanged();
 }
 
+bool ExtraPointAdjustPage::hasUnsavedEdits() const
+{
+    return m_panel->isEdited();
+}
+
 void ExtraPointAdjustPage::showPreview()
 {
     m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
@@ -133,9 +138,4 @@ void ExtraPointAdjustPage::goBack()
 {
     m_session.handover(PageKind::ExtraPointSelect).goBack({m_panel->texts()});
     registry().back(PageKind::ExtraPointSelect);
-}
-
-void ExtraPointAdjustPage::goToMain()
-{
-    registry().backToMain();
 }

@@ -34,6 +34,7 @@ public:
     ~ExtraPointAdjustPage() override;
 
     bool isChanged() const;
+    bool hasUnsavedEdits() const override;
     void setTexts(const FileTexts& texts);
 
 protected:
@@ -47,7 +48,6 @@ private:
     void save();
     void printResult();
     void goBack();
-    void goToMain();
 
     std::unique_ptr<Ui::ExtraPointAdjustPage> m_ui;
     WizardSession& m_session;

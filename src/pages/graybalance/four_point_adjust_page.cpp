@@ -61,6 +61,11 @@ bool FourPointAdjustPage::isChanged() const
     return m_panel->isChanged();
 }
 
+bool FourPointAdjustPage::hasUnsavedEdits() const
+{
+    return m_panel->isEdited();
+}
+
 void FourPointAdjustPage::showPreview()
 {
     m_ui->preview->setStrips(
@@ -94,9 +99,4 @@ void FourPointAdjustPage::save()
 void FourPointAdjustPage::goBack()
 {
     registry().back(PageKind::FourPointPrint);
-}
-
-void FourPointAdjustPage::goToMain()
-{
-    registry().backToMain();
 }

@@ -32,6 +32,7 @@ public:
     ~FourPointAdjustPage() override;
 
     bool isChanged() const;
+    bool hasUnsavedEdits() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,7 +44,6 @@ private:
     void reset();
     void save();
     void goBack();
-    void goToMain();
 
     std::unique_ptr<Ui::FourPointAdjustPage> m_ui;
     WizardSession& m_session;

@@ -133,7 +133,8 @@ void GrayBalanceStartPage::enableRows()
                   rows.fourPoints);
     setRowEnabled(m_ui->extraPointsButton, m_ui->extraPointsNext, m_ui->extraPointsGroupHint,
                   rows.extraPoints);
-    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint, rows.realignment);
+    setRowEnabled(m_ui->realignButton, m_ui->realignNext, m_ui->realignGroupHint,
+                  rows.realignment);
     setRowEnabled(m_ui->curveEditorButton, m_ui->curveEditorNext, m_ui->curveGroupHint,
                   rows.curveEditor);
 }
@@ -193,8 +194,8 @@ void GrayBalanceStartPage::openExtraPoints()
 {
     if (!takePaper())
         return;
-    WizardPage& page =
-        registry().install(std::make_unique<ExtraPointSelectPage>(registry(), *this, m_session));
+    WizardPage& page = registry().install(
+        std::make_unique<ExtraPointSelectPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 
@@ -203,8 +204,8 @@ void GrayBalanceStartPage::openCurveEditor()
     // The curve editor needs no paper: only the curve mode goes with it. The
     // two radios exclude each other, so exactly one is ticked.
     m_selection.curveMode = m_ui->rgbRadio->isChecked() ? CurveMode::Rgb : CurveMode::Cmy;
-    WizardPage& page =
-        registry().install(std::make_unique<CurveEditorPage>(registry(), *this, m_session));
+    WizardPage& page = registry().install(
+        std::make_unique<CurveEditorPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 
@@ -212,12 +213,13 @@ void GrayBalanceStartPage::openRealignment()
 {
     if (!takePaper())
         return;
-    WizardPage& page =
-        registry().install(std::make_unique<RealignSetupPage>(registry(), *this, m_session));
+    WizardPage& page = registry().install(
+        std::make_unique<RealignSetupPage>(registry(), *this, m_session));
     registry().forward(page);
 }
 
 void GrayBalanceStartPage::goBack()
 {
-    registry().backToMain();
+    // The pages after this one may still hold numbers typed in this run.
+    goToMain();
 }

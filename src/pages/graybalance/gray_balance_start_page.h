@@ -45,7 +45,8 @@ public:
     // Loads the model's paper table (or the generic one) at once; a missing
     // table is told over the window the user started from, and the page opens
     // all the same. The session outlives the page.
-    GrayBalanceStartPage(PageRegistry& registry, WizardSession& session, QWidget* parent = nullptr);
+    GrayBalanceStartPage(PageRegistry& registry, WizardSession& session,
+                         QWidget* parent = nullptr);
     ~GrayBalanceStartPage() override;
 
 protected:

@@ -58,6 +58,11 @@ bool RealignPage::isChanged() const
     return m_panel->isChanged();
 }
 
+bool RealignPage::hasUnsavedEdits() const
+{
+    return m_panel->isEdited();
+}
+
 void RealignPage::showPreview()
 {
     m_ui->preview->setStrips(GrayStripRenderer::ofBalance(
@@ -173,9 +178,4 @@ void RealignPage::returnToSetup(bool realigned)
 {
     m_session.handover(PageKind::RealignSetup).goBack({m_panel->texts(), realigned});
     registry().back(PageKind::RealignSetup);
-}
-
-void RealignPage::goToMain()
-{
-    registry().backToMain();
 }

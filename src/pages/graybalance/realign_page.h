@@ -38,6 +38,7 @@ public:
     void takeOver(const FileTexts& texts, PointFilter group);
 
     bool isChanged() const;
+    bool hasUnsavedEdits() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,7 +56,6 @@ private:
     void goBack();
     // Back to the setup page, which shows what this page holds.
     void returnToSetup(bool realigned);
-    void goToMain();
 
     std::unique_ptr<Ui::RealignPage> m_ui;
     WizardSession& m_session;

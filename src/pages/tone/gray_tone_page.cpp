@@ -72,8 +72,7 @@ GrayTonePage::GrayTonePage(PageRegistry& registry, WizardSession& balance, Wizar
     connect(m_ui->resetButton, &QPushButton::clicked, this, &GrayTonePage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &GrayTonePage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &GrayTonePage::print);
-    connect(m_ui->mainButton, &QPushButton::clicked, this,
-            [this] { this->registry().backToMain(); });
+    connect(m_ui->mainButton, &QPushButton::clicked, this, &GrayTonePage::goToMain);
     redraw();
 }
 

@@ -368,17 +368,44 @@ TEST_F(FourPointPagesTest, CommentIsHeldToWhatTheFileKeeps)
     EXPECT_EQ(comment->textCursor().position(), 10);
 }
 
-TEST_F(FourPointPagesTest, MainDropsUnsavedWorkWithoutAQuestion)
+// Going back to the main window ends the run and drops its pages: numbers
+// typed since the last save are asked about first.
+TEST_F(FourPointPagesTest, MainAsksBeforeDroppingUnsavedNumbers)
 {
-    QPointer<FourPointAdjustPage> page = openAdjustPage();
-    ASSERT_FALSE(page.isNull());
-    type(0, 301);
+    // Untouched, nothing is lost: no question.
+    ASSERT_NE(openAdjustPage(), nullptr);
     click("mainButton");
     EXPECT_EQ(current(), &mainWindow);
     EXPECT_TRUE(shown.empty());
+    settle();
+
+    QPointer<FourPointAdjustPage> page = openAdjustPage();
+    ASSERT_FALSE(page.isNull());
+    type(0, 301);
+    refused.insert(Str::AskDiscardChanges);
+    click("mainButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::AskDiscardChanges});
+    EXPECT_EQ(current(), page);
+    EXPECT_EQ(boxTexts().value(0), QStringLiteral("301"));
+
+    refused.clear();
+    shown.clear();
+    click("mainButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::AskDiscardChanges});
+    EXPECT_EQ(current(), &mainWindow);
+    settle();
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(registry.page(PageKind::FourPointPrint), nullptr);
     EXPECT_EQ(registry.page(PageKind::GrayBalanceStart), nullptr);
+
+    // Saved numbers are not asked about.
+    ASSERT_NE(openAdjustPage(), nullptr);
+    type(0, 301);
+    save(QStringLiteral("Mate"));
+    shown.clear();
+    click("mainButton");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(current(), &mainWindow);
 }
 
 } // namespace
