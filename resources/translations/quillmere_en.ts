@@ -123,6 +123,13 @@ and the options of Qt, such as -platform NAME or -style NAME.
     </message>
 </context>
 <context>
+    <name>CorrectionFilter</name>
+    <message>
+        <source>%1: esta impresión sale sin el balance de grises, porque no se puede usar el archivo %2. Abra %1 y elija otro archivo de balance de grises para esta impresora, o vuelva a guardar el balance de grises.</source>
+        <translation>%1: this print comes out without the gray balance, because the file %2 cannot be used. Open %1 and choose another gray balance file for this printer, or save the gray balance again.</translation>
+    </message>
+</context>
+<context>
     <name>CurveEditorPage</name>
     <message>
         <source>Editor de Curvas</source>
@@ -1527,6 +1534,85 @@ Supported models: %5</translation>
     <message>
         <source>&amp;Atrás</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCorrection</name>
+    <message>
+        <source>En %1: %2</source>
+        <translation>On %1: %2</translation>
+    </message>
+    <message>
+        <source>En %1 rige %2 (%3), publicado por %4 desde %5.</source>
+        <translation>On %1: %2 (%3) is in force, published by %4 from %5.</translation>
+    </message>
+    <message>
+        <source>En %1 la corrección está desactivada (por %2 desde %3).</source>
+        <translation>On %1 the correction is switched off (by %2 from %3).</translation>
+    </message>
+    <message>
+        <source>En %1 no se ha publicado ninguna corrección: rige la del propio servidor.</source>
+        <translation>Nothing is published on %1: the server's own settings apply.</translation>
+    </message>
+    <message>
+        <source>En %1 la corrección publicada está dañada y no se aplica (%2).</source>
+        <translation>On %1 the published correction is damaged and is not applied (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>El servidor %2 no aceptó la contraseña.
+Contraseña de %1 en %2:</source>
+        <translation>The server %2 did not accept the password.
+Password of %1 on %2:</translation>
+    </message>
+    <message>
+        <source>El servidor de impresión %2 pide la contraseña de %1 para cambiar la corrección de su cola:</source>
+        <translation>The print server %2 asks for the password of %1 to change the correction of its queue:</translation>
+    </message>
+</context>
+<context>
+    <name>ServerQueue</name>
+    <message>
+        <source>El servidor de impresión %1 no responde.</source>
+        <translation>The print server %1 does not answer.</translation>
+    </message>
+    <message>
+        <source>No se puede crear un archivo temporal.</source>
+        <translation>A temporary file cannot be made.</translation>
+    </message>
+    <message>
+        <source>El servidor %1 no entrega el PPD de la cola %2 (%3).</source>
+        <translation>The server %1 does not hand out the PPD of the queue %2 (%3).</translation>
+    </message>
+    <message>
+        <source>La corrección en vigor en %1 no ha cambiado.</source>
+        <translation>The correction in force on %1 is unchanged.</translation>
+    </message>
+    <message>
+        <source>La cola %1 de %2 no está preparada para la corrección: un administrador del servidor la prepara una vez con «quillmere-correct-queue add %1 --model MODELO».</source>
+        <translation>The queue %1 of %2 is not set up for the correction: an administrator of the server sets it up once with “quillmere-correct-queue add %1 --model MODEL”.</translation>
+    </message>
+    <message>
+        <source>%1 no puede administrar las colas de %2: un administrador del servidor le añade a su grupo lpadmin.</source>
+        <translation>%1 may not administer the queues of %2: an administrator of the server adds %1 to its group lpadmin.</translation>
+    </message>
+    <message>
+        <source>El servidor %1 no aceptó la contraseña de %2.</source>
+        <translation>The server %1 did not accept the password of %2.</translation>
+    </message>
+    <message>
+        <source>No se dio la contraseña de %1 en %2.</source>
+        <translation>No password of %1 on %2 was given.</translation>
+    </message>
+    <message>
+        <source>El servidor %1 rechazó el cambio: %2</source>
+        <translation>The server %1 refused the change: %2</translation>
+    </message>
+    <message>
+        <source>El servidor %1 aceptó el cambio, pero su cola %2 no lo lleva.</source>
+        <translation>The server %1 accepted the change, but its queue %2 does not carry it.</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "app/file_choices.h"
 
+#include "correction/correction_lookup.h"
 #include "desktop/message_box.h"
 #include "files/adjustment_kind.h"
 #include "files/gray_tone_file.h"
 #include "files/merge_tone_into_balance.h"
+#include "files/registry_settings.h"
 #include "files/setting_file.h"
 #include "pages/common/file_outcome_message.h"
 #include "platform/table_text.h"
@@ -197,6 +199,8 @@ bool FileChoices::settingSelected() const
 void FileChoices::apply(From first)
 {
     const bool settingStep = first == From::AllLists || first == From::Setting;
+    const QString settingBalanceBefore = m_settingBalanceName;
+    const QString settingToneBefore = m_settingToneName;
     SettingPick setting;
     if (settingStep)
         setting = takeSetting();
@@ -205,8 +209,36 @@ void FileChoices::apply(From first)
     const bool balanceStep = first == From::AllLists || first == From::GrayBalance ||
                              (first == From::Setting && settingSelected());
     const bool toneStep = balanceStep || first == From::GrayTone;
-    if (balanceStep)
+    // A gray balance file that is there but cannot be read is never taken:
+    // the choice in force stays, in the lists and in the registry, where the
+    // printer driver would otherwise print every later picture uncorrected.
+    bool balanceKept = false;
+    if (balanceStep && !takeBalance()) {
+        const QString damaged = m_balances.CurrentName();
+        if (first != From::AllLists) {
+            tellDamaged(damaged);
+            m_settingBalanceName = settingBalanceBefore;
+            m_settingToneName = settingToneBefore;
+            m_settings.SelectByName(m_settingName);
+            m_balances.SelectByName(m_balanceName);
+            m_tones.SelectByName(m_toneName);
+            return;
+        }
+        // Lists refilled for a printer or after a page have no earlier pick
+        // of this window to go back to: they show none, and the registry
+        // keeps the file in force until the user picks another. They are
+        // refilled whenever the window comes back to the front, too: the
+        // user hears of the file once.
+        const QString damagedPath = m_balances.FullPath(damaged);
+        if (damagedPath != m_damagedInForce)
+            tellDamaged(damaged);
+        m_damagedInForce = damagedPath;
+        balanceKept = true;
+        m_balances.control().setCurrentIndex(0);
         takeBalance();
+    }
+    if (first == From::AllLists && !balanceKept)
+        m_damagedInForce.clear();
     if (toneStep)
         takeTone();
 
@@ -227,9 +259,9 @@ void FileChoices::apply(From first)
                                                                  : tableText(Str::BusyPrinting));
         store(m_settings, m_settingName);
     }
-    if (balanceStep)
+    if (balanceStep && !balanceKept)
         store(m_balances, m_balanceName);
-    if (toneStep) {
+    if (toneStep && !balanceKept) {
         // Without a gray balance file there is nothing the driver could apply
         // a gray tone to, so none is recorded.
         store(m_tones, m_balances.control().currentIndex() > 0 ? m_toneName : QString());
@@ -238,7 +270,7 @@ void FileChoices::apply(From first)
     // driver will not see them.
     if (!m_pendingChoices.commit())
         tell(Str::CannotWriteRegistry);
-    if (toneStep)
+    if (toneStep && !balanceKept)
         mergeTone();
 }
 
@@ -276,13 +308,16 @@ FileChoices::SettingPick FileChoices::takeSetting()
     return pick;
 }
 
-void FileChoices::takeBalance()
+bool FileChoices::takeBalance()
 {
-    m_balanceValues = GrayBalanceValues::general();
-    m_balanceDateText.clear();
     QString name = m_balances.CurrentName();
     GrayBalanceFile file;
-    if (!m_balances.Load(name, file)) {
+    const bool read = m_balances.Load(name, file);
+    if (!read && m_balances.Locate(name).found != FileFound::Nowhere)
+        return false;
+    m_balanceValues = GrayBalanceValues::general();
+    m_balanceDateText.clear();
+    if (!read) {
         tell(Str::FileNotFound, name);
         m_balances.control().setCurrentIndex(0);
         name.clear();
@@ -301,6 +336,15 @@ void FileChoices::takeBalance()
     if (noBalance)
         m_tones.SelectByName(GrayToneFile::neutralName());
     m_widgets.toneGroup->setEnabled(!noBalance);
+    return true;
+}
+
+// Says what the printer driver would say of the file: the text of its error code.
+void FileChoices::tellDamaged(const QString& balanceName) const
+{
+    const CorrectionInForce found =
+        CorrectionLookup(m_registry).forFile(m_balances.FullPath(balanceName));
+    tell(RegistrySettings::ErrorMessage(found.errorCode), balanceName);
 }
 
 void FileChoices::takeTone()

@@ -120,7 +120,10 @@ private:
 
     void apply(From first);
     SettingPick takeSetting();
-    void takeBalance();
+    // False when the file is there but cannot be read: nothing of the
+    // choice in force is changed then, and nothing said.
+    bool takeBalance();
+    void tellDamaged(const QString& balanceName) const;
     void takeTone();
     bool settingStands(const SettingPick& pick) const;
     bool settingSelected() const;
@@ -157,5 +160,8 @@ private:
     QString m_settingBalanceName;
     QString m_settingToneName;
     GrayBalanceValues m_balanceValues = GrayBalanceValues::general();
+    // The damaged gray balance file in force the user was last told of when
+    // the lists were refilled; empty when the one in force could be read.
+    QString m_damagedInForce;
     QString m_balanceDateText;
 };

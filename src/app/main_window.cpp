@@ -2,6 +2,7 @@
 
 #include "app/about_dialog.h"
 #include "app/quit_notice_dialog.h"
+#include "app/server_correction.h"
 #include "app/start_refusal.h"
 #include "desktop/message_box.h"
 #include "engine/paper_table_choice.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, PageContext{registry, charts});
+    m_pages = std::make_unique<PageRegistry>(*m_host, *m_form, pageContext());
     m_host->setCurrentWidget(m_form);
 
     setWindowTitle(tableText(Str::ProductTitle));
@@ -68,6 +69,7 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
                              m_ui->settingComment, m_ui->balanceComment, m_ui->toneComment,
                              m_ui->toneGroup},
         registry, this);
+    m_serverCorrection = std::make_unique<ServerCorrection>(m_ui->serverState, registry, this);
     connectControls();
     updateStartButtons();
 
@@ -187,6 +189,7 @@ void MainWindow::connectControls()
     const auto chosen = [this](auto step) {
         return [this, step] {
             (m_choices.get()->*step)();
+            publishToServer();
             updateStartButtons();
         };
     };
@@ -217,6 +220,21 @@ void MainWindow::applyPrinter()
     m_modelReady = m_choices->printerChanged();
     if (!m_modelReady)
         m_choices->clearLists();
+    // Choosing a printer publishes nothing: another workstation's balance
+    // stays in force on the server until this user picks a file.
+    m_serverCorrection->select(m_printerName, m_printers.serverOf(m_printerName),
+                               modelFolderName());
+}
+
+void MainWindow::publishToServer()
+{
+    if (m_modelReady)
+        static_cast<void>(m_serverCorrection->publish());
+}
+
+PageContext MainWindow::pageContext()
+{
+    return PageContext{m_registry, m_charts, [this] { return m_serverCorrection->publish(); }};
 }
 
 void MainWindow::updateStartButtons()
@@ -326,26 +344,22 @@ void MainWindow::openSettings()
 void MainWindow::printTestImage()
 {
     const GrayBalanceValues& values = m_choices->balanceValues();
-    PaperTableUse otherPrinter = values.otherPrinter;
     int paperKey = values.paperKey;
     PaperTable table;
     const PaperTableChoice choice =
         choosePaperTable(table, modelFolderName().toStdString(), values.stage,
-                         otherPrinter == PaperTableUse::OtherPrinter);
-    if (choice == PaperTableChoice::FellBackToGeneric) {
-        otherPrinter = PaperTableUse::OtherPrinter;
+                         values.otherPrinter == PaperTableUse::OtherPrinter);
+    if (choice == PaperTableChoice::FellBackToGeneric)
         paperKey = GeneralPaperKey;
-    }
     GrayStripRenderer::PaperLevels levels{};
     if (choice == PaperTableChoice::Failed || !table.FindLevels(paperKey, levels)) {
         showMessage(this, Str::PatchTableNotFound);
         return;
     }
+    // The header names the printer's model, even when its papers come from
+    // the generic table: that table is no printer.
     ResultChartJob job{ChartRequest(ChartType::TestImage, m_printerName, paperKey,
-                                    otherPrinter == PaperTableUse::OtherPrinter
-                                        ? tableText(Str::OtherPrinterTable)
-                                        : modelFolderName(),
-                                    values.paperName),
+                                    modelFolderName(), values.paperName),
                        ReferenceGrayImage::Template::PerPercent, true, QString()};
     job.request.setBalanceFile(m_choices->balanceName(), m_ui->balanceComment->toPlainText(),
                                m_choices->balanceDateText(), values.grayType);
@@ -355,7 +369,7 @@ void MainWindow::printTestImage()
     job.request.testPictureName = m_testImageName;
     // The test picture prints with whatever the lists have put in force. The
     // user has been told of a failure, and the window stays as it is.
-    static_cast<void>(printResultChart(*this, PageContext{m_registry, m_charts}, job));
+    static_cast<void>(printResultChart(*this, pageContext(), job));
 }
 
 void MainWindow::printProof()
@@ -422,6 +436,7 @@ void MainWindow::workEnded(PageRegistry::EndedWork work)
         m_toneSession.clear();
         break;
     }
+    publishToServer();
     updateStartButtons();
 }
 

@@ -31,6 +31,10 @@
 //                        are refilled, selecting the file the page left in
 //                        its selection, and the choices applied once more
 //
+// For a queue that another machine's CUPS server filters, ServerCorrection
+// publishes to that server what the user's choices put in force, and the
+// window shows what the server really carries.
+//
 // The registry (a RegistryStore), the spooler and the shared chart printer
 // are given from outside, so the same window runs on the real system, in the
 // demo and in the tests.
@@ -47,6 +51,7 @@
 
 class QStackedWidget;
 class RegistryStore;
+class ServerCorrection;
 class SharedChartPrinter;
 class Spooler;
 
@@ -105,6 +110,10 @@ private:
     void addWindowMenu();
     void connectControls();
     void applyPrinter();
+    // After the user's choice or a page's return: the server of a printer
+    // on another machine gets what the choices now put in force.
+    void publishToServer();
+    PageContext pageContext();
     void updateStartButtons();
     bool loadTestImage();
 
@@ -134,6 +143,7 @@ private:
     PageFactories m_factories;
     PrinterChoice m_printers;
     std::unique_ptr<FileChoices> m_choices;
+    std::unique_ptr<ServerCorrection> m_serverCorrection;
     std::unique_ptr<PageRegistry> m_pages;
 
     QString m_printerName;

@@ -25,9 +25,13 @@ int PrinterChoice::fill(ListControl& list)
 {
     list.clear();
     m_pairs.clear();
+    m_servers.clear();
     QList<PrinterPair> installed;
-    for (const PrinterInfo& printer : m_spooler.printers())
+    for (const PrinterInfo& printer : m_spooler.printers()) {
         installed.append({printer.name, printer.driverName, printer.enrolled});
+        if (!printer.server.isEmpty())
+            m_servers.insert(printer.name, printer.server);
+    }
     m_pairs = matchSupportedPrinters(installed, m_supported);
     if (m_pairs.isEmpty())
         return Str::NoSuchPrinter;

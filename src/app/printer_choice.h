@@ -11,6 +11,7 @@
 #include "printer/supported_driver_list.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -51,6 +52,9 @@ public:
 
     // The driver name paired with a listed printer; empty for any other name.
     QString modelName(const QString& printerName) const;
+    // The other machine's CUPS server that filters a listed printer's queue;
+    // empty for this machine's (see PrinterInfo::server).
+    QString serverOf(const QString& printerName) const { return m_servers.value(printerName); }
 
     const QList<PrinterPair>& pairs() const { return m_pairs; }
 
@@ -64,4 +68,5 @@ private:
     RegistryStore& m_registry;
     SupportedDriverList m_supported;
     QList<PrinterPair> m_pairs;
+    QHash<QString, QString> m_servers; // by printer name, for queues of another server
 };

@@ -4,6 +4,7 @@
 #include "apply/hald_export.h"
 #include "apply/picture_correction.h"
 #include "apply/picture_file.h"
+#include "apply/picture_stream.h"
 #include "correction/correction_lookup.h"
 #include "platform/file_registry_store.h"
 #include "platform/file_replacer.h"
@@ -13,12 +14,16 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <new>
 #include <set>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -131,15 +136,47 @@ int ApplyCommand::run()
     std::vector<std::pair<std::string, std::string>> files;
     if (!pairs(files))
         return kFailed;
+    const bool corrected = correctAll(files, correction);
+    return done && corrected ? kDone : kFailed;
+}
+
+bool ApplyCommand::correctAll(const std::vector<std::pair<std::string, std::string>>& files,
+                              const PictureCorrection& correction)
+{
+    // One picture takes both cores for itself; several go two at a time,
+    // each on one, and are reported in the order given as each is done.
+    const bool alone = files.size() == 1;
+    std::vector<std::optional<Outcome>> outcomes(files.size());
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < files.size();) {
+            Outcome outcome = correct(files[i].first, files[i].second, correction, alone);
+            std::lock_guard lock(mutex);
+            outcomes[i] = std::move(outcome);
+            finished.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (std::size_t w = 0; w < std::min(kPicturesAtOnce, files.size()); ++w)
+        workers.emplace_back(work);
+    bool done = true;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const bool corrected = correct(files[i].first, files[i].second, correction);
-        done = done && corrected;
+        Outcome outcome;
+        {
+            std::unique_lock lock(mutex);
+            finished.wait(lock, [&] { return outcomes[i].has_value(); });
+            outcome = std::move(*outcomes[i]);
+        }
+        m_err << outcome.messages << std::flush;
+        done = done && outcome.corrected;
         if (m_progress)
             m_out << '[' << i + 1 << '/' << files.size() << "] " << files[i].first
-                  << (corrected ? " -> " + files[i].second : std::string(": not corrected"))
+                  << (outcome.corrected ? " -> " + files[i].second : std::string(": not corrected"))
                   << std::endl;
     }
-    return done ? kDone : kFailed;
+    return done;
 }
 
 std::optional<CorrectionTables> ApplyCommand::tables()
@@ -255,57 +292,49 @@ bool ApplyCommand::pairs(std::vector<std::pair<std::string, std::string>>& out)
     return true;
 }
 
-bool ApplyCommand::correct(const std::string& in, const std::string& out,
-                           const PictureCorrection& correction)
+ApplyCommand::Outcome ApplyCommand::correct(const std::string& in, const std::string& out,
+                                            const PictureCorrection& correction, bool bothCores)
 {
+    Outcome outcome;
+    const auto fail = [&](const std::string& file, const std::string& reason) {
+        outcome.messages += std::string(kProgram) + ": " + file + ": " + reason + '\n';
+        return outcome;
+    };
     bool opened = false;
     const auto start = startOf(in, opened);
-    if (!opened) {
-        fail(in, "cannot be opened");
-        return false;
-    }
-    if (samePlace(in, out)) {
-        fail(in, "would be written over; give the corrected picture another name or folder");
-        return false;
-    }
+    if (!opened)
+        return fail(in, "cannot be opened");
+    if (samePlace(in, out))
+        return fail(in, "would be written over; give the corrected picture another name or folder");
     const PictureFormat format = PictureFile::formatOf(start);
-    if (format == PictureFormat::Unknown) {
-        fail(in, "is not a PNG, TIFF or JPEG picture");
-        return false;
-    }
-    if (!endingFits(format, out)) {
-        fail(out, std::string("must have the ending of a ") + PictureFile::nameOf(format) +
-                      " file: the corrected picture keeps the format of " + in);
-        return false;
-    }
+    if (format == PictureFormat::Unknown)
+        return fail(in, "is not a PNG, TIFF or JPEG picture");
+    if (!endingFits(format, out))
+        return fail(out, std::string("must have the ending of a ") + PictureFile::nameOf(format) +
+                             " file: the corrected picture keeps the format of " + in);
     try {
         const std::unique_ptr<PictureFile> picture = PictureFile::forFormat(format);
-        std::string reason = picture->read(in);
-        if (!reason.empty()) {
-            fail(in, reason);
-            return false;
-        }
-        correction.apply(picture->pixels());
-        // The picture goes straight into the hidden file that then takes
-        // OUT's place: a large one is not held in memory twice.
+        std::string reason = picture->open(in);
+        if (!reason.empty())
+            return fail(in, reason);
+        // The rows go straight into the hidden file that then takes OUT's
+        // place.
+        PictureStream::Fault fault;
         const bool written = FileReplacer::replace(pathText(out), [&](std::FILE* stream) {
-            reason = picture->encode(stream);
-            return reason.empty();
+            fault = PictureStream::run(*picture, correction, stream, bothCores);
+            return fault.reason.empty();
         });
         for (const std::string& warning : picture->warnings())
-            m_err << kProgram << ": " << in << ": " << warning << '\n';
-        if (!reason.empty() || !written) {
-            fail(out, reason.empty()
-                          ? std::string("cannot be written (") + std::strerror(errno) + ")"
-                          : reason);
-            return false;
-        }
+            outcome.messages += std::string(kProgram) + ": " + in + ": " + warning + '\n';
+        if (!fault.reason.empty())
+            return fail(fault.reading ? in : out, fault.reason);
+        if (!written)
+            return fail(out, std::string("cannot be written (") + std::strerror(errno) + ")");
     } catch (const std::bad_alloc&) {
-        // The corrected copy of a gray or 16-bit picture needs memory of its own.
-        fail(in, Pixels::kTooLarge);
-        return false;
+        return fail(in, Pixels::kTooLarge);
     }
-    return true;
+    outcome.corrected = true;
+    return outcome;
 }
 
 void ApplyCommand::fail(const std::string& file, const std::string& reason)
@@ -345,7 +374,9 @@ printer's filter applies them to every print, or writes them for other tools.
   --help                  shows this text
   --version               shows the version
 
-Pictures: PNG and TIFF with 8 or 16 bits per sample, and JPEG; RGB or gray.
+Pictures: PNG and TIFF (in strips or tiles) with 8 or 16 bits per sample, and
+JPEG; RGB or gray. They are read, corrected and written a band of rows at a
+time, so a picture of any size takes little memory.
 A gray picture comes out RGB, each channel through its own table. An 8-bit
 level takes the table entry at that level; a 16-bit value lies between two
 neighbouring entries of the 256-entry tables and is interpolated linearly
@@ -354,8 +385,9 @@ other metadata as far as the format allows; a JPEG is compressed again with
 its own quantization tables. The result has the format of its picture, so
 OUT takes that format's ending. Each result is written to a temporary file
 and then renamed, so OUT is never left half written, and IN is never changed.
-Several pictures go into the folder OUTDIR under their own names, with one
-progress line each when the output is a terminal.
+Several pictures go into the folder OUTDIR under their own names, two at a
+time, with one progress line each, in the order given, when the output is a
+terminal.
 
 The settings are read from the folder in QUILLMERE_REGISTRY_DIR, or from
 /var/lib/quillmere/registry. The exit status is 0 when everything was done,

@@ -7,7 +7,9 @@
 // the formats). Every file is written to a temporary beside it and renamed
 // into place, so a result is either absent, the old file or the whole new
 // one; the pictures read are never written. A fault is one line on the error
-// stream naming the file; the other files are still done.
+// stream naming the file; the other files are still done. Pictures are
+// streamed (see PictureStream); several are worked two at a time, and what
+// is said about them comes in the order they were given.
 
 #include "apply/apply_options.h"
 #include "correction/correction_tables.h"
@@ -43,8 +45,21 @@ private:
     // The (input, output) pairs the picture arguments name; false, with the
     // fault said, when they name none.
     [[nodiscard]] bool pairs(std::vector<std::pair<std::string, std::string>>& out);
-    [[nodiscard]] bool correct(const std::string& in, const std::string& out,
-                               const class PictureCorrection& correction);
+    // What became of one picture: whether it was corrected, and the lines
+    // said about it on the error stream.
+    struct Outcome
+    {
+        bool corrected = false;
+        std::string messages;
+    };
+    // Pictures worked at once: one a core on the machine this is made for.
+    static constexpr std::size_t kPicturesAtOnce = 2;
+
+    [[nodiscard]] bool correctAll(const std::vector<std::pair<std::string, std::string>>& files,
+                                  const class PictureCorrection& correction);
+    // Safe to run on several threads at once.
+    static Outcome correct(const std::string& in, const std::string& out,
+                           const class PictureCorrection& correction, bool bothCores);
     void fail(const std::string& file, const std::string& reason);
 
     std::vector<std::string> m_arguments;

@@ -1,10 +1,10 @@
 #include "apply/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 // jpeglib.h expects FILE and size_t to be declared before it.
 #include <jerror.h>
@@ -43,6 +43,11 @@ void onMessage(j_common_ptr info, int level)
         leaveOnError(info);
     ++info->err->num_warnings;
 }
+
+struct FileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 void installTrap(j_common_ptr info, ErrorTrap& trap)
 {
@@ -90,44 +95,28 @@ void keepCoding(const jpeg_decompress_struct& decoder, JpegPicture::Coding& codi
     }
 }
 
-bool decode(jpeg_decompress_struct& decoder, ErrorTrap& trap,
-            const std::vector<std::uint8_t>& bytes, Pixels& pixels, JpegPicture::Coding& coding,
-            std::string& refusal)
+// The bytes the coefficients of the whole picture take in the encoder.
+std::size_t wholeCoefficientBytes(const jpeg_compress_struct& encoder)
 {
-    if (setjmp(trap.back))
-        return false;
-    jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_save_markers(&decoder, JPEG_COM, 0xffff);
-    for (int m = 0; m < 16; ++m)
-        jpeg_save_markers(&decoder, JPEG_APP0 + m, 0xffff);
-    jpeg_read_header(&decoder, TRUE);
-    if (decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK) {
-        refusal = "is a CMYK picture; only RGB and gray pictures are corrected";
-        return true;
+    int widest = 1, tallest = 1;
+    for (int c = 0; c < encoder.num_components; ++c) {
+        widest = std::max(widest, encoder.comp_info[c].h_samp_factor);
+        tallest = std::max(tallest, encoder.comp_info[c].v_samp_factor);
     }
-    if (decoder.num_components != 1 && decoder.num_components != 3) {
-        refusal = "is neither an RGB nor a gray picture";
-        return true;
+    std::size_t bytes = 0;
+    for (int c = 0; c < encoder.num_components; ++c) {
+        const jpeg_component_info& component = encoder.comp_info[c];
+        const std::size_t across =
+            (std::size_t(encoder.image_width) * std::size_t(component.h_samp_factor) +
+             std::size_t(8 * widest) - 1) /
+            std::size_t(8 * widest);
+        const std::size_t down =
+            (std::size_t(encoder.image_height) * std::size_t(component.v_samp_factor) +
+             std::size_t(8 * tallest) - 1) /
+            std::size_t(8 * tallest);
+        bytes += across * down * DCTSIZE2 * sizeof(JCOEF);
     }
-    decoder.out_color_space = decoder.num_components == 3 ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_start_decompress(&decoder);
-    pixels.width = int(decoder.output_width);
-    pixels.height = int(decoder.output_height);
-    pixels.colorChannels = decoder.output_components;
-    pixels.extraChannels = 0;
-    pixels.bitDepth = 8;
-    if (!pixels.allocate()) {
-        refusal = Pixels::kTooLarge;
-        return true;
-    }
-    while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = pixels.row(int(decoder.output_scanline));
-        jpeg_read_scanlines(&decoder, &row, 1);
-    }
-    keepCoding(decoder, coding);
-    jpeg_finish_decompress(&decoder);
-    return true;
+    return bytes;
 }
 
 void setCoding(jpeg_compress_struct& encoder, const JpegPicture::Coding& coding)
@@ -144,40 +133,16 @@ void setCoding(jpeg_compress_struct& encoder, const JpegPicture::Coding& coding)
             encoder.comp_info[c].quant_tbl_no = coding.components[c].table;
         }
     }
-    if (coding.progressive)
+    // Both keep the whole picture's coefficients until the end.
+    const bool whole = wholeCoefficientBytes(encoder) <= JpegPicture::kWholeCodingBytes;
+    if (coding.progressive && whole)
         jpeg_simple_progression(&encoder);
-    encoder.optimize_coding = TRUE;
+    encoder.optimize_coding = whole ? TRUE : FALSE;
     if (coding.density) {
         encoder.density_unit = UINT8(coding.densityUnit);
         encoder.X_density = UINT16(coding.xDensity);
         encoder.Y_density = UINT16(coding.yDensity);
     }
-}
-
-bool compress(jpeg_compress_struct& encoder, ErrorTrap& trap, Pixels& pixels,
-              const JpegPicture::Coding& coding, bool withProfile, std::FILE* out)
-{
-    if (setjmp(trap.back))
-        return false;
-    jpeg_create_compress(&encoder);
-    jpeg_stdio_dest(&encoder, out);
-    encoder.image_width = JDIMENSION(pixels.width);
-    encoder.image_height = JDIMENSION(pixels.height);
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
-    setCoding(encoder, coding);
-    jpeg_start_compress(&encoder, TRUE);
-    for (const JpegPicture::Marker& marker : coding.markers) {
-        if (marker.code == kIccMarker && !withProfile)
-            continue;
-        jpeg_write_marker(&encoder, marker.code, marker.data.data(), unsigned(marker.data.size()));
-    }
-    while (encoder.next_scanline < encoder.image_height) {
-        JSAMPROW row = pixels.row(int(encoder.next_scanline));
-        jpeg_write_scanlines(&encoder, &row, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    return true;
 }
 
 // The ICC profile as the APP2 blocks carry it, in their order, without the
@@ -197,32 +162,183 @@ std::vector<std::uint8_t> profileOf(const std::vector<JpegPicture::Marker>& mark
 
 } // namespace
 
-std::string JpegPicture::read(const std::string& path)
+struct JpegPicture::Library
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return "cannot be opened";
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<char> buffer; // the file's, so it goes after it
+    std::unique_ptr<std::FILE, FileCloser> file;
     jpeg_decompress_struct decoder{};
-    ErrorTrap trap{};
-    installTrap(reinterpret_cast<j_common_ptr>(&decoder), trap);
+    ErrorTrap readTrap{};
+    bool decoding = false;
+    jpeg_compress_struct encoder{};
+    ErrorTrap writeTrap{};
+    bool encoding = false;
+
+    Library()
+    {
+        installTrap(reinterpret_cast<j_common_ptr>(&decoder), readTrap);
+        installTrap(reinterpret_cast<j_common_ptr>(&encoder), writeTrap);
+    }
+    ~Library()
+    {
+        if (decoding)
+            jpeg_destroy_decompress(&decoder);
+        if (encoding)
+            jpeg_destroy_compress(&encoder);
+    }
+};
+
+namespace {
+
+// Each of these calls the library under a trap of its own: an error jumps
+// back into it and it returns false.
+
+bool startDecoding(JpegPicture::Library& l, Pixels& layout, JpegPicture::Coding& coding,
+                   std::string& refusal)
+{
+    jpeg_decompress_struct& decoder = l.decoder;
+    if (setjmp(l.readTrap.back))
+        return false;
+    jpeg_create_decompress(&decoder);
+    l.decoding = true;
+    jpeg_stdio_src(&decoder, l.file.get());
+    jpeg_save_markers(&decoder, JPEG_COM, 0xffff);
+    for (int m = 0; m < 16; ++m)
+        jpeg_save_markers(&decoder, JPEG_APP0 + m, 0xffff);
+    jpeg_read_header(&decoder, TRUE);
+    if (decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK) {
+        refusal = "is a CMYK picture; only RGB and gray pictures are corrected";
+        return true;
+    }
+    if (decoder.num_components != 1 && decoder.num_components != 3) {
+        refusal = "is neither an RGB nor a gray picture";
+        return true;
+    }
+    decoder.out_color_space = decoder.num_components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_start_decompress(&decoder);
+    layout.width = int(decoder.output_width);
+    layout.height = int(decoder.output_height);
+    layout.colorChannels = decoder.output_components;
+    layout.extraChannels = 0;
+    layout.bitDepth = 8;
+    keepCoding(decoder, coding);
+    return true;
+}
+
+bool readLines(JpegPicture::Library& l, Pixels& band)
+{
+    if (setjmp(l.readTrap.back))
+        return false;
+    for (int y = 0; y < band.height;) {
+        JSAMPROW row = band.row(y);
+        y += int(jpeg_read_scanlines(&l.decoder, &row, 1));
+    }
+    return true;
+}
+
+bool endDecoding(JpegPicture::Library& l)
+{
+    if (setjmp(l.readTrap.back))
+        return false;
+    jpeg_finish_decompress(&l.decoder);
+    return true;
+}
+
+bool startEncoding(JpegPicture::Library& l, const Pixels& written,
+                   const JpegPicture::Coding& coding, bool withProfile, std::FILE* out)
+{
+    jpeg_compress_struct& encoder = l.encoder;
+    if (setjmp(l.writeTrap.back))
+        return false;
+    jpeg_create_compress(&encoder);
+    l.encoding = true;
+    jpeg_stdio_dest(&encoder, out);
+    encoder.image_width = JDIMENSION(written.width);
+    encoder.image_height = JDIMENSION(written.height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    setCoding(encoder, coding);
+    jpeg_start_compress(&encoder, TRUE);
+    for (const JpegPicture::Marker& marker : coding.markers) {
+        if (marker.code == kIccMarker && !withProfile)
+            continue;
+        jpeg_write_marker(&encoder, marker.code, marker.data.data(), unsigned(marker.data.size()));
+    }
+    return true;
+}
+
+bool writeLines(JpegPicture::Library& l, Pixels& band)
+{
+    if (setjmp(l.writeTrap.back))
+        return false;
+    for (int y = 0; y < band.height;) {
+        JSAMPROW row = band.row(y);
+        y += int(jpeg_write_scanlines(&l.encoder, &row, 1));
+    }
+    return true;
+}
+
+bool endEncoding(JpegPicture::Library& l)
+{
+    if (setjmp(l.writeTrap.back))
+        return false;
+    jpeg_finish_compress(&l.encoder);
+    return true;
+}
+
+} // namespace
+
+JpegPicture::JpegPicture() : m_library(std::make_unique<Library>()) {}
+
+JpegPicture::~JpegPicture() = default;
+
+std::string JpegPicture::open(const std::string& path)
+{
+    Library& l = *m_library;
+    l.file.reset(std::fopen(path.c_str(), "rb"));
+    if (!l.file)
+        return "cannot be opened";
+    // The library reads a few kilobytes at a time; a large buffer spares
+    // calls. The C library takes the size only with a buffer given.
+    l.buffer.resize(std::size_t(1) << 20);
+    std::setvbuf(l.file.get(), l.buffer.data(), _IOFBF, l.buffer.size());
     std::string refusal;
-    const bool ok = decode(decoder, trap, bytes, m_pixels, m_coding, refusal);
-    jpeg_destroy_decompress(&decoder);
-    if (!ok)
-        return std::string("is not a readable JPEG picture (") + trap.message + ")";
+    if (!startDecoding(l, m_layout, m_coding, refusal))
+        return std::string("is not a readable JPEG picture (") + l.readTrap.message + ")";
     return refusal;
 }
 
-std::string JpegPicture::encode(std::FILE* out)
+std::string JpegPicture::readRows(Pixels& band)
 {
-    jpeg_compress_struct encoder{};
-    ErrorTrap trap{};
-    installTrap(reinterpret_cast<j_common_ptr>(&encoder), trap);
+    if (!readLines(*m_library, band))
+        return std::string("is not a readable JPEG picture (") + m_library->readTrap.message + ")";
+    return {};
+}
+
+std::string JpegPicture::finishReading()
+{
+    if (!endDecoding(*m_library))
+        return std::string("is not a readable JPEG picture (") + m_library->readTrap.message + ")";
+    return {};
+}
+
+std::string JpegPicture::startWriting(std::FILE* out)
+{
     const bool withProfile = profileFits(profileOf(m_coding.markers));
-    const bool ok = compress(encoder, trap, m_pixels, m_coding, withProfile, out);
-    jpeg_destroy_compress(&encoder);
-    if (!ok)
-        return std::string("cannot be written as JPEG (") + trap.message + ")";
+    if (!startEncoding(*m_library, writtenLayout(), m_coding, withProfile, out))
+        return std::string("cannot be written as JPEG (") + m_library->writeTrap.message + ")";
+    return {};
+}
+
+std::string JpegPicture::writeRows(Pixels& band)
+{
+    if (!writeLines(*m_library, band))
+        return std::string("cannot be written as JPEG (") + m_library->writeTrap.message + ")";
+    return {};
+}
+
+std::string JpegPicture::finishWriting()
+{
+    if (!endEncoding(*m_library))
+        return std::string("cannot be written as JPEG (") + m_library->writeTrap.message + ")";
     return {};
 }

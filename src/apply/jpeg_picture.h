@@ -10,14 +10,34 @@
 // the orientation, XMP, IPTC and comments — except the JFIF and Adobe
 // headers, which the library writes itself for the new picture (the
 // resolution of the JFIF header is kept).
+//
+// Scanlines are read and written a band at a time. Two things need the whole
+// picture's coefficients in memory, two bytes a sample: Huffman tables made
+// for the picture, and a progressive file. Reading a progressive picture
+// cannot do without; writing does without above a size, where the result is
+// a sequential JPEG with the standard tables, a few percent larger, rather
+// than a process that grows with the picture.
 
 #include "apply/picture_file.h"
 
 class JpegPicture : public PictureFile
 {
 public:
-    std::string read(const std::string& path) override;
-    std::string encode(std::FILE* out) override;
+    JpegPicture();
+    ~JpegPicture() override;
+
+    std::string open(const std::string& path) override;
+    std::string readRows(Pixels& band) override;
+    std::string finishReading() override;
+    std::string startWriting(std::FILE* out) override;
+    std::string writeRows(Pixels& band) override;
+    std::string finishWriting() override;
+
+    // The most memory the coefficients of a whole picture may take for the
+    // result to be made with its own Huffman tables, or progressive.
+    static constexpr std::size_t kWholeCodingBytes = std::size_t(24) << 20;
+
+    struct Library; // the JPEG library's state, for reading and writing
 
     struct Marker
     {
@@ -45,5 +65,6 @@ public:
     };
 
 private:
+    std::unique_ptr<Library> m_library;
     Coding m_coding;
 };

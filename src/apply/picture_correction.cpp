@@ -31,60 +31,68 @@ PictureCorrection::PictureCorrection(const CorrectionTables& tables) : m_tables(
     }
 }
 
-void PictureCorrection::apply(Pixels& pixels) const
+void PictureCorrection::apply(const Pixels& in, Pixels& out) const
 {
-    if (pixels.bitDepth == 16)
-        applySixteen(pixels);
+    out.width = in.width;
+    out.height = in.height;
+    out.colorChannels = 3;
+    out.extraChannels = in.extraChannels;
+    out.bitDepth = in.bitDepth;
+    out.bytes.resize(out.rowBytes() * std::size_t(out.height));
+    if (in.bitDepth == 16)
+        applySixteen(in, out);
     else
-        applyEight(pixels);
-    pixels.colorChannels = 3;
+        applyEight(in, out);
 }
 
-void PictureCorrection::applyEight(Pixels& pixels) const
+void PictureCorrection::applyEight(const Pixels& in, Pixels& out) const
 {
-    // The printer's own loop serves plain RGB as it is, in place.
-    if (pixels.colorChannels == 3 && pixels.extraChannels == 0) {
-        m_tables.apply(pixels.bytes);
+    // The printer's own loop serves plain RGB as it is.
+    if (in.colorChannels == 3 && in.extraChannels == 0) {
+        std::memcpy(out.bytes.data(), in.bytes.data(), out.bytes.size());
+        m_tables.apply(out.bytes);
         return;
     }
     const ChannelTables& t = m_tables.tables();
-    const int in = pixels.channels();
-    const int out = 3 + pixels.extraChannels;
-    const std::size_t count = std::size_t(pixels.width) * std::size_t(pixels.height);
-    Pixels::Bytes result(count * std::size_t(out));
-    const std::uint8_t* s = pixels.bytes.data();
-    std::uint8_t* d = result.data();
-    const int green = pixels.colorChannels == 3 ? 1 : 0;
-    const int blue = pixels.colorChannels == 3 ? 2 : 0;
-    for (std::size_t i = 0; i < count; ++i, s += in, d += out) {
+    const int from = in.channels();
+    const int to = out.channels();
+    const std::size_t count = std::size_t(in.width) * std::size_t(in.height);
+    const std::uint8_t* s = in.bytes.data();
+    std::uint8_t* d = out.bytes.data();
+    const int green = in.colorChannels == 3 ? 1 : 0;
+    const int blue = in.colorChannels == 3 ? 2 : 0;
+    for (std::size_t i = 0; i < count; ++i, s += from, d += to) {
         d[0] = t[0][s[0]];
         d[1] = t[1][s[green]];
         d[2] = t[2][s[blue]];
-        for (int e = 0; e < pixels.extraChannels; ++e)
-            d[3 + e] = s[pixels.colorChannels + e];
+        for (int e = 0; e < in.extraChannels; ++e)
+            d[3 + e] = s[in.colorChannels + e];
     }
-    pixels.bytes = std::move(result);
 }
 
-void PictureCorrection::applySixteen(Pixels& pixels) const
+void PictureCorrection::applySixteen(const Pixels& in, Pixels& out) const
 {
-    const int in = pixels.channels();
-    const int out = 3 + pixels.extraChannels;
-    const std::size_t count = std::size_t(pixels.width) * std::size_t(pixels.height);
-    std::vector<std::uint16_t> source(count * std::size_t(in));
-    std::memcpy(source.data(), pixels.bytes.data(), source.size() * 2);
-    std::vector<std::uint16_t> result(count * std::size_t(out));
-    const std::uint16_t* s = source.data();
-    std::uint16_t* d = result.data();
-    const int green = pixels.colorChannels == 3 ? 1 : 0;
-    const int blue = pixels.colorChannels == 3 ? 2 : 0;
-    for (std::size_t i = 0; i < count; ++i, s += in, d += out) {
-        d[0] = m_wide[0][s[0]];
-        d[1] = m_wide[1][s[green]];
-        d[2] = m_wide[2][s[blue]];
-        for (int e = 0; e < pixels.extraChannels; ++e)
-            d[3 + e] = s[pixels.colorChannels + e];
+    // The samples are host-order words in a byte buffer: they are moved
+    // with memcpy, which the compiler turns into plain loads and stores.
+    const auto load = [](const std::uint8_t* at) {
+        std::uint16_t value;
+        std::memcpy(&value, at, 2);
+        return value;
+    };
+    const std::size_t from = 2 * std::size_t(in.channels());
+    const std::size_t to = 2 * std::size_t(out.channels());
+    const std::size_t count = std::size_t(in.width) * std::size_t(in.height);
+    const std::uint8_t* s = in.bytes.data();
+    std::uint8_t* d = out.bytes.data();
+    const std::size_t green = in.colorChannels == 3 ? 2 : 0;
+    const std::size_t blue = in.colorChannels == 3 ? 4 : 0;
+    const std::size_t extraBytes = 2 * std::size_t(in.extraChannels);
+    const std::size_t extraAt = 2 * std::size_t(in.colorChannels);
+    for (std::size_t i = 0; i < count; ++i, s += from, d += to) {
+        const std::uint16_t corrected[3] = {m_wide[0][load(s)], m_wide[1][load(s + green)],
+                                            m_wide[2][load(s + blue)]};
+        std::memcpy(d, corrected, 6);
+        if (extraBytes)
+            std::memcpy(d + 6, s + extraAt, extraBytes);
     }
-    pixels.bytes.resize(result.size() * 2);
-    std::memcpy(pixels.bytes.data(), result.data(), pixels.bytes.size());
 }

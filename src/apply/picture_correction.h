@@ -20,14 +20,17 @@ class PictureCorrection
 public:
     explicit PictureCorrection(const CorrectionTables& tables);
 
-    void apply(Pixels& pixels) const;
+    // `out` takes the corrected samples of `in`, a band of rows or a whole
+    // picture: the same size, three colour channels and `in`'s extra ones.
+    // Its bytes are reused where they are large enough.
+    void apply(const Pixels& in, Pixels& out) const;
 
     // The 16-bit value of channel `channel` for the 16-bit level `level`.
     std::uint16_t wide(int channel, std::uint16_t level) const { return m_wide[channel][level]; }
 
 private:
-    void applyEight(Pixels& pixels) const;
-    void applySixteen(Pixels& pixels) const;
+    void applyEight(const Pixels& in, Pixels& out) const;
+    void applySixteen(const Pixels& in, Pixels& out) const;
 
     CorrectionTables m_tables;
     // The interpolated 16-bit tables, worked out once: a picture has many

@@ -73,10 +73,21 @@ bool PictureFile::profileFits(std::span<const std::uint8_t> profile)
     static constexpr std::array<std::uint8_t, 4> gray = {'G', 'R', 'A', 'Y'};
     const bool grayProfile = profile.size() > kProfileColorSpace + gray.size() &&
                              startsWith(profile.subspan(kProfileColorSpace), gray);
-    if (grayProfile && m_pixels.colorChannels == 3) {
+    if (grayProfile) {
         m_warnings.emplace_back(
             "its gray ICC profile does not describe the RGB result and was left out");
         return false;
     }
     return true;
+}
+
+Pixels PictureFile::writtenLayout() const
+{
+    Pixels written;
+    written.width = m_layout.width;
+    written.height = m_layout.height;
+    written.colorChannels = 3;
+    written.extraChannels = m_layout.extraChannels;
+    written.bitDepth = m_layout.bitDepth;
+    return written;
 }

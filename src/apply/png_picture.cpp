@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <png.h>
 
 namespace {
@@ -103,29 +104,55 @@ void writeChunks(png_structp png, png_infop info, const PngPicture::Chunks& chun
 
 } // namespace
 
-std::string PngPicture::read(const std::string& path)
+struct PngPicture::Library
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return "cannot be opened";
-    std::string reason;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    png_infop end = png ? png_create_info_struct(png) : nullptr;
-    if (!info || !end) {
-        png_destroy_read_struct(&png, &info, &end);
-        return "out of memory";
+    std::vector<char> buffer; // the file's, so it goes after it
+    std::unique_ptr<std::FILE, FileCloser> file;
+    png_structp reader = nullptr;
+    png_infop readInfo = nullptr;
+    png_infop endInfo = nullptr;
+    std::string readReason;
+    png_structp writer = nullptr;
+    png_infop writeInfo = nullptr;
+    std::string writeReason;
+
+    ~Library()
+    {
+        png_destroy_read_struct(&reader, &readInfo, &endInfo);
+        png_destroy_write_struct(&writer, &writeInfo);
     }
+};
+
+PngPicture::PngPicture() : m_library(std::make_unique<Library>()) {}
+
+PngPicture::~PngPicture() = default;
+
+std::string PngPicture::open(const std::string& path)
+{
+    Library& l = *m_library;
+    l.file.reset(std::fopen(path.c_str(), "rb"));
+    if (!l.file)
+        return "cannot be opened";
+    // The library reads a few kilobytes at a time; a large buffer spares
+    // calls. The C library takes the size only with a buffer given.
+    l.buffer.resize(std::size_t(1) << 20);
+    std::setvbuf(l.file.get(), l.buffer.data(), _IOFBF, l.buffer.size());
+    l.reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, &l.readReason, pngError, pngWarning);
+    l.readInfo = l.reader ? png_create_info_struct(l.reader) : nullptr;
+    l.endInfo = l.reader ? png_create_info_struct(l.reader) : nullptr;
+    if (!l.readInfo || !l.endInfo)
+        return "out of memory";
+    png_structp png = l.reader;
+    png_infop info = l.readInfo;
     png_uint_32 width = 0, height = 0;
-    int depth = 0, colorType = 0;
-    std::vector<png_bytep> rows;
-    bool ok = pngGuarded(png, [&] {
-        png_init_io(png, file.get());
-        // Pictures of any size the memory takes; libpng's default stops at
-        // a million pixels a side.
+    int depth = 0, colorType = 0, interlace = 0;
+    const bool ok = pngGuarded(png, [&] {
+        png_init_io(png, l.file.get());
+        // Pictures of any size; libpng's default stops at a million pixels
+        // a side.
         png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
         png_read_info(png, info);
-        png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
+        png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
         png_set_expand(png);
         // PNG keeps 16-bit samples high byte first; the pixels are in host order.
         if (depth == 16 && std::endian::native == std::endian::little)
@@ -133,78 +160,113 @@ std::string PngPicture::read(const std::string& path)
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
     });
-    if (ok) {
-        readChunks(png, info, m_chunks);
-        m_pixels.width = int(width);
-        m_pixels.height = int(height);
-        const int channels = png_get_channels(png, info);
-        m_pixels.colorChannels = channels >= 3 ? 3 : 1;
-        m_pixels.extraChannels = channels - m_pixels.colorChannels;
-        m_pixels.bitDepth = png_get_bit_depth(png, info);
-        if (std::size_t(png_get_rowbytes(png, info)) != m_pixels.rowBytes()) {
-            reason = "has an unexpected row layout";
-            ok = false;
-        }
-    }
-    if (ok && !m_pixels.allocate()) {
-        png_destroy_read_struct(&png, &info, &end);
-        return Pixels::kTooLarge;
-    }
-    if (ok) {
-        rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y)
-            rows[y] = m_pixels.row(int(y));
-        ok = pngGuarded(png, [&] {
-            png_read_image(png, rows.data());
-            png_read_end(png, end);
-        });
-        if (ok) {
-            // Text after the picture data counts as much as text before it.
-            Chunks after;
-            readChunks(png, end, after);
-            m_chunks.texts.insert(m_chunks.texts.end(), after.texts.begin(), after.texts.end());
-            if (after.time)
-                m_chunks.time = after.time;
-            if (!after.exif.empty())
-                m_chunks.exif = after.exif;
-        }
-    }
-    png_destroy_read_struct(&png, &info, &end);
     if (!ok)
-        return "is not a readable PNG picture (" + reason + ")";
+        return "is not a readable PNG picture (" + l.readReason + ")";
+    readChunks(png, info, m_chunks);
+    m_layout.width = int(width);
+    m_layout.height = int(height);
+    const int channels = png_get_channels(png, info);
+    m_layout.colorChannels = channels >= 3 ? 3 : 1;
+    m_layout.extraChannels = channels - m_layout.colorChannels;
+    m_layout.bitDepth = png_get_bit_depth(png, info);
+    if (std::size_t(png_get_rowbytes(png, info)) != m_layout.rowBytes())
+        return "is not a readable PNG picture (it has an unexpected row layout)";
+    return interlace == PNG_INTERLACE_NONE ? std::string() : readWhole();
+}
+
+std::string PngPicture::readWhole()
+{
+    m_whole = m_layout;
+    if (!m_whole.allocate())
+        return Pixels::kTooLarge;
+    std::vector<png_bytep> rows(std::size_t(m_whole.height));
+    for (int y = 0; y < m_whole.height; ++y)
+        rows[std::size_t(y)] = m_whole.row(y);
+    Library& l = *m_library;
+    if (!pngGuarded(l.reader, [&] { png_read_image(l.reader, rows.data()); }))
+        return "is not a readable PNG picture (" + l.readReason + ")";
     return {};
 }
 
-std::string PngPicture::encode(std::FILE* out)
+std::string PngPicture::readRows(Pixels& band)
 {
-    std::string reason;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, pngError, pngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, &info);
-        return "out of memory";
+    Library& l = *m_library;
+    const int first = m_nextRow;
+    m_nextRow += band.height;
+    if (!m_whole.bytes.empty()) {
+        std::memcpy(band.row(0), m_whole.row(first), band.rowBytes() * std::size_t(band.height));
+        return {};
     }
+    const bool ok = pngGuarded(l.reader, [&] {
+        for (int y = 0; y < band.height; ++y)
+            png_read_row(l.reader, band.row(y), nullptr);
+    });
+    if (!ok)
+        return "is not a readable PNG picture (" + l.readReason + ")";
+    return {};
+}
+
+std::string PngPicture::finishReading()
+{
+    Library& l = *m_library;
+    if (!pngGuarded(l.reader, [&] { png_read_end(l.reader, l.endInfo); }))
+        return "is not a readable PNG picture (" + l.readReason + ")";
+    readChunks(l.reader, l.endInfo, m_after);
+    return {};
+}
+
+std::string PngPicture::startWriting(std::FILE* out)
+{
+    Library& l = *m_library;
+    l.writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, &l.writeReason, pngError, pngWarning);
+    l.writeInfo = l.writer ? png_create_info_struct(l.writer) : nullptr;
+    if (!l.writeInfo)
+        return "out of memory";
     const bool withProfile = profileFits(m_chunks.profile);
+    const Pixels written = writtenLayout();
+    const int colorType =
+        PNG_COLOR_MASK_COLOR | (written.extraChannels > 0 ? PNG_COLOR_MASK_ALPHA : 0);
+    png_structp png = l.writer;
+    png_infop info = l.writeInfo;
     std::vector<png_text> texts;
-    std::vector<png_bytep> rows(std::size_t(m_pixels.height));
-    for (int y = 0; y < m_pixels.height; ++y)
-        rows[std::size_t(y)] = m_pixels.row(y);
-    const int colorType = (m_pixels.colorChannels == 3 ? PNG_COLOR_MASK_COLOR : 0) |
-                          (m_pixels.extraChannels > 0 ? PNG_COLOR_MASK_ALPHA : 0);
     const bool ok = pngGuarded(png, [&] {
         png_init_io(png, out);
-        png_set_IHDR(png, info, png_uint_32(m_pixels.width), png_uint_32(m_pixels.height),
-                     m_pixels.bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+        png_set_IHDR(png, info, png_uint_32(written.width), png_uint_32(written.height),
+                     written.bitDepth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                      PNG_FILTER_TYPE_BASE);
         writeChunks(png, info, m_chunks, withProfile, texts);
         png_write_info(png, info);
-        if (m_pixels.bitDepth == 16 && std::endian::native == std::endian::little)
+        if (written.bitDepth == 16 && std::endian::native == std::endian::little)
             png_set_swap(png);
-        png_write_image(png, rows.data());
-        png_write_end(png, info);
     });
-    png_destroy_write_struct(&png, &info);
     if (!ok)
-        return "cannot be written as PNG (" + reason + ")";
+        return "cannot be written as PNG (" + l.writeReason + ")";
+    return {};
+}
+
+std::string PngPicture::writeRows(Pixels& band)
+{
+    Library& l = *m_library;
+    const bool ok = pngGuarded(l.writer, [&] {
+        for (int y = 0; y < band.height; ++y)
+            png_write_row(l.writer, band.row(y));
+    });
+    if (!ok)
+        return "cannot be written as PNG (" + l.writeReason + ")";
+    return {};
+}
+
+std::string PngPicture::finishWriting()
+{
+    Library& l = *m_library;
+    // The text, time and Exif data that came after the picture data follow
+    // it again.
+    std::vector<png_text> texts;
+    const bool ok = pngGuarded(l.writer, [&] {
+        writeChunks(l.writer, l.writeInfo, m_after, false, texts);
+        png_write_end(l.writer, l.writeInfo);
+    });
+    if (!ok)
+        return "cannot be written as PNG (" + l.writeReason + ")";
     return {};
 }

@@ -5,7 +5,10 @@
 // is written is plain 8- or 16-bit gray or RGB, with alpha where there was
 // transparency, not interlaced. The chunks that say how to show the picture
 // (iCCP, sRGB, gAMA, cHRM), its resolution (pHYs), its Exif data (eXIf, where
-// the orientation lives), its text and its time stay.
+// the orientation lives), its text and its time stay, those after the
+// picture data after it again. Rows are read and written one by one, except
+// an interlaced picture's: its rows are only whole once the last pass is
+// read, so it is read whole at the start.
 
 #include "apply/picture_file.h"
 
@@ -15,8 +18,15 @@
 class PngPicture : public PictureFile
 {
 public:
-    std::string read(const std::string& path) override;
-    std::string encode(std::FILE* out) override;
+    PngPicture();
+    ~PngPicture() override;
+
+    std::string open(const std::string& path) override;
+    std::string readRows(Pixels& band) override;
+    std::string finishReading() override;
+    std::string startWriting(std::FILE* out) override;
+    std::string writeRows(Pixels& band) override;
+    std::string finishWriting() override;
 
     struct Text
     {
@@ -54,5 +64,12 @@ public:
     };
 
 private:
+    std::string readWhole();
+
+    struct Library;
+    std::unique_ptr<Library> m_library; // libpng's state, for reading and writing
     Chunks m_chunks;
+    Chunks m_after; // what came after the picture data
+    Pixels m_whole; // an interlaced picture, read at the start
+    int m_nextRow = 0;
 };

@@ -1,10 +1,13 @@
 #include "apply/tiff_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <sys/stat.h>
 #include <tiffio.h>
 
 namespace {
@@ -33,6 +36,15 @@ std::string withLibraryReason(const std::string& what)
 {
     return g_lastError.empty() ? what : what + " (" + g_lastError + ")";
 }
+
+struct FileCloser
+{
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A strip is read from the stream's buffer of this size; a new one takes
+// one system call.
+constexpr std::size_t kStreamBuffer = std::size_t(1) << 20;
 
 struct TiffCloser
 {
@@ -110,24 +122,48 @@ void readTags(TIFF* tiff, TiffPicture::Tags& tags)
     }
 }
 
-// libtiff writes the result through the stream it is given; it seeks back
-// to fill in where the directory lies.
+// libtiff reads the picture and writes the result through a stdio stream
+// with a large buffer: it asks for a strip at a time, a few kilobytes, and
+// seeks before each, which a stream serves without a system call when the
+// place is where it already is. The stream's place and the file's end are
+// kept here, so that such a seek does not flush what is buffered.
+struct Stream
+{
+    std::FILE* file = nullptr;
+    toff_t position = 0;
+    toff_t end = 0;
+};
+
 tmsize_t streamRead(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return tmsize_t(std::fread(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
+    auto* stream = static_cast<Stream*>(handle);
+    const std::size_t read = std::fread(buffer, 1, std::size_t(size), stream->file);
+    stream->position += read;
+    return tmsize_t(read);
 }
 
 tmsize_t streamWrite(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return tmsize_t(std::fwrite(buffer, 1, std::size_t(size), static_cast<std::FILE*>(handle)));
+    auto* stream = static_cast<Stream*>(handle);
+    const std::size_t written = std::fwrite(buffer, 1, std::size_t(size), stream->file);
+    stream->position += written;
+    stream->end = std::max(stream->end, stream->position);
+    return tmsize_t(written);
 }
 
 toff_t streamSeek(thandle_t handle, toff_t offset, int whence)
 {
-    auto* stream = static_cast<std::FILE*>(handle);
-    if (std::fseek(stream, long(offset), whence) != 0)
-        return toff_t(-1);
-    return toff_t(std::ftell(stream));
+    auto* stream = static_cast<Stream*>(handle);
+    const toff_t target = whence == SEEK_SET   ? offset
+                          : whence == SEEK_CUR ? stream->position + offset
+                                               : stream->end + offset;
+    if (target != stream->position) {
+        if (target > toff_t(std::numeric_limits<off_t>::max()) ||
+            fseeko(stream->file, off_t(target), SEEK_SET) != 0)
+            return toff_t(-1);
+        stream->position = target;
+    }
+    return target;
 }
 
 int streamClose(thandle_t)
@@ -137,12 +173,7 @@ int streamClose(thandle_t)
 
 toff_t streamSize(thandle_t handle)
 {
-    auto* stream = static_cast<std::FILE*>(handle);
-    const long here = std::ftell(stream);
-    std::fseek(stream, 0, SEEK_END);
-    const long size = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
-    return toff_t(size);
+    return static_cast<Stream*>(handle)->end;
 }
 
 int noMap(thandle_t, void**, toff_t*)
@@ -172,29 +203,84 @@ void writeTags(TIFF* tiff, const TiffPicture::Tags& tags, bool withProfile)
 
 } // namespace
 
-std::string TiffPicture::read(const std::string& path)
+struct TiffPicture::Handles
+{
+    std::vector<char> buffer; // the file's, so it goes after it
+    std::unique_ptr<std::FILE, FileCloser> file;
+    Stream in;
+    Stream out;
+    TiffHandle reader;
+    TiffHandle writer;
+};
+
+TiffPicture::TiffPicture() : m_handles(std::make_unique<Handles>()) {}
+
+TiffPicture::~TiffPicture() = default;
+
+std::string TiffPicture::open(const std::string& path)
 {
     installHandlers();
     g_lastError.clear();
-    TiffHandle tiff(TIFFOpen(path.c_str(), "r"));
+    // Read, not mapped: the pages of a mapped file would count as the
+    // process's memory, the whole picture's worth of them by the end.
+    Handles& h = *m_handles;
+    h.file.reset(std::fopen(path.c_str(), "rb"));
+    struct stat status
+    {
+    };
+    if (!h.file || ::fstat(::fileno(h.file.get()), &status) != 0)
+        return "cannot be opened";
+    // The C library takes the size only with a buffer given.
+    h.buffer.resize(kStreamBuffer);
+    std::setvbuf(h.file.get(), h.buffer.data(), _IOFBF, h.buffer.size());
+    h.in = Stream{h.file.get(), 0, toff_t(status.st_size)};
+    h.reader.reset(TIFFClientOpen(path.c_str(), "rm", &h.in, streamRead, streamWrite, streamSeek,
+                                  streamClose, streamSize, noMap, noUnmap));
+    TIFF* tiff = h.reader.get();
     if (!tiff)
         return withLibraryReason("is not a readable TIFF picture");
-    if (TIFFNumberOfDirectories(tiff.get()) > 1)
+    if (TIFFNumberOfDirectories(tiff) > 1)
         return "holds several pictures; only single-picture TIFF files are corrected";
-    if (TIFFIsTiled(tiff.get()))
-        return "is a tiled TIFF; only TIFF pictures in strips are corrected";
-    readTags(tiff.get(), m_tags);
-    const std::string layout = readLayout(tiff.get());
+    readTags(tiff, m_tags);
+    const std::string layout = readLayout();
     if (!layout.empty())
         return layout;
     std::uint16_t planar = PLANARCONFIG_CONTIG;
-    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_PLANARCONFIG, &planar);
-    return readSamples(tiff.get(), planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    m_planes = planar == PLANARCONFIG_SEPARATE && m_layout.channels() > 1;
+    m_tiled = TIFFIsTiled(tiff) != 0;
+    if (m_tiled) {
+        std::uint32_t tileWidth = 0;
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &m_chunkRows);
+        if (tileWidth == 0 || m_chunkRows == 0)
+            return "has tiles of no size";
+        m_piece.resize(std::size_t(TIFFTileSize64(tiff)));
+    } else {
+        const std::size_t lineBytes = std::size_t(TIFFScanlineSize64(tiff));
+        const std::size_t expected =
+            m_planes ? m_layout.rowBytes() / std::size_t(m_layout.channels()) : m_layout.rowBytes();
+        if (lineBytes != expected)
+            return "has an unexpected row layout";
+        if (m_planes) {
+            TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &m_chunkRows);
+            m_chunkRows = std::min(m_chunkRows, std::uint32_t(m_layout.height));
+            m_piece.resize(std::size_t(TIFFStripSize64(tiff)));
+        }
+    }
+    if (m_chunkRows) {
+        m_chunk = m_layout;
+        m_chunk.height = int(std::min(m_chunkRows, std::uint32_t(m_layout.height)));
+        if (!m_chunk.allocate())
+            return Pixels::kTooLarge;
+        m_chunkFirst = std::uint32_t(m_layout.height); // nothing read yet
+    }
+    return {};
 }
 
-std::string TiffPicture::readLayout(void* handle)
+std::string TiffPicture::readLayout()
 {
-    TIFF* tiff = static_cast<TIFF*>(handle);
+    TIFF* tiff = m_handles->reader.get();
     std::uint32_t width = 0, height = 0;
     std::uint16_t bits = 0, samples = 0, photometric = 0, format = SAMPLEFORMAT_UINT;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -219,85 +305,161 @@ std::string TiffPicture::readLayout(void* handle)
     const int color = photometric == PHOTOMETRIC_RGB ? 3 : 1;
     if (width == 0 || height == 0 || width > 0x7fffffff || height > 0x7fffffff || samples < color)
         return "has an impossible size or sample count";
-    m_pixels.width = int(width);
-    m_pixels.height = int(height);
-    m_pixels.colorChannels = color;
-    m_pixels.extraChannels = samples - color;
-    m_pixels.bitDepth = bits;
+    m_layout.width = int(width);
+    m_layout.height = int(height);
+    m_layout.colorChannels = color;
+    m_layout.extraChannels = samples - color;
+    m_layout.bitDepth = bits;
     return {};
 }
 
-std::string TiffPicture::readSamples(void* handle, std::uint16_t planar)
+std::string TiffPicture::readRows(Pixels& band)
 {
-    TIFF* tiff = static_cast<TIFF*>(handle);
-    const std::size_t lineBytes = std::size_t(TIFFScanlineSize64(tiff));
-    const bool planes = planar == PLANARCONFIG_SEPARATE && m_pixels.channels() > 1;
-    const std::size_t expected =
-        planes ? m_pixels.rowBytes() / std::size_t(m_pixels.channels()) : m_pixels.rowBytes();
-    if (lineBytes != expected)
-        return "has an unexpected row layout";
-    if (!m_pixels.allocate())
-        return Pixels::kTooLarge;
-    if (!planes) {
-        for (int y = 0; y < m_pixels.height; ++y) {
-            if (TIFFReadScanline(tiff, m_pixels.row(y), std::uint32_t(y), 0) < 0)
+    g_lastError.clear();
+    TIFF* tiff = m_handles->reader.get();
+    const std::size_t rowBytes = band.rowBytes();
+    for (int y = 0; y < band.height; ++y, ++m_nextRow) {
+        if (!m_chunkRows) {
+            if (TIFFReadScanline(tiff, band.row(y), m_nextRow, 0) < 0)
                 return withLibraryReason("is damaged or cut short");
+            continue;
         }
-        return {};
+        if (m_nextRow < m_chunkFirst || m_nextRow >= m_chunkFirst + std::uint32_t(m_chunk.height)) {
+            const std::string reason = fillChunk(m_nextRow);
+            if (!reason.empty())
+                return reason;
+        }
+        std::memcpy(band.row(y), m_chunk.row(int(m_nextRow - m_chunkFirst)), rowBytes);
     }
-    // One plane per sample: each row is read sample by sample and interleaved.
-    std::vector<std::uint8_t> line(lineBytes);
-    const std::size_t size = m_pixels.bytesPerSample();
-    const std::size_t step = size * std::size_t(m_pixels.channels());
-    for (int sample = 0; sample < m_pixels.channels(); ++sample) {
-        for (int y = 0; y < m_pixels.height; ++y) {
-            if (TIFFReadScanline(tiff, line.data(), std::uint32_t(y), std::uint16_t(sample)) < 0)
-                return withLibraryReason("is damaged or cut short");
-            std::uint8_t* to = m_pixels.row(y) + size * std::size_t(sample);
-            for (int x = 0; x < m_pixels.width; ++x, to += step)
-                std::memcpy(to, line.data() + size * std::size_t(x), size);
+    return {};
+}
+
+std::string TiffPicture::fillChunk(std::uint32_t y)
+{
+    const std::uint32_t first = y - y % m_chunkRows;
+    m_chunkFirst = first;
+    m_chunk.height = int(std::min(m_chunkRows, std::uint32_t(m_layout.height) - first));
+    return m_tiled ? readTileRow(first) : readStripPlanes(first);
+}
+
+// One strip of each plane, its samples put side by side.
+std::string TiffPicture::readStripPlanes(std::uint32_t first)
+{
+    TIFF* tiff = m_handles->reader.get();
+    const std::size_t size = m_layout.bytesPerSample();
+    const std::size_t step = size * std::size_t(m_layout.channels());
+    const std::size_t planeRow = size * std::size_t(m_layout.width);
+    for (int sample = 0; sample < m_layout.channels(); ++sample) {
+        const std::uint32_t strip = TIFFComputeStrip(tiff, first, std::uint16_t(sample));
+        const tmsize_t read = TIFFReadEncodedStrip(
+            tiff, strip, m_piece.data(), tmsize_t(planeRow * std::size_t(m_chunk.height)));
+        if (read < tmsize_t(planeRow * std::size_t(m_chunk.height)))
+            return withLibraryReason("is damaged or cut short");
+        for (int row = 0; row < m_chunk.height; ++row) {
+            const std::uint8_t* from = m_piece.data() + planeRow * std::size_t(row);
+            std::uint8_t* to = m_chunk.row(row) + size * std::size_t(sample);
+            for (int x = 0; x < m_layout.width; ++x, to += step, from += size)
+                std::memcpy(to, from, size);
         }
     }
     return {};
 }
 
-std::string TiffPicture::encode(std::FILE* out)
+// The tiles across the picture at `first`, each plane's where the samples
+// lie in planes; the tiles' parts beyond the picture's edges are left out.
+std::string TiffPicture::readTileRow(std::uint32_t first)
+{
+    TIFF* tiff = m_handles->reader.get();
+    std::uint32_t tileWidth = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    const std::size_t size = m_layout.bytesPerSample();
+    const std::size_t pixelBytes = size * std::size_t(m_layout.channels());
+    const int planes = m_planes ? m_layout.channels() : 1;
+    const std::size_t tilePixel = m_planes ? size : pixelBytes;
+    for (std::uint32_t x = 0; x < std::uint32_t(m_layout.width); x += tileWidth) {
+        const std::uint32_t columns = std::min(tileWidth, std::uint32_t(m_layout.width) - x);
+        for (int plane = 0; plane < planes; ++plane) {
+            if (TIFFReadTile(tiff, m_piece.data(), x, first, 0, std::uint16_t(plane)) < 0)
+                return withLibraryReason("is damaged or cut short");
+            for (int row = 0; row < m_chunk.height; ++row) {
+                const std::uint8_t* from =
+                    m_piece.data() + tilePixel * tileWidth * std::size_t(row);
+                std::uint8_t* to = m_chunk.row(row) + pixelBytes * x + size * std::size_t(plane);
+                if (!m_planes) {
+                    std::memcpy(to, from, pixelBytes * columns);
+                    continue;
+                }
+                for (std::uint32_t c = 0; c < columns; ++c, to += pixelBytes, from += size)
+                    std::memcpy(to, from, size);
+            }
+        }
+    }
+    return {};
+}
+
+std::string TiffPicture::startWriting(std::FILE* out)
 {
     installHandlers();
     g_lastError.clear();
     const std::string mode =
         std::string("w") + (m_tags.bigEndian ? "b" : "l") + (m_tags.bigTiff ? "8" : "");
-    TiffHandle tiff(TIFFClientOpen("picture", mode.c_str(), out, streamRead, streamWrite,
-                                   streamSeek, streamClose, streamSize, noMap, noUnmap));
-    if (!tiff)
+    m_handles->out = Stream{out, 0, 0};
+    m_handles->writer.reset(TIFFClientOpen("picture", mode.c_str(), &m_handles->out, streamRead,
+                                           streamWrite, streamSeek, streamClose, streamSize, noMap,
+                                           noUnmap));
+    TIFF* t = m_handles->writer.get();
+    if (!t)
         return withLibraryReason("cannot be written as TIFF");
-    TIFF* t = tiff.get();
+    const Pixels written = writtenLayout();
     const std::uint16_t compression = keepsCompression(m_tags.compression)
                                           ? m_tags.compression
                                           : std::uint16_t(COMPRESSION_ADOBE_DEFLATE);
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(m_pixels.width));
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(m_pixels.height));
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(m_pixels.bitDepth));
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(m_pixels.channels()));
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(written.width));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(written.height));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(written.bitDepth));
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(written.channels()));
     TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_UINT);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC,
-                 m_pixels.colorChannels == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(t, TIFFTAG_COMPRESSION, compression);
     if (takesPredictor(compression) && m_tags.predictor != 1)
         TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
-    if (m_pixels.extraChannels > 0) {
+    if (written.extraChannels > 0) {
         std::vector<std::uint16_t> extra = m_tags.extraSamples;
-        extra.resize(std::size_t(m_pixels.extraChannels), EXTRASAMPLE_UNSPECIFIED);
+        extra.resize(std::size_t(written.extraChannels), EXTRASAMPLE_UNSPECIFIED);
         TIFFSetField(t, TIFFTAG_EXTRASAMPLES, std::uint16_t(extra.size()), extra.data());
     }
     TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
     writeTags(t, m_tags, profileFits(m_tags.profile));
-    for (int y = 0; y < m_pixels.height; ++y) {
-        if (TIFFWriteScanline(t, m_pixels.row(y), std::uint32_t(y), 0) < 0)
+    return {};
+}
+
+std::string TiffPicture::writeRows(Pixels& band)
+{
+    g_lastError.clear();
+    TIFF* t = m_handles->writer.get();
+    for (int y = 0; y < band.height; ++y, ++m_nextWritten) {
+        // The predictor works on the row in place.
+        if (TIFFWriteScanline(t, band.row(y), m_nextWritten, 0) < 0)
             return withLibraryReason("cannot be written as TIFF");
     }
-    if (!TIFFWriteDirectory(t) || TIFFFlush(t) != 1)
+    return {};
+}
+
+std::string TiffPicture::finishWriting()
+{
+    g_lastError.clear();
+    TIFF* t = m_handles->writer.get();
+    const bool written = TIFFWriteDirectory(t) && TIFFFlush(t) == 1;
+    m_handles->writer.reset();
+    if (!written)
         return withLibraryReason("cannot be written as TIFF");
     return {};
+}
+
+void TiffPicture::stopWriting()
+{
+    // Closing flushes what libtiff holds into the stream, which is still
+    // open here and is thrown away with the unfinished file.
+    m_handles->writer.reset();
 }

@@ -6,23 +6,30 @@
 
 namespace {
 
-// The options that make the queue print the page as drawn: the paper and
-// the resolution of the job settings, the media type of its media setting,
-// and the correction filter's switch when the job is to go uncorrected.
+// The options that make the queue print the page as drawn: the paper of the
+// job settings, the PPD's choices for them (or their resolution where no
+// Resolution choice stands for it), and the correction filter's switch when
+// the job is to go uncorrected.
 class JobOptions
 {
 public:
-    JobOptions(const JobSettings& settings, const QString& mediaType,
+    JobOptions(const JobSettings& settings, const CupsPrintDocument::PpdChoices& choices,
                PrintDocument::GrayBalance grayBalance)
     {
         if (const pwg_media_t* media =
                 pwgMediaForSize(settings.paperWidth() * 10, settings.paperHeight() * 10))
             m_count = cupsAddOption("media", media->pwg, m_count, &m_options);
-        const QByteArray dpi = QByteArray::number(settings.resolution()) + "dpi";
-        m_count = cupsAddOption("printer-resolution", dpi.constData(), m_count, &m_options);
-        if (!mediaType.isEmpty())
-            m_count =
-                cupsAddOption("MediaType", mediaType.toUtf8().constData(), m_count, &m_options);
+        bool resolutionChosen = false;
+        for (const auto& [option, choice] : choices) {
+            m_count = cupsAddOption(option.constData(), choice.constData(), m_count, &m_options);
+            resolutionChosen = resolutionChosen || option == "Resolution";
+        }
+        // The server would look the resolution up among the names of the
+        // PPD's choices, which need not be resolutions.
+        if (!resolutionChosen) {
+            const QByteArray dpi = QByteArray::number(settings.resolution()) + "dpi";
+            m_count = cupsAddOption("printer-resolution", dpi.constData(), m_count, &m_options);
+        }
         if (grayBalance == PrintDocument::GrayBalance::Off)
             m_count = cupsAddOption("QuillmereGrayBalance", "Off", m_count, &m_options);
     }
@@ -42,8 +49,8 @@ private:
 
 CupsPrintDocument::CupsPrintDocument(std::unique_ptr<CupsDestination> destination,
                                      const JobSettings& settings, const DeviceMetrics& metrics,
-                                     const QString& mediaType)
-    : m_destination(std::move(destination)), m_settings(settings), m_mediaType(mediaType),
+                                     const PpdChoices& choices)
+    : m_destination(std::move(destination)), m_settings(settings), m_choices(choices),
       m_metrics(metrics)
 {
 }
@@ -59,7 +66,7 @@ bool CupsPrintDocument::begin(const QString& name, GrayBalance grayBalance)
     if (m_jobId > 0)
         return false;
     m_title = name;
-    const JobOptions options(m_settings, m_mediaType, grayBalance);
+    const JobOptions options(m_settings, m_choices, grayBalance);
     int jobId = 0;
     const ipp_status_t status =
         cupsCreateDestJob(m_destination->http(), m_destination->dest(), m_destination->info(),

@@ -2,13 +2,17 @@
 
 #include "desktop/cups_print_document.h"
 #include "desktop/job_settings_dialog.h"
+#include "desktop/queue_server.h"
 #include "platform/cups_destination.h"
 #include "platform/job_settings.h"
 #include "platform/ppd_binding.h"
 #include "platform/ppd_media_types.h"
+#include "platform/ppd_print_modes.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,6 +47,33 @@ QString option(const cups_dest_t& dest, const char* name)
     return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
+// The choice name kept at `offset` of a record of this spooler.
+QString choiceAt(const JobSettings& settings, int offset)
+{
+    QByteArray name;
+    for (int i = offset; i < offset + CupsSpooler::kChoiceNameSize && settings.data()[i] != 0; ++i)
+        name += char(settings.data()[i]);
+    return QString::fromLatin1(name);
+}
+
+// Keeps `name` at `offset`; a name too long for its place is kept as none,
+// and the job then asks for its resolution as such.
+void setChoiceAt(JobSettings& settings, int offset, const QString& name)
+{
+    const QByteArray bytes = name.toLatin1();
+    std::uint8_t* place = settings.data() + offset;
+    std::fill(place, place + CupsSpooler::kChoiceNameSize, std::uint8_t(0));
+    if (bytes.size() <= CupsSpooler::kChoiceNameSize)
+        std::copy(bytes.begin(), bytes.end(), place);
+}
+
+// The chosen print mode of a record, when it is one of the PPD's choices.
+const PpdPrintModes::Choice* chosen(const PpdPrintModes::Option& option,
+                                    const JobSettings& settings, int offset)
+{
+    return option.find(choiceAt(settings, offset));
+}
+
 } // namespace
 
 CupsSpooler::CupsSpooler(const QString& server, const QString& serverRoot)
@@ -60,6 +91,11 @@ bool CupsSpooler::isAnswering() const
 std::vector<PrinterInfo> CupsSpooler::printers() const
 {
     std::vector<PrinterInfo> infos;
+    // The user's default server is named without its port.
+    const QString defaultServer = QString::fromUtf8(cupsServer());
+    const QString listedFrom = !m_server.isEmpty() || defaultServer.startsWith(u'/')
+                                   ? (m_server.isEmpty() ? defaultServer : m_server)
+                                   : defaultServer + u':' + QString::number(ippPort());
     for (const cups_dest_t& dest : DestinationList(m_server)) {
         if (dest.instance)
             continue; // an instance is a set of options on a queue, not a printer
@@ -72,6 +108,7 @@ std::vector<PrinterInfo> CupsSpooler::printers() const
         info.enrolled = binding.isBound();
         info.driverName = info.enrolled ? binding.model() : option(dest, "printer-make-and-model");
         info.port = option(dest, "device-uri");
+        info.server = queueServer(listedFrom, option(dest, "printer-uri-supported"));
         infos.push_back(info);
     }
     return infos;
@@ -113,6 +150,14 @@ bool CupsSpooler::readJobSettings(const QString& printer, JobSettings& settings)
     else
         settings.setPaperSize(kFallbackWidth, kFallbackHeight);
     settings.setMedia(0);
+    // A driver's PPD: its own default print mode, at the resolution its code sets.
+    const PpdPrintModes modes(ppd(printer, &destination));
+    setChoiceAt(settings, kResolutionChoiceOffset, modes.resolution().defaultChoice);
+    setChoiceAt(settings, kQualityChoiceOffset, modes.quality().defaultChoice);
+    const PpdPrintModes::Choice* mode =
+        chosen(modes.resolution(), settings, kResolutionChoiceOffset);
+    if (mode && mode->dpi > 0)
+        settings.setResolution(mode->dpi);
     return true;
 }
 
@@ -123,7 +168,21 @@ std::vector<int> CupsSpooler::resolutions(const QString& printer) const
 
 bool CupsSpooler::editJobSettings(QWidget* owner, const QString& printer, JobSettings& settings)
 {
-    return JobSettingsDialog::edit(owner, *this, printer, settings);
+    const PpdPrintModes modes(ppd(printer));
+    if (modes.isEmpty())
+        return JobSettingsDialog::edit(owner, *this, printer, settings);
+    if (jobSettingsSize(printer) != settings.size() || !settings.isValid())
+        return false;
+    JobSettingsDialog dialog(printer, settings, modes.resolution(),
+                             choiceAt(settings, kResolutionChoiceOffset), owner);
+    if (!modes.quality().isEmpty())
+        dialog.offerQuality(modes.quality(), choiceAt(settings, kQualityChoiceOffset));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    settings = dialog.settings();
+    setChoiceAt(settings, kResolutionChoiceOffset, dialog.resolutionChoice());
+    setChoiceAt(settings, kQualityChoiceOffset, dialog.qualityChoice());
+    return true;
 }
 
 std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printer,
@@ -139,29 +198,34 @@ std::unique_ptr<PrintDocument> CupsSpooler::createDocument(const QString& printe
     const DeviceMetrics metrics = DeviceMetrics::fromSettings(settings, margins);
     if (!metrics.isValid())
         return nullptr;
+    const QByteArray ppdText = ppd(printer, destination.get());
+    CupsPrintDocument::PpdChoices choices;
     // Media 0 leaves the paper to the printer's own choice.
-    QString mediaType;
-    if (settings.has(JobSettings::MediaField) && settings.media() != 0)
-        mediaType = mediaTypes(printer, *destination).choiceFor(settings.media());
-    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics,
-                                               mediaType);
+    if (settings.has(JobSettings::MediaField) && settings.media() != 0) {
+        const QString mediaType = PpdMediaTypes(ppdText).choiceFor(settings.media());
+        if (!mediaType.isEmpty())
+            choices.emplace_back("MediaType", mediaType.toLatin1());
+    }
+    // The print modes go by the names the driver knows them by; a choice the
+    // PPD no longer has (another driver for the queue) is not sent.
+    const PpdPrintModes modes(ppdText);
+    for (const auto& [option, offset] : {std::pair(&modes.resolution(), kResolutionChoiceOffset),
+                                         std::pair(&modes.quality(), kQualityChoiceOffset)}) {
+        if (const PpdPrintModes::Choice* choice = chosen(*option, settings, offset))
+            choices.emplace_back(option->keyword.toLatin1(), choice->name.toLatin1());
+    }
+    return std::make_unique<CupsPrintDocument>(std::move(destination), settings, metrics, choices);
 }
 
 // The queue's PPD in the server's folder, where the driver-extension library
 // is found too; the server keeps it readable for its own group only, so a
 // user outside that group is handed it by the server.
-PpdMediaTypes CupsSpooler::mediaTypes(const QString& printer,
-                                      const CupsDestination& destination) const
+QByteArray CupsSpooler::ppd(const QString& printer, const CupsDestination* destination) const
 {
     QFile file(ppdPath(printer));
-    return PpdMediaTypes(file.open(QIODevice::ReadOnly) ? file.readAll() : destination.ppd());
-}
-
-QByteArray CupsSpooler::ppd(const QString& printer) const
-{
-    QFile file(ppdPath(printer));
-    return file.open(QIODevice::ReadOnly) ? file.readAll()
-                                          : CupsDestination(m_server, printer).ppd();
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    return destination ? destination->ppd() : CupsDestination(m_server, printer).ppd();
 }
 
 QString CupsSpooler::ppdPath(const QString& printer) const

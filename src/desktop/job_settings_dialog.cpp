@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,10 +32,29 @@ constexpr std::array<PaperSize, 7> kPaperSizes{{
     {QT_TRANSLATE_NOOP("JobSettingsDialog", "17 × 22 pulg."), 4318, 5588},
 }};
 
+// The item role that holds a PPD choice's name; Qt::UserRole holds its
+// resolution in dots per inch.
+constexpr int kChoiceRole = Qt::UserRole + 1;
+
 } // namespace
 
 JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& settings,
                                      const std::vector<int>& resolutions, QWidget* parent)
+    : JobSettingsDialog(printer, settings, parent)
+{
+    fillResolutions(resolutions);
+}
+
+JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& settings,
+                                     const PpdPrintModes::Option& resolutions,
+                                     const QString& current, QWidget* parent)
+    : JobSettingsDialog(printer, settings, parent)
+{
+    fillChoices(m_resolution, resolutions, current);
+}
+
+JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& settings,
+                                     QWidget* parent)
     : QDialog(parent), m_settings(settings)
 {
     setWindowTitle(tr("Propiedades de %1").arg(printer));
@@ -49,24 +69,23 @@ JobSettingsDialog::JobSettingsDialog(const QString& printer, const JobSettings& 
     m_paper = new QComboBox(this);
     fillPaperSizes();
     m_resolution = new QComboBox(this);
-    fillResolutions(resolutions);
 
     m_media = new QSpinBox(this);
     m_media->setRange(0, 32767);
     m_media->setValue(settings.media());
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("&Orientación:"), m_orientation);
-    form->addRow(tr("&Tamaño del papel:"), m_paper);
-    form->addRow(tr("&Resolución:"), m_resolution);
-    form->addRow(tr("Ajuste de &soporte:"), m_media);
+    m_form = new QFormLayout;
+    m_form->addRow(tr("&Orientación:"), m_orientation);
+    m_form->addRow(tr("&Tamaño del papel:"), m_paper);
+    m_form->addRow(tr("&Resolución:"), m_resolution);
+    m_form->addRow(tr("Ajuste de &soporte:"), m_media);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(m_form);
     layout->addWidget(buttons);
 }
 
@@ -96,13 +115,49 @@ void JobSettingsDialog::fillResolutions(const std::vector<int>& resolutions)
     m_resolution->setCurrentIndex(m_resolution->findData(current));
 }
 
+void JobSettingsDialog::offerQuality(const PpdPrintModes::Option& quality, const QString& current)
+{
+    if (!m_quality) {
+        m_quality = new QComboBox(this);
+        // Just below the resolution, which it stands beside in the driver.
+        m_form->insertRow(3, quality.label + QLatin1Char(':'), m_quality);
+    }
+    m_quality->clear();
+    fillChoices(m_quality, quality, current);
+}
+
+void JobSettingsDialog::fillChoices(QComboBox* box, const PpdPrintModes::Option& option,
+                                    const QString& current)
+{
+    for (const PpdPrintModes::Choice& choice : option.choices) {
+        box->addItem(choice.label, choice.dpi);
+        box->setItemData(box->count() - 1, choice.name, kChoiceRole);
+    }
+    int index = box->findData(current, kChoiceRole);
+    if (index < 0)
+        index = box->findData(option.defaultChoice, kChoiceRole);
+    box->setCurrentIndex(std::max(index, 0));
+}
+
+QString JobSettingsDialog::resolutionChoice() const
+{
+    return m_resolution->currentData(kChoiceRole).toString();
+}
+
+QString JobSettingsDialog::qualityChoice() const
+{
+    return m_quality ? m_quality->currentData(kChoiceRole).toString() : QString();
+}
+
 JobSettings JobSettingsDialog::settings() const
 {
     JobSettings result = m_settings;
     result.setOrientation(m_orientation->currentData().toInt());
     const QSize size = m_paper->currentData().toSize();
     result.setPaperSize(size.width(), size.height());
-    result.setResolution(m_resolution->currentData().toInt());
+    // A PPD choice whose code names no resolution keeps the one there was.
+    if (const int dpi = m_resolution->currentData().toInt(); dpi > 0)
+        result.setResolution(dpi);
     result.setMedia(m_media->value());
     return result;
 }

@@ -18,10 +18,13 @@ MessageHook& installedHook()
 
 bool namesFile(int id)
 {
+    // The texts of the printer driver's error codes name the file too when
+    // the program says them of a gray balance file the user picked.
     static constexpr std::array kFileMessages = {
-        Str::CannotOpenFile,   Str::AskDeleteFile,     Str::AskDeleteReferencedFile,
-        Str::CannotReadFile,   Str::NotABitmap,        Str::FileNotFound,
-        Str::CannotDeleteFile, Str::CannotReadPicture,
+        Str::CannotOpenFile,       Str::AskDeleteFile,        Str::AskDeleteReferencedFile,
+        Str::CannotReadFile,       Str::NotABitmap,           Str::FileNotFound,
+        Str::CannotDeleteFile,     Str::CannotReadPicture,    Str::ErrorInvalidFile,
+        Str::ErrorInvalidRgbTable, Str::ErrorVersionMismatch,
     };
     return std::find(kFileMessages.begin(), kFileMessages.end(), id) != kFileMessages.end();
 }
@@ -83,6 +86,12 @@ void showFilledMessage(QWidget* owner, int id, const QStringList& figures)
         text = text.arg(figure);
     static_cast<void>(
         showText(owner, ShownMessage{id, text + QLatin1Char('\n'), MessageStyle::Error}, false));
+}
+
+void showNotice(QWidget* owner, const QString& text)
+{
+    static_cast<void>(
+        showText(owner, ShownMessage{0, text + QLatin1Char('\n'), MessageStyle::Error}, true));
 }
 
 MessageHook setMessageHook(MessageHook hook)

@@ -50,3 +50,7 @@ QString messageText(int id, const QString& fileName, const QString& advice = QSt
 // message and returns the answer (true for OK). Returns the previous hook.
 using MessageHook = std::function<bool(const ShownMessage&)>;
 MessageHook setMessageHook(MessageHook hook);
+
+// Shows a text of the program's own making (a print server's refusal, say)
+// the way showMessage shows an error; a hook sees it with id 0.
+void showNotice(QWidget* owner, const QString& text);

@@ -21,6 +21,19 @@ constexpr int kQuitFlagMissing = 65535;
 constexpr quint32 kTonInForce = 1;
 constexpr quint32 kCalInForce = 2;
 
+// The error codes the printing side reports and the messages their texts begin with.
+struct ErrorCodeText
+{
+    const char* code;
+    int message;
+};
+constexpr ErrorCodeText kErrorCodeTexts[] = {
+    {"E0001", Str::ErrorInvalidFile},
+    {"E0101", Str::ErrorInvalidRgbTable},
+    {"E1001", Str::ErrorInvalidFile},
+    {"E1002", Str::ErrorVersionMismatch},
+};
+
 // The key of the error texts the printing side shows.
 QString errorCodeKeyPath()
 {
@@ -125,16 +138,7 @@ std::optional<QString> RegistrySettings::ReadFileChoice(const QString& modelFold
 bool RegistrySettings::WriteErrorTexts()
 {
     const QString key = errorCodeKeyPath();
-    const struct
-    {
-        const char* name;
-        int message;
-    } texts[] = {
-        {"E0001", Str::ErrorInvalidFile},
-        {"E0101", Str::ErrorInvalidRgbTable},
-        {"E1001", Str::ErrorInvalidFile},
-        {"E1002", Str::ErrorVersionMismatch},
-    };
+    const auto& texts = kErrorCodeTexts;
     const QString advice = storedText(Str::ErrorNoEffect);
     const auto textOf = [&](int message) {
         return storedText(message) + QLatin1Char('\n') + advice;
@@ -142,7 +146,7 @@ bool RegistrySettings::WriteErrorTexts()
     // Texts already stored as they are need no write: a member who may read
     // but not write the machine's settings still starts the program.
     const bool stored = std::all_of(std::begin(texts), std::end(texts), [&](const auto& text) {
-        return ReadErrorText(QLatin1String(text.name)) == textOf(text.message);
+        return ReadErrorText(QLatin1String(text.code)) == textOf(text.message);
     });
     if (stored)
         return true;
@@ -153,8 +157,17 @@ bool RegistrySettings::WriteErrorTexts()
     // not worth stopping the program for.
     for (const auto& text : texts)
         static_cast<void>(m_store.writeString(RegistryRoot::LocalMachine, key,
-                                              QLatin1String(text.name), textOf(text.message)));
+                                              QLatin1String(text.code), textOf(text.message)));
     return true;
+}
+
+int RegistrySettings::ErrorMessage(const QString& code)
+{
+    for (const ErrorCodeText& text : kErrorCodeTexts) {
+        if (code == QLatin1String(text.code))
+            return text.message;
+    }
+    return Str::ErrorInvalidFile;
 }
 
 std::optional<QString> RegistrySettings::ReadErrorText(const QString& code) const

@@ -42,6 +42,9 @@ public:
     // The error text stored under `code` ("E0001" ...) for the printing side
     // to report; nothing when the program has not stored it.
     std::optional<QString> ReadErrorText(const QString& code) const;
+    // The string-table message the text of `code` begins with, for the
+    // program to say the same of a file; 112 for a code it does not store.
+    static int ErrorMessage(const QString& code);
     // The low 16 bits of the user's "QuitAttentionFlag", or 65535 when it is
     // missing. Kept below the user root: each user decides for themselves.
     int ReadQuitAttentionFlag() const;

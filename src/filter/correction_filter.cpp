@@ -1,12 +1,15 @@
 #include "filter/correction_filter.h"
 
 #include "correction/correction_lookup.h"
+#include "filter/job_language.h"
 #include "filter/job_options.h"
 #include "filter/queue_ppd.h"
 #include "platform/cups_raster_copier.h"
 #include "platform/file_registry_store.h"
 #include "platform/registry_snapshot.h"
+#include "platform/table_text.h"
 #include "printer/printer_pairs.h"
+#include "strings/string_ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +97,8 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
         say("INFO", QStringLiteral("The gray balance correction is switched off for this job."));
         return {};
     }
+    if (std::optional<CorrectionInForce> published = publishedCorrection(ppd))
+        return *published;
     const QString model = ppd.printerModel();
     if (model.isEmpty()) {
         const QString queue = qEnvironmentVariable("PRINTER", QStringLiteral("QUEUE"));
@@ -117,6 +122,44 @@ CorrectionInForce CorrectionFilter::correctionForJob(const QueuePpd& ppd) const
     else
         report(found, modelFolder);
     return found;
+}
+
+std::optional<CorrectionInForce> CorrectionFilter::publishedCorrection(const QueuePpd& ppd)
+{
+    const PublishedCorrection& published = ppd.published();
+    const PublishedCorrection::Origin& origin = published.origin();
+    const QString queue = qEnvironmentVariable("PRINTER", QStringLiteral("QUEUE"));
+    switch (published.state()) {
+    case PublishedCorrection::State::Absent:
+        return std::nullopt;
+    case PublishedCorrection::State::InForce: {
+        say("INFO", QStringLiteral("Gray balance published to the queue %1: %2 of %3, published by "
+                                   "%4 from %5 at %6.")
+                        .arg(queue, published.fileName(), published.fileDate(), origin.by,
+                             origin.from, origin.at));
+        CorrectionInForce found;
+        found.tables = CorrectionTables(*published.tables());
+        found.problem = CorrectionProblem::None;
+        found.path = published.fileName();
+        return found;
+    }
+    case PublishedCorrection::State::Off:
+        say("INFO",
+            QStringLiteral("The gray balance is switched off for the queue %1, published by "
+                           "%2 from %3 at %4.")
+                .arg(queue, origin.by, origin.from, origin.at));
+        return CorrectionInForce{};
+    case PublishedCorrection::State::Damaged:
+        // Never the tables of a block that does not add up, nor the server's
+        // own store in place of what a workstation published: the print goes
+        // out plain and the administrator learns why.
+        say("WARNING", QStringLiteral("The gray balance published to the queue %1 is damaged (%2) "
+                                      "and is not applied: its prints are not corrected. Put the "
+                                      "gray balance in force again from the program.")
+                           .arg(queue, published.problem()));
+        return CorrectionInForce{};
+    }
+    return std::nullopt;
 }
 
 void CorrectionFilter::reportEmptyStore(const QString& storeFile, const QString& modelFolder)
@@ -149,6 +192,22 @@ void CorrectionFilter::report(const CorrectionInForce& found, const QString& mod
                                  ? QStringLiteral("The gray balance file cannot be used.")
                                  : found.errorText;
         say("WARNING", QStringLiteral("%1 (%2: %3)").arg(text, found.errorCode, found.path));
+        tellWhoPrinted(found);
     }
     }
+}
+
+void CorrectionFilter::tellWhoPrinted(const CorrectionInForce& found)
+{
+    // The stored text above is for the administrator and names a program of
+    // another system. The person who printed learns, in their language, what
+    // became of the print and what to do; as the job's last warning it is
+    // also the state message a print dialog shows beside the job.
+    const char* notice = QT_TRANSLATE_NOOP(
+        "CorrectionFilter",
+        "%1: esta impresión sale sin el balance de grises, porque no se puede usar el archivo %2. "
+        "Abra %1 y elija otro archivo de balance de grises para esta impresora, o vuelva a "
+        "guardar el balance de grises.");
+    const QString text = JobLanguage().text("CorrectionFilter", notice);
+    say("WARNING", text.arg(storedText(Str::ProductTitle), QFileInfo(found.path).fileName()));
 }

@@ -10,12 +10,14 @@
 // arguments "job user title copies options [file]", the queue's PPD and name
 // in the PPD and PRINTER environment, "INFO:", "WARNING:" and "ERROR:" lines
 // on standard error, exit code 0 for a job done and 1 for a job that must
-// fail. Which model a queue is bound to is QueuePpd's to read, finding the
-// correction CorrectionLookup's, and reading and writing the raster
-// CupsRasterCopier's.
+// fail. Tables published to the queue's PPD from a workstation win over the
+// machine's settings store. Which model a queue is bound to is QueuePpd's to
+// read, finding the correction CorrectionLookup's, and reading and writing
+// the raster CupsRasterCopier's.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct CorrectionInForce;
 class QueuePpd;
@@ -32,7 +34,13 @@ private:
     // The correction for this job, said in the log; none when the job or the
     // queue switches it off or the queue is bound to no model.
     CorrectionInForce correctionForJob(const QueuePpd& ppd) const;
+    // The correction a workstation published to the queue, said in the log;
+    // nothing when none is published and the machine's store decides.
+    static std::optional<CorrectionInForce> publishedCorrection(const QueuePpd& ppd);
     static void report(const CorrectionInForce& found, const QString& modelFolder);
+    // Tells the person who printed that a gray balance file in force cannot
+    // be used, and what to do.
+    static void tellWhoPrinted(const CorrectionInForce& found);
     static void reportEmptyStore(const QString& storeFile, const QString& modelFolder);
 
     QStringList m_arguments;

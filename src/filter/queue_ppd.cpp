@@ -16,6 +16,7 @@ QueuePpd QueuePpd::parse(const QByteArray& bytes)
 {
     QueuePpd ppd;
     ppd.m_binding = PpdBinding(bytes).model();
+    ppd.m_published = PublishedCorrection::read(bytes);
     const QByteArray switchDefault = QByteArray("Default") + kSwitchKeyword;
     PpdLines::forEach(bytes, [&](QByteArrayView line) {
         if (const auto nickName = PpdLines::value(line, "NickName");

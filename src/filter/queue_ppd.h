@@ -1,9 +1,13 @@
 #pragma once
 
 // What the filter needs from its queue's PPD: the printer model the queue is
-// bound to (see PpdBinding), the "*NickName" the printing system names the printer by, and the
-// queue's default of the per-job switch "QuillmereGrayBalance". Only those
-// lines are read; the rest of the PPD is the printing system's business.
+// bound to (see PpdBinding), the "*NickName" the printing system names the printer by, the
+// queue's default of the per-job switch "QuillmereGrayBalance", and the gray
+// balance a workstation published to the queue (see PublishedCorrection).
+// Only those lines are read; the rest of the PPD is the printing system's
+// business.
+
+#include "correction/published_correction.h"
 
 #include <QString>
 
@@ -29,9 +33,11 @@ public:
     const QString& nickName() const { return m_nickName; }
     // False only when the queue's default switches the correction off.
     bool correctsByDefault() const { return m_correctsByDefault; }
+    const PublishedCorrection& published() const { return m_published; }
 
 private:
     QString m_binding;
     QString m_nickName;
     bool m_correctsByDefault = true;
+    PublishedCorrection m_published;
 };

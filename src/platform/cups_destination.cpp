@@ -18,9 +18,22 @@ int dotsPerInch(ipp_attribute_t* attr, int index)
 
 CupsDestination::Connection CupsDestination::connect(const QString& server)
 {
-    const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toUtf8();
-    return Connection(httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC,
-                                   cupsEncryption(), 1, 30000, nullptr));
+    QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toUtf8();
+    int port = ippPort();
+    // "host:port" or "[v6]:port"; a bare v6 address has colons of its own.
+    const qsizetype colon = host.lastIndexOf(':');
+    if (!host.startsWith('/') && colon > 0 && (host.count(':') == 1 || host.startsWith('['))) {
+        bool number = false;
+        const int given = host.mid(colon + 1).toInt(&number);
+        if (number) {
+            port = given;
+            host.truncate(colon);
+        }
+    }
+    if (host.startsWith('[') && host.endsWith(']'))
+        host = host.mid(1, host.size() - 2);
+    return Connection(httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                   30000, nullptr));
 }
 
 CupsDestination::CupsDestination(const QString& server, const QString& printer)

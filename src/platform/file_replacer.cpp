@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -124,8 +125,10 @@ bool writeThroughStream(int fd, const FileReplacer::ContentWriter& write)
             ::close(copy);
         return false;
     }
-    // Pictures are written in large pieces; a large buffer spares calls.
-    std::setvbuf(stream, nullptr, _IOFBF, std::size_t(1) << 20);
+    // Pictures are written in pieces of a few kilobytes; a large buffer
+    // spares calls. The C library takes the size only with a buffer given.
+    std::vector<char> buffer(std::size_t(1) << 20);
+    std::setvbuf(stream, buffer.data(), _IOFBF, buffer.size());
     const bool written = write(stream) && std::fflush(stream) == 0 && !std::ferror(stream);
     return std::fclose(stream) == 0 && written;
 }

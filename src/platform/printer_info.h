@@ -17,4 +17,8 @@ struct PrinterInfo
     // (a printer of another maker, say), so the program offers it whether or
     // not the model is on the supported list.
     bool enrolled = false;
+    // The CUPS server of another machine that filters the queue's prints
+    // ("host" or "host:port"), where its gray balance must be put in force;
+    // empty for this machine's.
+    QString server = QString();
 };

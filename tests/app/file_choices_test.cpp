@@ -229,23 +229,70 @@ TEST_F(MainWindowTest, DeletingASettingAsksAndLeavesItsFiles)
     EXPECT_EQ(shown("toneList"), QStringLiteral("Calido"));
 }
 
-TEST_F(MainWindowTest, AListedFileThatCannotBeReadFallsBackToTheFirstEntry)
+TEST_F(MainWindowTest, AListedGrayToneFileThatCannotBeReadFallsBackToNeutro)
 {
     writeBalance(QStringLiteral("Mate.ton"), QString());
     writeModelTone(QStringLiteral("Suave.gap"));
     ASSERT_TRUE(open());
-    // Both files shrink to nothing behind the program's back.
-    for (const QString& file : {modelFile(QStringLiteral("RGB"), "Mate.ton"),
-                                modelFile(QStringLiteral("GAP"), "Suave.gap")}) {
-        QFile truncated(file);
-        ASSERT_TRUE(truncated.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    }
-    ASSERT_TRUE(choose("balanceList", QStringLiteral("Original")));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    QFile truncated(modelFile(QStringLiteral("GAP"), "Suave.gap"));
+    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    truncated.close();
     ASSERT_TRUE(choose("toneList", QStringLiteral("Suave")));
     EXPECT_EQ(shown("toneList"), QStringLiteral("Neutro"));
-    ASSERT_TRUE(choose("balanceList", QStringLiteral("Mate")));
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::FileNotFound});
+}
+
+// A gray balance file damaged behind the program's back, picked by itself or
+// through a setting, is said to be damaged as the printer driver says it, and
+// the choices in force stay as they were, in the lists and in the registry.
+TEST_F(MainWindowTest, ADamagedGrayBalanceFileKeepsTheChoicesInForce)
+{
+    writeBalance(QStringLiteral("Mate.ton"), QStringLiteral("para mate"));
+    writeBalance(QStringLiteral("Roto.ton"), QString());
+    writeSetting(QStringLiteral("Retratos.cmb"), QStringLiteral("Mate.ton"),
+                 QStringLiteral("Calido.gap"));
+    writeSetting(QStringLiteral("Rotos.cmb"), QStringLiteral("Roto.ton"),
+                 QStringLiteral("Frio.gap"));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(choose("settingList", QStringLiteral("Retratos")));
+    const QString roto = modelFile(QStringLiteral("RGB"), "Roto.ton");
+    QFile file(roto);
+    ASSERT_TRUE(file.resize(100));
+    const auto inForce = [this] {
+        return std::vector<std::optional<QString>>{
+            choice(AdjustmentKind::Cmb), choice(AdjustmentKind::Ton), choice(AdjustmentKind::Gap)};
+    };
+    const auto before = inForce();
+    ASSERT_EQ(before[1], modelFile(QStringLiteral("RGB"), "Mate.ton"));
+
+    for (const char* list : {"balanceList", "settingList"}) {
+        SCOPED_TRACE(list);
+        m_messages.clear();
+        ASSERT_TRUE(choose(list, QString::fromLatin1(list[0] == 'b' ? "Roto" : "Rotos")));
+        EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::ErrorInvalidRgbTable});
+        ASSERT_FALSE(m_messages.messages().empty());
+        EXPECT_EQ(m_messages.messages().front().text.toStdString(),
+                  "Archivo de la tabla de ajustes RGB no válido. \nRoto.ton\n");
+        EXPECT_EQ(shown("settingList"), QStringLiteral("Retratos"));
+        EXPECT_EQ(shown("balanceList"), QStringLiteral("Mate"));
+        EXPECT_EQ(shown("toneList"), QStringLiteral("Calido"));
+        EXPECT_EQ(comment("balanceComment"), QStringLiteral("para mate"));
+        EXPECT_EQ(inForce(), before);
+        EXPECT_EQ(file.size(), 100);
+    }
+
+    // Found damaged in force when the window opens: said so once, however
+    // often the window comes back to the front, and left in force for the
+    // printer driver to report at every print.
+    ASSERT_TRUE(registry().WriteFileChoice(kModel, AdjustmentKind::Ton, true, roto));
+    m_window.reset();
+    m_messages.clear();
+    ASSERT_TRUE(open());
+    leaveAndComeBack();
+    EXPECT_EQ(m_messages.ids(), std::vector<int>{Str::ErrorInvalidRgbTable});
     EXPECT_EQ(shown("balanceList"), kNoSettings);
-    EXPECT_EQ(m_messages.ids(), (std::vector<int>{Str::FileNotFound, Str::FileNotFound}));
+    EXPECT_EQ(choice(AdjustmentKind::Ton), roto);
 }
 
 // The printer driver may read the registry and the gray balance file at any

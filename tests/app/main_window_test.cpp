@@ -245,8 +245,9 @@ TEST_F(MainWindowTest, PrintTestImageSendsTheSheetOfTheChosenFilesToTheSpooler)
          QStringLiteral("***Sin Ajustes***"), kModel, 999, QStringLiteral("General")},
         {"a gray balance file for one paper", QStringLiteral("Estudio"), QStringLiteral("Mate"),
          kModel, 2, QStringLiteral("Papel Mate Extra")},
+        // The generic table lends its papers, not its name: the header names the model.
         {"a model without a table of its own", QStringLiteral("Taller"),
-         QStringLiteral("***Sin Ajustes***"), QStringLiteral("OtherPrinter"), 999,
+         QStringLiteral("***Sin Ajustes***"), QStringLiteral("Lumen 9000"), 999,
          QStringLiteral("General")},
     };
     ASSERT_TRUE(open());
@@ -299,7 +300,7 @@ TEST_F(MainWindowTest, AnEnrolledPrinterOfAnotherMakerIsOfferedUnderItsModel)
     EXPECT_EQ(entries("balanceList"), QStringList({"***Sin Ajustes***", "Original"}));
     click("printTestImage");
     ASSERT_FALSE(m_layout.prints.empty());
-    EXPECT_EQ(m_layout.prints.front().content.printerName, QStringLiteral("OtherPrinter"));
+    EXPECT_EQ(m_layout.prints.front().content.printerName, QStringLiteral("P900"));
     EXPECT_EQ(m_charts.get()->mediaNumber(), 999);
     EXPECT_TRUE(m_messages.ids().empty());
 }

@@ -1,7 +1,10 @@
 // quillmere-apply as a user runs it: a process with a command line, pictures
 // made and read back by other programs, exit status and one-line messages.
 
+#include "apply/apply_command.h"
 #include "apply/apply_tools.h"
+#include "apply/measured_run.h"
+#include "apply/plain_tiff.h"
 #include "apply/straight_line.h"
 #include "platform/file_registry_store.h"
 #include "platform/table_text.h"
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -165,6 +169,108 @@ TEST_F(ApplyCommandTest, CorrectsEveryKindOfPictureAndKeepsItsMetadata)
     }
 }
 
+// Pictures of several bands, in every layout that is read otherwise than a
+// row at a time: tiles (cut at the picture's edges, in planes or not), strips
+// in planes, one strip of the whole picture, an interlaced PNG, a
+// progressive and a subsampled JPEG; the 16-bit ones are large enough to be
+// worked on two threads.
+TEST_F(ApplyCommandTest, CorrectsLargePicturesBandByBandInEveryLayout)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList make;
+        const char* file;
+        int depth;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"tiff 16-bit RGB in tiles, deflate",
+         {"-depth", "16", "-define", "tiff:tile-geometry=128x96", "-compress", "zip", "TIFF:"},
+         "in.tif",
+         16,
+         0},
+        {"tiff 8-bit RGB in tiles, samples in planes",
+         {"-depth", "8", "-define", "tiff:tile-geometry=256x80", "-interlace", "plane", "TIFF:"},
+         "in.tif",
+         8,
+         0},
+        {"tiff 8-bit RGB strips in planes, lzw",
+         {"-depth", "8", "-interlace", "plane", "-define", "tiff:rows-per-strip=70", "-compress",
+          "lzw", "TIFF:"},
+         "in.tif",
+         8,
+         0},
+        {"tiff 16-bit gray in one strip, deflate",
+         {"-depth", "16", "-type", "Grayscale", "-define", "tiff:rows-per-strip=1200", "-compress",
+          "zip", "TIFF:"},
+         "in.tif",
+         16,
+         0},
+        {"png 16-bit RGB", {"-depth", "16", "PNG48:"}, "in.png", 16, 0},
+        {"png 8-bit RGB interlaced",
+         {"-depth", "8", "-interlace", "PNG", "PNG24:"},
+         "in.png",
+         8,
+         0},
+        {"jpeg progressive", {"-interlace", "JPEG", "-quality", "92", "JPEG:"}, "in.jpg", 8, 12},
+        {"jpeg subsampled",
+         {"-sampling-factor", "2x2", "-quality", "92", "JPEG:"},
+         "in.jpg",
+         8,
+         12},
+    };
+    const QString source = path(QStringLiteral("source.png"));
+    ASSERT_TRUE(magick({"-size", "1600x1200", "-seed", "3", "plasma:fractal", "-depth", "16",
+                        QStringLiteral("PNG48:") + source}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString in = path(QLatin1String(c.file));
+        QString out = in;
+        out.replace(QStringLiteral("in."), QStringLiteral("out."));
+        QFile::remove(in);
+        ASSERT_TRUE(magick(QStringList{source} + c.make.mid(0, c.make.size() - 1) +
+                           QStringList{c.make.last() + in}));
+        const ProgramRun run = applyFile({in, out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const int difference = largestDifference(samplesOf(out, c.depth), expected(in, c.depth));
+        EXPECT_GE(difference, 0);
+        EXPECT_LE(difference, c.tolerance * (c.depth == 16 ? 257 : 1));
+    }
+}
+
+// The peak memory of the whole process, taken from the kernel, does not grow
+// with the picture: a 24-megapixel 16-bit TIFF (144 MB of samples, which a
+// command holding the picture would need two or three times over) and a JPEG
+// of that size take at most 64 MB more than 1-megapixel ones.
+TEST_F(ApplyCommandTest, TakesNoMoreMemoryForALargePictureThanTheBandsNeed)
+{
+    const auto peakOf = [&](const std::string& in, const std::string& out) {
+        const MeasuredRun run =
+            measuredRun({QUILLMERE_APPLY, "--file", m_balance.toStdString(), in, out});
+        EXPECT_EQ(run.exitCode, 0) << in;
+        return run.peakMb;
+    };
+    const std::string folder = m_dir.path().toStdString() + '/';
+    ASSERT_TRUE(writePlainTiff(folder + "small.tif", 1200, 834, 16));
+    ASSERT_TRUE(writePlainTiff(folder + "large.tif", 6000, 4000, 16));
+    const double small = peakOf(folder + "small.tif", folder + "small-out.tif");
+    EXPECT_LE(peakOf(folder + "large.tif", folder + "large-out.tif") - small, 64);
+    QFile::remove(QString::fromStdString(folder + "large-out.tif"));
+
+    for (const char* name : {"small", "large"}) {
+        const std::string tiff = folder + name + ".tif";
+        ASSERT_EQ(runProgram(QStringLiteral("vips"),
+                             {QStringLiteral("copy"), QString::fromStdString(tiff),
+                              QString::fromStdString(folder + name + ".jpg[Q=90]")})
+                      .exitCode,
+                  0);
+        QFile::remove(QString::fromStdString(tiff));
+    }
+    const double smallJpeg = peakOf(folder + "small.jpg", folder + "small-out.jpg");
+    EXPECT_LE(peakOf(folder + "large.jpg", folder + "large-out.jpg") - smallJpeg, 64);
+}
+
 class BadInputTest;
 
 struct BadCase
@@ -183,7 +289,9 @@ bool cut(const QString& path, qint64 size)
 }
 
 // A TIFF whose header claims an RGB picture of 2^20 pixels a side (three
-// terabytes) in one strip, with a few bytes of data: a hostile file.
+// terabytes) in one strip, with a few bytes of data: a hostile file. The
+// picture is read a band at a time, so its size alone is no reason to
+// refuse it; the missing data is.
 bool writeHugeTiff(const QString& path)
 {
     QByteArray bytes("II*\0", 4);
@@ -326,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
                     writeHugeTiff(t.path(QStringLiteral("in.tif")));
                     return withFile(t, kInOut);
                 },
-                1, QStringLiteral("in.tif: is too large to correct in the memory there is")},
+                1, QStringLiteral("in.tif: is damaged or cut short")},
         BadCase{"MissingPicture", [](BadInputTest& t) { return withFile(t, kInOut); }, 1,
                 QStringLiteral("in.tif: cannot be opened")},
         BadCase{"ResultOverThePicture",
@@ -458,6 +566,34 @@ TEST_F(ApplyCommandTest, TakesTheGrayBalanceInForceForAModel)
 
 // Several pictures go into a folder under their own names; one that fails
 // is said and the others are still done.
+// Run in a terminal: one progress line a picture, in the order given, the
+// fault of one among them said just before its line, though pictures are
+// worked two at a time and a small one is done before a large one.
+TEST_F(ApplyCommandTest, ReportsAFolderOfPicturesInTheOrderGiven)
+{
+    const std::string folder = m_dir.path().toStdString() + '/';
+    ASSERT_TRUE(writePlainTiff(folder + "a.tif", 3000, 2000, 16));
+    ASSERT_TRUE(writePlainTiff(folder + "c.tif", 60, 40, 8));
+    QFile text(path(QStringLiteral("b.tif")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+    text.close();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("corrected"))));
+    std::ostringstream out, err;
+    ApplyCommand command({"--file", m_balance.toStdString(), folder + "a.tif", folder + "b.tif",
+                          folder + "c.tif", folder + "corrected"},
+                         out, err, true);
+    EXPECT_EQ(command.run(), ApplyCommand::kFailed);
+    EXPECT_EQ(out.str(), "[1/3] " + folder + "a.tif -> " + folder + "corrected/a.tif\n" + "[2/3] " +
+                             folder + "b.tif: not corrected\n" + "[3/3] " + folder + "c.tif -> " +
+                             folder + "corrected/c.tif\n");
+    EXPECT_EQ(err.str(),
+              "quillmere-apply: " + folder + "b.tif: is not a PNG, TIFF or JPEG picture\n");
+    EXPECT_EQ(samplesOf(path(QStringLiteral("corrected/c.tif")), 8),
+              expected(path(QStringLiteral("c.tif")), 8));
+    EXPECT_EQ(samplesOf(path(QStringLiteral("corrected/a.tif")), 16),
+              expected(path(QStringLiteral("a.tif")), 16));
+}
+
 TEST_F(ApplyCommandTest, CorrectsSeveralPicturesIntoAFolder)
 {
     const QStringList names = {QStringLiteral("a.png"), QStringLiteral("b.tif"),

@@ -77,7 +77,7 @@ TEST_P(PictureLayoutTest, ComesOutRgbThroughEachChannelsTable)
     const Pixels before = pixels;
     const ChannelTables tables = distinctTables();
     const PictureCorrection correction{CorrectionTables(tables)};
-    correction.apply(pixels);
+    correction.apply(before, pixels);
 
     ASSERT_EQ(pixels.colorChannels, 3);
     ASSERT_EQ(pixels.extraChannels, layout.extraChannels);

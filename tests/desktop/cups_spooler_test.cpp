@@ -1,14 +1,18 @@
 #include "desktop/cups_print_document.h"
 #include "desktop/cups_spooler.h"
+#include "desktop/job_settings_dialog.h"
 #include "platform/job_settings.h"
 #include "support/private_cups.h"
 
-#include <QPainter>
+#include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +155,34 @@ TEST_F(PrivateCupsTest, OffersTheResolutionsOfTheQueuesPpd)
     CupsSpooler spooler(socket(), m_cups.root());
     EXPECT_EQ(spooler.resolutions(kQueue), (std::vector<int>{360, 720}));
     EXPECT_TRUE(spooler.resolutions(QStringLiteral("Nobody")).empty());
+}
+
+// The Resolution choice picked in the properties dialog reaches the job by
+// its name, in place of printer-resolution; the queue's default before.
+TEST_F(PrivateCupsTest, TheResolutionPickedReachesTheJobAsThePpdsChoice)
+{
+    CupsSpooler spooler(socket(), m_cups.root());
+    JobSettings settings(CupsSpooler::kJobSettingsSize);
+    ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
+    const auto resolutionOfJob = [&](const JobSettings& s) {
+        auto doc = spooler.createDocument(kQueue, s);
+        if (!doc || !doc->begin(QStringLiteral("NALVO Quillmere")))
+            return QString();
+        return jobAttribute(dynamic_cast<CupsPrintDocument&>(*doc).jobId(), "Resolution");
+    };
+    EXPECT_EQ(resolutionOfJob(settings), QStringLiteral("360dpi")) << log().toStdString();
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<JobSettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->resolutionBox()->currentText(), QStringLiteral("360 dpi"));
+        dialog->resolutionBox()->setCurrentIndex(
+            dialog->resolutionBox()->findText(QStringLiteral("720 dpi")));
+        dialog->accept();
+    });
+    ASSERT_TRUE(spooler.editJobSettings(nullptr, kQueue, settings));
+    EXPECT_EQ(settings.resolution(), 720);
+    EXPECT_EQ(resolutionOfJob(settings), QStringLiteral("720dpi")) << log().toStdString();
 }
 
 TEST_F(PrivateCupsTest, TheMediaSettingReachesTheJobAsThePpdsMediaTypeChoice)

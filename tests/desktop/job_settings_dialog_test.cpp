@@ -112,3 +112,40 @@ TEST(JobSettingsDialog, OffersThePrintersOwnResolutions)
     EXPECT_TRUE(spooler.editJobSettings(nullptr, QStringLiteral("Lumen"), settings));
     EXPECT_EQ(offered, std::vector<int>{720});
 }
+
+// A driver's PPD: its print modes by their labels, the choice of the
+// settings selected, the chosen names given back with the resolution their
+// code sets; the quality row only where the driver has that option.
+TEST(JobSettingsDialog, OffersADriversPrintModesByTheirLabels)
+{
+    const PpdPrintModes modes(
+        "*OpenUI *StpQuality/Print Quality: PickOne\n"
+        "*DefaultStpQuality: Standard\n"
+        "*StpQuality Standard/Standard: \"<</HWResolution[720 360]>>setpagedevice\"\n"
+        "*StpQuality HighPhoto/Super Photo: \"<</HWResolution[1440 1440]>>setpagedevice\"\n"
+        "*DefaultResolution: 361x360dpi\n"
+        "*Resolution 361x360dpi/Automatic: \"<</HWResolution[720 360]>>setpagedevice\"\n"
+        "*Resolution 1440x720dpi/1440 x 1440 DPI: \"<</HWResolution[1440 1440]>>setpagedevice\"\n");
+    JobSettingsDialog dialog(QStringLiteral("Lumen"), a4At360(), modes.resolution(),
+                             QStringLiteral("1440x720dpi"));
+    EXPECT_EQ(dialog.qualityBox(), nullptr);
+    EXPECT_EQ(dialog.resolutionBox()->currentText(), QStringLiteral("1440 x 1440 DPI"));
+    EXPECT_EQ(dialog.resolutionChoice(), QStringLiteral("1440x720dpi"));
+    EXPECT_EQ(dialog.settings().resolution(), 1440);
+
+    dialog.offerQuality(modes.quality(), QStringLiteral("Gone"));
+    ASSERT_NE(dialog.qualityBox(), nullptr);
+    EXPECT_EQ(dialog.qualityBox()->currentText(), QStringLiteral("Standard")); // the default
+    dialog.qualityBox()->setCurrentIndex(
+        dialog.qualityBox()->findText(QStringLiteral("Super Photo")));
+    dialog.resolutionBox()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.resolutionBox()->currentText(), QStringLiteral("Automatic"));
+    EXPECT_EQ(dialog.resolutionChoice(), QStringLiteral("361x360dpi"));
+    EXPECT_EQ(dialog.qualityChoice(), QStringLiteral("HighPhoto"));
+    EXPECT_EQ(dialog.settings().resolution(), 720);
+
+    // A list of resolutions names no choice.
+    const JobSettingsDialog plain(QStringLiteral("Lumen"), a4At360(), std::vector<int>{360, 720});
+    EXPECT_TRUE(plain.resolutionChoice().isEmpty());
+    EXPECT_TRUE(plain.qualityChoice().isEmpty());
+}

@@ -33,6 +33,7 @@ TEST(MessageText, NamesTheFileOnlyForTheMessagesAboutAFile)
         {Str::FileNotFound, "Archivo no encontrado.", true},
         {Str::CannotDeleteFile, "No se puede borrar este archivo.", true},
         {Str::CannotReadPicture, "No se puede leer el archivo de imágenes.", true},
+        {Str::ErrorInvalidRgbTable, "Archivo de la tabla de ajustes RGB no válido. ", true},
         {Str::OutOfMemory, "Memoria insuficiente.", false},
         {Str::CannotCreateFile, "No se puede crear el archivo.", false},
         {Str::AskReplaceFile,

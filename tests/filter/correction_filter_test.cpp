@@ -3,6 +3,7 @@
 // in a file, raster on standard output and its log lines on standard error.
 
 #include "correction/correction_tables.h"
+#include "correction/published_correction.h"
 #include "platform/file_registry_store.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
@@ -365,6 +366,56 @@ TEST_F(CorrectionFilterTest, TheJobOrTheQueueDefaultMaySwitchTheCorrectionOff)
 
 // On a driverless queue the filter is the last step: it writes the raster
 // the printer takes, and reads the PWG raster a rasterizer may hand it.
+// Tables a workstation published into the queue's PPD win over the machine's
+// store; published switched off, or damaged, the pages pass as they came.
+TEST_F(CorrectionFilterTest, AppliesTheTablesPublishedToTheQueueBeforeTheStores)
+{
+    ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));
+    ASSERT_TRUE(writeRaster(path("in.ras"), kPages));
+    ChannelTables published = m_tables;
+    std::reverse(published[1].begin(), published[1].end());
+    const PublishedCorrection::Origin origin{QStringLiteral("ana"), QStringLiteral("estudio-2"),
+                                             QStringLiteral("2026-12-13T18:04:55Z")};
+    const QByteArray block =
+        "*% quillmere-correct-queue: the lines up to the end mark set the queue up for the gray "
+        "balance filter\n*QuillmereModel: \"NALVO Lumen 7000\"\n"
+        "*% quillmere-correct-queue: end\n";
+    const QByteArray inForce =
+        *PublishedCorrection::inForce(published, QStringLiteral("Mate.ton"),
+                                      QStringLiteral("13/12/2026 18:00"), origin)
+             .amend(block);
+    const struct
+    {
+        const char* name;
+        QByteArray ppd;
+        QString logged;
+        std::vector<RasterPage> pages;
+    } cases[] = {
+        {"in force", inForce,
+         QStringLiteral("INFO: Gray balance published to the queue Lumen: Mate.ton of 13/12/2026 "
+                        "18:00, published by ana from estudio-2 at 2026-12-13T18:04:55Z."),
+         corrected(kPages, published)},
+        {"switched off", *PublishedCorrection::switchedOff(origin).amend(block),
+         QStringLiteral("INFO: The gray balance is switched off for the queue Lumen, published "
+                        "by ana from estudio-2 at 2026-12-13T18:04:55Z."),
+         kPages},
+        {"a table line lost", QByteArray(inForce).replace("*QuillmereTableBlue4", "*% Blue4"),
+         QStringLiteral("WARNING: The gray balance published to the queue Lumen is damaged (the "
+                        "table line QuillmereTableBlue4 is missing) and is not applied"),
+         kPages},
+        {"nothing published", block, QStringLiteral("INFO: Gray balance of Lumen 7000: "),
+         corrected(kPages, m_tables)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        usePpd(c.ppd);
+        const FilterRun run = filter(path("in.ras"));
+        EXPECT_EQ(run.exitCode, 0) << run.log.toStdString();
+        EXPECT_TRUE(run.log.contains(c.logged)) << run.log.toStdString();
+        expectPages(run.output, c.pages);
+    }
+}
+
 TEST_F(CorrectionFilterTest, WritesTheFinalFormatAndReadsPwgRaster)
 {
     ASSERT_TRUE(saveBalanceInForce(m_store, kModel, path("Estudio.ton"), m_tables));

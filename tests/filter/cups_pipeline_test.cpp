@@ -10,9 +10,12 @@
 // switch off, or the filter taken away again, it comes out as it went in.
 
 #include "correction/correction_tables.h"
+#include "desktop/cups_print_document.h"
 #include "desktop/cups_spooler.h"
+#include "desktop/job_settings_dialog.h"
 #include "engine/balance_state.h"
 #include "engine/paper_table.h"
+#include "files/registry_settings.h"
 #include "platform/file_registry_store.h"
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"
@@ -20,11 +23,14 @@
 #include "support/private_cups.h"
 #include "support/raster_files.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
 #include <unistd.h>
@@ -122,20 +128,26 @@ protected:
         return ppdOf().contains("*cupsPreFilter: \"application/vnd.cups-raster 0 " QUILLMERE_CORRECT "\"");
     }
 
-    // Prints a file on the queue and waits for the job to end; its number, or 0.
-    int print(const QString& queue, const QString& file, const QStringList& options = {}) const
+    // Prints a file on the queue and waits for the job to end; its number, or
+    // 0. `language`: the locale the job is sent from, when not the test's.
+    int print(const QString& queue, const QString& file, const QStringList& options = {},
+              const QString& language = {}) const
     {
         QStringList arguments{QStringLiteral("-d"), queue};
         for (const QString& option : options)
             arguments << QStringLiteral("-o") << option;
+        QProcessEnvironment environment = m_cups.environment();
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LC_ALL"), language);
         QProcess lp;
-        lp.setProcessEnvironment(m_cups.environment());
+        lp.setProcessEnvironment(environment);
         lp.start(QStringLiteral("lp"), arguments << file);
         if (!lp.waitForFinished(20000) || lp.exitCode() != 0)
             return 0;
+        // "request id is Lumen-3 (1 file(s))", in the language lp speaks.
         const QRegularExpressionMatch id =
-            QRegularExpression(QStringLiteral("request id is \\S+-(\\d+)"))
-                .match(QString::fromLocal8Bit(lp.readAllStandardOutput()));
+            QRegularExpression(QRegularExpression::escape(queue) + QStringLiteral("-(\\d+) \\("))
+                .match(QString::fromUtf8(lp.readAllStandardOutput()));
         return id.hasMatch() && m_cups.waitForJobs() ? id.captured(1).toInt() : 0;
     }
 
@@ -149,6 +161,22 @@ protected:
         if (!pages || pages->size() != 1)
             return std::nullopt;
         return pages->front();
+    }
+
+    // A text attribute of a job as the server keeps it; empty when it has none.
+    QString jobAttribute(int job, const char* name) const
+    {
+        const CupsDestination::Connection http = CupsDestination::connect(m_cups.socket());
+        if (!http)
+            return {};
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ipp_t* response = cupsDoRequest(http.get(), request, "/");
+        ipp_attribute_t* attr = ippFindAttribute(response, name, IPP_TAG_ZERO);
+        const QString value = attr ? QString::fromUtf8(ippGetString(attr, 0, nullptr)) : QString();
+        ippDelete(response);
+        return value;
     }
 
     // The files in the server's TempDir.
@@ -326,6 +354,50 @@ TEST_F(MakersRasterQueue, APrintComesOutThroughTheTablesOfTheBalanceInForce)
     const std::optional<RasterPage> withoutFilter = printOnRasterQueue();
     ASSERT_TRUE(withoutFilter) << m_cups.log().toStdString();
     EXPECT_TRUE(withoutFilter->pixels == plain->pixels);
+}
+
+// A gray balance file in force damaged behind the program's back: the print
+// comes out uncorrected, the job's log keeps the program's stored text, and
+// the person who printed is told in the language they printed in what became
+// of the print and what to do, which is the job's state message too.
+TEST_F(MakersRasterQueue, ADamagedFileInForceIsToldInTheLanguageOfTheJob)
+{
+    const QString file = m_dir.filePath(QStringLiteral("Roto.ton"));
+    ASSERT_TRUE(saveBalanceInForce(m_store, QStringLiteral("Lumen 7000"), file, distinctTables()));
+    ASSERT_TRUE(RegistrySettings(m_store).WriteErrorTexts());
+    ASSERT_TRUE(correctQueue(
+                    {QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral(QUILLMERE_CORRECT)})
+                    .ok);
+    ASSERT_TRUE(QFile(file).resize(100));
+    const QString stored = *RegistrySettings(m_store).ReadErrorText(QStringLiteral("E0101"));
+    const struct
+    {
+        const char* language;
+        const char* notice;
+    } cases[] = {
+        {"en_GB.UTF-8",
+         "NALVO Quillmere: this print comes out without the gray balance, because the file "
+         "Roto.ton cannot be used. Open NALVO Quillmere and choose another gray balance file for "
+         "this printer, or save the gray balance again."},
+        {"es_ES.UTF-8",
+         "NALVO Quillmere: esta impresión sale sin el balance de grises, porque no se puede usar "
+         "el archivo Roto.ton. Abra NALVO Quillmere y elija otro archivo de balance de grises "
+         "para esta impresora, o vuelva a guardar el balance de grises."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const int job = print(PrivateCups::kQueue, ramp(), {}, QString::fromLatin1(c.language));
+        ASSERT_NE(job, 0) << m_cups.log().toStdString();
+        const QString notice = QString::fromUtf8(c.notice);
+        const QString log = m_cups.log();
+        EXPECT_TRUE(log.contains(QStringLiteral("[Job %1] %2")
+                                     .arg(job)
+                                     .arg(stored.simplified().section(QLatin1Char(' '), 0, 5))))
+            << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("[Job %1] %2").arg(job).arg(notice)), 1)
+            << log.toStdString();
+        EXPECT_EQ(jobAttribute(job, "job-printer-state-message"), notice);
+    }
 }
 
 // The program's own jobs through the CUPS spooler: one sent with the gray
@@ -561,6 +633,61 @@ TEST_F(ThirdPartyDriverQueue, RasterAndPdfJobsReachTheDriverCorrected)
     const QByteArray withoutFilter = driverOutput();
     EXPECT_GT(withoutFilter.size(), 1000);
     EXPECT_TRUE(withFilter == withoutFilter);
+}
+
+// The print mode picked for a chart in the properties dialog, by its label,
+// is the one the driver prints in: the raster it receives is the raster of a
+// job given the PPD's choices by their names, not of the queue's default.
+// (Gutenprint tells its choices apart by made-up resolutions in their names,
+// so a job asking for a resolution as such gets the default.)
+TEST_F(ThirdPartyDriverQueue, TheDriverGetsThePrintModePickedInThePropertiesDialog)
+{
+    ASSERT_TRUE(correctQueue({QStringLiteral("add"), PrivateCups::kQueue, QStringLiteral("--model"),
+                              QStringLiteral("Estudio P7900"), wrapper()})
+                    .ok);
+    CupsSpooler spooler(m_cups.socket(), m_cups.root());
+    JobSettings settings(spooler.jobSettingsSize(PrivateCups::kQueue));
+    ASSERT_TRUE(spooler.readJobSettings(PrivateCups::kQueue, settings));
+    settings.setPaperSize(740, 1050); // A7 keeps the raster small
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<JobSettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog && dialog->qualityBox());
+        EXPECT_EQ(dialog->resolutionBox()->currentText(), QStringLiteral("Automatic"));
+        EXPECT_EQ(dialog->qualityBox()->currentText(), QStringLiteral("Standard"));
+        dialog->resolutionBox()->setCurrentIndex(
+            dialog->resolutionBox()->findText(QStringLiteral("360 DPI")));
+        dialog->qualityBox()->setCurrentIndex(
+            dialog->qualityBox()->findText(QStringLiteral("Draft")));
+        dialog->accept();
+    });
+    ASSERT_TRUE(spooler.editJobSettings(nullptr, PrivateCups::kQueue, settings));
+    EXPECT_EQ(settings.resolution(), 360);
+
+    const std::unique_ptr<PrintDocument> document =
+        spooler.createDocument(PrivateCups::kQueue, settings);
+    ASSERT_TRUE(document && document->begin(QStringLiteral("Carta")));
+    ASSERT_TRUE(document->printPage(
+        [](QPainter& painter) { painter.fillRect(0, 0, 200, 200, QColor(128, 128, 128)); }));
+    ASSERT_TRUE(m_cups.waitForJobs());
+    const int picked = dynamic_cast<CupsPrintDocument&>(*document).jobId();
+    const int byName = print(PrivateCups::kQueue, ramp(),
+                             {QStringLiteral("PageSize=A7"), QStringLiteral("StpQuality=Draft"),
+                              QStringLiteral("Resolution=360dpi")});
+    const int byDefault = print(PrivateCups::kQueue, ramp(), {QStringLiteral("PageSize=A7")});
+    const std::optional<RasterPage> pickedPage = filterOutput(picked);
+    const std::optional<RasterPage> byNamePage = filterOutput(byName);
+    const std::optional<RasterPage> byDefaultPage = filterOutput(byDefault);
+    ASSERT_TRUE(pickedPage && byNamePage && byDefaultPage) << m_cups.log().toStdString();
+
+    // The driver reads its resolution choice from cupsCompression and its
+    // quality from cupsRowFeed, which the choices' code sets.
+    const auto mode = [](const RasterPage& page) {
+        const cups_page_header2_t& h = page.header;
+        return std::vector<unsigned>{h.HWResolution[0], h.HWResolution[1], h.cupsCompression,
+                                     h.cupsRowFeed, h.cupsWidth, h.cupsHeight};
+    };
+    EXPECT_EQ(mode(*pickedPage), mode(*byNamePage));
+    EXPECT_NE(mode(*pickedPage), mode(*byDefaultPage));
 }
 
 // A driverless colour printer (IPP Everywhere) taking PWG or Apple raster,

@@ -120,9 +120,6 @@ public:
         return paths;
     }
 
-private:
-    static inline const QString kProgram = QStringLiteral("/usr/sbin/ippeveprinter");
-
     // A TCP port of this machine that no one listens on, or 0.
     static int freePort()
     {
@@ -139,6 +136,9 @@ private:
             ::close(probe);
         return port;
     }
+
+private:
+    static inline const QString kProgram = QStringLiteral("/usr/sbin/ippeveprinter");
 
     // Whether something takes connections on the port of this machine.
     static bool listens(int port)

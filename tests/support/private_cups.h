@@ -54,7 +54,9 @@ public:
     }
 
     // Starts the server without a queue; empty when that worked, or why not.
-    QString startServer(const QString& filesConf = {})
+    // `cupsdConf` lines are added to cupsd.conf (a Listen line for a port,
+    // another DefaultAuthType).
+    QString startServer(const QString& filesConf = {}, const QString& cupsdConf = {})
     {
         // Filters may run as another user: they must reach the spool.
         QFile::setPermissions(m_root.path(), QFileDevice::Permissions(0x7755));
@@ -69,7 +71,8 @@ public:
                                       "DefaultPaperSize A4\nBrowsing No\nDefaultAuthType None\n"
                                       "<Location />\nOrder allow,deny\nAllow all\n"
                                       "</Location>\n")
-                           .arg(socket())) ||
+                                   .arg(socket()) +
+                               cupsdConf) ||
             !writeText(m_root.filePath(QStringLiteral("cups-files.conf")),
                        QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\n"
                                       "CacheDir %1/cache\nStateDir %1/state\n"

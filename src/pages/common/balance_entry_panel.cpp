@@ -190,8 +190,9 @@ void BalanceEntryPanel::printResult(const ResultChart& chart)
     }
     // The result chart is printed with the saved file in force.
     const WizardSelection& selection = m_session.selection();
+    // The header names the model, not the generic paper table the page may show.
     ResultChartJob job{ChartRequest(chart.chartType, selection.printerName, chart.mediaNumber,
-                                    m_controls.printerName->text(), chart.paperName),
+                                    selection.shortModelName(), chart.paperName),
                        chart.grayTemplate, chart.levelsFromStrips, selection.shortModelName()};
     job.request.setBalanceFile(selection.fileName, commentText(), m_controls.timeField->text(),
                                chart.grayType);

@@ -26,8 +26,10 @@ PrintOutcome printPatchSheet(QWidget& page, const PageContext& context,
              .WriteFileChoice(selection.shortModelName(), AdjustmentKind::Ton, false))
         return showPrintOutcome(&page, PrintOutcome::failed(Str::CannotWriteRegistry));
 
-    ChartRequest request(job.chartType, selection.printerName, selection.paperKey, job.printerText,
-                         selection.paperName);
+    // The header names the printer's model, even where the page shows the
+    // generic paper table in its place: that table is no printer.
+    ChartRequest request(job.chartType, selection.printerName, selection.paperKey,
+                         selection.shortModelName(), selection.paperName);
     if (job.withPlainGrays) {
         const auto plain = ReferenceGrayImage::Template::Plain;
         auto grays = std::make_shared<ReferenceGrayImage>(plain);
@@ -59,10 +61,9 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
 }
 
 PrintOutcome printCheckChart(QWidget& page, const PageContext& context,
-                             const WizardSession& session, const QString& printerText,
-                             const CheckChart& chart)
+                             const WizardSession& session, const CheckChart& chart)
 {
-    const ReferenceChartJob job{ChartType::Check, printerText, {}, false};
+    const ReferenceChartJob job{ChartType::Check, {}, false};
     return printPatchSheet(page, context, session, job,
                            [&](ReferenceChart& sheet) { return sheet.buildCheck(chart); });
 }

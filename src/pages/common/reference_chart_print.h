@@ -24,7 +24,6 @@ struct PageContext;
 struct ReferenceChartJob
 {
     ChartType chartType = ChartType::FourPointReference;
-    QString printerText;                   // the header's printer, as the page shows it
     BalanceState::Selections selections{}; // the points whose lattices are printed
     bool withPlainGrays = false;           // the gray scale without correction beside them
 };
@@ -35,7 +34,6 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
                                  const WizardSession& session, const ReferenceChartJob& job);
 
 // Prints the check chart `chart` the same way, for the session's printer and
-// paper, with a header naming `printerText`.
+// paper.
 PrintOutcome printCheckChart(QWidget& page, const PageContext& context,
-                             const WizardSession& session, const QString& printerText,
-                             const CheckChart& chart);
+                             const WizardSession& session, const CheckChart& chart);

@@ -14,6 +14,10 @@ PrintOutcome printResultChart(QWidget& owner, const PageContext& context, const 
         !RegistrySettings(context.registry)
              .WriteFileChoice(job.modelInForce, AdjustmentKind::Ton, true))
         return showPrintOutcome(&owner, PrintOutcome::failed(Str::CannotWriteRegistry));
+    // A server that refused the balance would print the sheet with another
+    // one; the refusal has been told, and nothing prints.
+    if (!job.modelInForce.isEmpty() && context.putInForce && !context.putInForce())
+        return PrintOutcome::cancelled();
 
     ChartRequest request = job.request;
     const GrayStripRenderer strips = request.grayStrips.value_or(GrayStripRenderer{});

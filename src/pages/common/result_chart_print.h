@@ -4,10 +4,11 @@
 // entry pages' result charts, the curve editor's and the gray tone page's
 // charts and the main window's test print): the file the page saved is put
 // in force first, so that the driver applies it, and a store that cannot be
-// written stops the print there, since the sheet would show another
-// correction than the one it names. Then the reference gray picture is built
-// from the request's gray strips, a picture that cannot be loaded is told,
-// and the sheet is printed. What the sheet shows is the page's request.
+// written (or a print server that refuses it) stops the print there, since
+// the sheet would show another correction than the one it names. Then the
+// reference gray picture is built from the request's gray strips, a picture
+// that cannot be loaded is told, and the sheet is printed. What the sheet
+// shows is the page's request.
 
 #include "print/chart_request.h"
 #include "print/print_outcome.h"

@@ -42,7 +42,7 @@ ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, WizardSession
     connect(m_ui->printButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::printResult);
     connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
         SecondLookPage::openFromEntryPage(this->registry(), *this, m_session,
-                                          PointFilter::ExtraOnly, m_ui->printerName->text());
+                                          PointFilter::ExtraOnly);
     });
     connect(m_ui->backButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goToMain);

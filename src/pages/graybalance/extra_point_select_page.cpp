@@ -129,7 +129,7 @@ void ExtraPointSelectPage::printReferenceChart()
     if (!hasExtraPoints())
         return;
     regenerateLattices();
-    const ReferenceChartJob job{ChartType::ExtraPointReference, m_ui->printerName->text(),
+    const ReferenceChartJob job{ChartType::ExtraPointReference,
                                 m_session.balance().selections(PointFilter::ExtraOnly), false};
     if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         goOn();

@@ -39,8 +39,8 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardSession& 
         m_panel->printResult(ChartType::FourPointResult, GrayStripRenderer::BalancePoints::Main);
     });
     connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
-        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session, PointFilter::MainOnly,
-                                          m_ui->printerName->text());
+        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session,
+                                          PointFilter::MainOnly);
     });
     connect(m_ui->backButton, &QPushButton::clicked, this, &FourPointAdjustPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &FourPointAdjustPage::goToMain);

@@ -81,8 +81,7 @@ void FourPointPrintPage::printReferenceChart()
         return;
     }
     // The four-point chart carries the gray scale as the printer prints it.
-    const ReferenceChartJob job{ChartType::FourPointReference, m_ui->printerName->text(),
-                                selections, true};
+    const ReferenceChartJob job{ChartType::FourPointReference, selections, true};
     if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         moveToEntryPage();
 }

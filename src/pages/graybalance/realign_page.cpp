@@ -38,8 +38,7 @@ RealignPage::RealignPage(PageRegistry& registry, WizardSession& session, QWidget
     connect(m_ui->saveButton, &QPushButton::clicked, this, &RealignPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &RealignPage::printResult);
     connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
-        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session, m_group,
-                                          m_ui->printerName->text());
+        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session, m_group);
     });
     connect(m_ui->backButton, &QPushButton::clicked, this, &RealignPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &RealignPage::goToMain);

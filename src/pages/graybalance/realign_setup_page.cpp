@@ -155,8 +155,8 @@ void RealignSetupPage::printChart()
 {
     BalanceState& state = m_session.balance();
     m_steps->apply(state);
-    const ReferenceChartJob job{ChartType::RealignReference, m_ui->printerName->text(),
-                                state.selections(groupFilter()), false};
+    const ReferenceChartJob job{ChartType::RealignReference, state.selections(groupFilter()),
+                                false};
     if (!::printReferenceChart(*this, context(), m_session, job).isFailed())
         moveToEntryPage();
 }

@@ -64,8 +64,7 @@ SecondLookPage::SecondLookPage(PageRegistry& registry, WizardSession& session, Q
 SecondLookPage::~SecondLookPage() = default;
 
 void SecondLookPage::openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
-                                       WizardSession& session, PointFilter filter,
-                                       const QString& printerText)
+                                       WizardSession& session, PointFilter filter)
 {
     BalanceState& state = session.balance();
     BalanceState::Selections selections{};
@@ -74,7 +73,7 @@ void SecondLookPage::openFromEntryPage(PageRegistry& registry, WizardPage& entry
         return;
     }
     const CheckChart& chart = session.secondLook().drawChart(state, filter, entryPage.kind());
-    if (printCheckChart(entryPage, registry.context(), session, printerText, chart).isFailed())
+    if (printCheckChart(entryPage, registry.context(), session, chart).isFailed())
         return;
     WizardPage* page = registry.page(PageKind::SecondLook);
     if (page == nullptr)

@@ -34,12 +34,10 @@ public:
     ~SecondLookPage() override;
 
     // "Com&probar" of an entry page: prints a check chart for the points
-    // the page shows (`filter`), with a header naming `printerText`, and
-    // moves on to the second look unless the print failed. The check chart
+    // the page shows (`filter`) and moves on to the second look unless the print failed. The check chart
     // checks the picks, not the file, so it needs no save first.
     static void openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
-                                  WizardSession& session, PointFilter filter,
-                                  const QString& printerText);
+                                  WizardSession& session, PointFilter filter);
 
 private:
     // Empty boxes for the points of the chart printed last.

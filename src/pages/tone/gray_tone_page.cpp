@@ -340,9 +340,10 @@ void GrayTonePage::print()
     if (!showFileOutcome(this, merged) && merged.message() != 0)
         return;
 
-    ResultChartJob job{ChartRequest(ChartType::GrayTone, m_tone.printerName, 0,
-                                    m_ui->printerName->text(), printedPaperName()),
-                       ReferenceGrayImage::Template::PerLevel, false, model};
+    // The header names the model, not the generic paper table the page may show.
+    ResultChartJob job{
+        ChartRequest(ChartType::GrayTone, m_tone.printerName, 0, model, printedPaperName()),
+        ReferenceGrayImage::Template::PerLevel, false, model};
     job.request.setBalanceFile(m_balance.fileName, m_ui->balanceComment->toPlainText(),
                                m_balanceDate, m_balance.grayType);
     job.request.setToneFile(m_tone.fileName, m_ui->toneComment->toPlainText(),
