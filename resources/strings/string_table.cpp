@@ -164,6 +164,30 @@ constexpr Entry kEntries[] = {
     {705, QT_TRANSLATE_NOOP("StringTable", "Hoja de prueba antes/después")},
     {706, QT_TRANSLATE_NOOP("StringTable",
                             "La mitad izquierda (antes) se imprime con:")},
+    {710, QT_TRANSLATE_NOOP("StringTable", "verde")},
+    {711, QT_TRANSLATE_NOOP("StringTable", "cian")},
+    {712, QT_TRANSLATE_NOOP("StringTable", "azul")},
+    {713, QT_TRANSLATE_NOOP("StringTable", "magenta")},
+    {714, QT_TRANSLATE_NOOP("StringTable", "rojo")},
+    {715, QT_TRANSLATE_NOOP("StringTable", "amarillo")},
+    {716, QT_TRANSLATE_NOOP("StringTable", "centro")},
+    {720, QT_TRANSLATE_NOOP("StringTable",
+                            "Todos los centros se ven neutros: la corrección se mantiene.")},
+    {721, QT_TRANSLATE_NOOP("StringTable", "%1 %: se ve neutro el vecino %2 (%3): el gris se ha "
+                                           "desviado hacia el %4, más o menos un paso.")},
+    {722, QT_TRANSLATE_NOOP("StringTable", "Realinee el balance de grises en esos puntos.")},
+    {723, QT_TRANSLATE_NOOP("StringTable", "Verificación guardada: %1.")},
+    {724, QT_TRANSLATE_NOOP("StringTable", "No hay un archivo de balance de grises en uso: la "
+                                           "verificación no se puede guardar.")},
+    {730, QT_TRANSLATE_NOOP("StringTable", "Fecha")},
+    {731, QT_TRANSLATE_NOOP("StringTable", "Archivo")},
+    {732, QT_TRANSLATE_NOOP("StringTable",
+                            "Todavía no hay verificaciones para esta impresora y este papel.")},
+    {733, QT_TRANSLATE_NOOP("StringTable", "Exportar el historial")},
+    {734, QT_TRANSLATE_NOOP("StringTable", "Historial %1 %2.png")},
+    {735, QT_TRANSLATE_NOOP("StringTable",
+                            "Una fila por punto de gris y una columna por verificación; el punto "
+                            "se aparta del centro hacia el vecino que se veía neutro.")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

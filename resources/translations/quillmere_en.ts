@@ -1115,8 +1115,16 @@ File:</translation>
         <translation>Before and a&amp;fter</translation>
     </message>
     <message>
-        <source>Anil&amp;lo de grises</source>
+        <source>Anillo de &amp;grises</source>
         <translation>Ring-aro&amp;und</translation>
+    </message>
+    <message>
+        <source>V&amp;erificar</source>
+        <translation>&amp;Verify</translation>
+    </message>
+    <message>
+        <source>Historia&amp;l</source>
+        <translation>Histor&amp;y</translation>
     </message>
 </context>
 <context>
@@ -2035,6 +2043,180 @@ Password of %1 on %2:</translation>
     <message>
         <source>La mitad izquierda (antes) se imprime con:</source>
         <translation>The left half (before) prints with:</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>cian</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>rojo</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>amarillo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>centro</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Todos los centros se ven neutros: la corrección se mantiene.</source>
+        <translation>Every centre looks neutral: the correction holds.</translation>
+    </message>
+    <message>
+        <source>%1 %: se ve neutro el vecino %2 (%3): el gris se ha desviado hacia el %4, más o menos un paso.</source>
+        <translation>%1 %: neighbour %2 (%3) looks neutral: the gray has drifted towards %4 by about one step.</translation>
+    </message>
+    <message>
+        <source>Realinee el balance de grises en esos puntos.</source>
+        <translation>Realign the gray balance at those points.</translation>
+    </message>
+    <message>
+        <source>Verificación guardada: %1.</source>
+        <translation>Verification kept: %1.</translation>
+    </message>
+    <message>
+        <source>No hay un archivo de balance de grises en uso: la verificación no se puede guardar.</source>
+        <translation>No gray balance file is in force: the verification cannot be kept.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Archivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Todavía no hay verificaciones para esta impresora y este papel.</source>
+        <translation>There are no verifications for this printer and paper yet.</translation>
+    </message>
+    <message>
+        <source>Exportar el historial</source>
+        <translation>Export the history</translation>
+    </message>
+    <message>
+        <source>Historial %1 %2.png</source>
+        <translation>History %1 %2.png</translation>
+    </message>
+    <message>
+        <source>Una fila por punto de gris y una columna por verificación; el punto se aparta del centro hacia el vecino que se veía neutro.</source>
+        <translation>One row per gray point and one column per verification; the dot leaves the centre towards the neighbour that looked neutral.</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationHistoryPage</name>
+    <message>
+        <source>Historial de verificaciones</source>
+        <translation>Verification history</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Papel :</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Archivo :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Fecha :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Gráfico de las verificaciones</source>
+        <translation>Verification chart</translation>
+    </message>
+    <message>
+        <source>&amp;Tabla :</source>
+        <translation>&amp;Table:</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
+    </message>
+</context>
+<context>
+    <name>VerificationPage</name>
+    <message>
+        <source>Verificación</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Verificación con el anillo de grises</source>
+        <translation>Verification with the ring-around</translation>
+    </message>
+    <message>
+        <source>Impresora :</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Papel :</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Archivo :</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Imprima el anillo de grises desde la ventana principal y mírelo con buena luz. Para cada punto, escriba el número del parche que se ve más neutro: 0 si sigue siendo el del centro.</source>
+        <translation>Print the ring-around from the main window and look at it in good light. For each point, type the number of the patch that looks most neutral: 0 while it is still the centre one.</translation>
+    </message>
+    <message>
+        <source>&amp;20 % :</source>
+        <translation>&amp;20 %:</translation>
+    </message>
+    <message>
+        <source>&amp;45 % :</source>
+        <translation>&amp;45 %:</translation>
+    </message>
+    <message>
+        <source>&amp;70 % :</source>
+        <translation>&amp;70 %:</translation>
+    </message>
+    <message>
+        <source>&amp;90 % :</source>
+        <translation>&amp;90 %:</translation>
+    </message>
+    <message>
+        <source>Lo que signi&amp;fica :</source>
+        <translation>&amp;What it means:</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Historia&amp;l</source>
+        <translation>Histor&amp;y</translation>
+    </message>
+    <message>
+        <source>Prin&amp;cipal</source>
+        <translation>&amp;Main</translation>
     </message>
 </context>
 </TS>

@@ -206,6 +206,10 @@ void MainWindow::connectControls()
     connect(m_ui->printTestImage, &QToolButton::clicked, this, &MainWindow::printTestImage);
     connect(m_ui->printProof, &QPushButton::clicked, this, &MainWindow::printProof);
     connect(m_ui->printRingAround, &QPushButton::clicked, this, &MainWindow::printRingAround);
+    connect(m_ui->verify, &QPushButton::clicked, this,
+            [this] { openVerification(m_factories.verification); });
+    connect(m_ui->history, &QPushButton::clicked, this,
+            [this] { openVerification(m_factories.history); });
     connect(m_ui->quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_pages.get(), &PageRegistry::workEnded, this, &MainWindow::workEnded);
 }
@@ -246,6 +250,8 @@ void MainWindow::updateStartButtons()
     m_ui->printTestImage->setEnabled(m_modelReady);
     m_ui->printProof->setEnabled(m_modelReady);
     m_ui->printRingAround->setEnabled(m_modelReady);
+    m_ui->verify->setEnabled(m_modelReady && bool(m_factories.verification));
+    m_ui->history->setEnabled(m_modelReady && bool(m_factories.history));
 }
 
 bool MainWindow::loadTestImage()
@@ -398,6 +404,19 @@ void MainWindow::printRingAround()
         .printRingAround();
 }
 
+// The verification pages read the file in force, its paper and the model's
+// folder of gray balance files from the session.
+void MainWindow::openVerification(
+    const std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession&)>& factory)
+{
+    if (!factory || !m_choices->checkCurrentNames())
+        return;
+    startSession(m_verificationSession, adjustmentFolder(AdjustmentKind::Ton),
+                 m_choices->balanceName());
+    m_verificationSession.selection().takeBalanceValues(m_choices->balanceValues());
+    openPage(factory(*m_pages, m_verificationSession));
+}
+
 CheckSheetPrint::Choices MainWindow::checkSheetChoices() const
 {
     QString folder;
@@ -428,6 +447,10 @@ void MainWindow::workEnded(PageRegistry::EndedWork work)
         m_ui->startBalance->setFocus();
         m_choices->refreshAfterGrayBalance(m_balanceSession.selection().fileName);
         m_balanceSession.clear();
+        break;
+    case PageRegistry::EndedWork::Verification:
+        m_ui->verify->setFocus();
+        m_verificationSession.clear();
         break;
     case PageRegistry::EndedWork::GrayTone:
         m_ui->startTone->setFocus();

@@ -77,6 +77,11 @@ public:
             grayTone;
         std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& setting)>
             settings;
+        // The verification entry and the verification history.
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& verification)>
+            verification;
+        std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession& verification)>
+            history;
     };
 
     // The spooler, the registry store and the chart printer must outlive the
@@ -128,6 +133,8 @@ private:
     void printProof();
     void printRingAround();
     CheckSheetPrint::Choices checkSheetChoices() const;
+    void openVerification(
+        const std::function<std::unique_ptr<WizardPage>(PageRegistry&, WizardSession&)>& factory);
     void workEnded(PageRegistry::EndedWork work);
 
     void startSession(WizardSession& session, const QString& kindFolder,
@@ -155,6 +162,7 @@ private:
     WizardSession m_balanceSession;
     WizardSession m_toneSession;
     WizardSession m_settingsSession;
+    WizardSession m_verificationSession;
     bool m_fitted = false;
     // Whether the user went to another program since the window was last in front.
     bool m_awayFromProgram = false;

@@ -17,6 +17,14 @@ int RingAround::latticePatch(Direction direction)
     return kLatticePatches[std::size_t(direction)];
 }
 
+RingAround::Direction RingAround::opposite(Direction direction)
+{
+    if (direction == Direction::Centre)
+        return direction;
+    // Numbers 1..6 go round the ring, so the one across is three further on.
+    return Direction((int(direction) - 1 + 3) % 6 + 1);
+}
+
 std::array<RingAround::Point, RingAround::PointCount> RingAround::make(const PaperRecord& paper,
                                                                        const Tables& finals)
 {

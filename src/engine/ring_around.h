@@ -50,6 +50,11 @@ public:
     // centre 46 and the six patches around it.
     static int latticePatch(Direction direction);
 
+    // The hue a gray has drifted towards when the neighbour of `direction`
+    // looks neutral in its place: the one across the ring (green and
+    // magenta, cyan and red, blue and yellow). The centre is its own.
+    static Direction opposite(Direction direction);
+
     // The ring-around of the four main points of `paper` under `finals`.
     static std::array<Point, PointCount> make(const PaperRecord& paper, const Tables& finals);
 };

@@ -13,6 +13,8 @@
 #include "desktop/system_spooler.h"
 #include "desktop/virtual_spooler.h"
 #include "pages/graybalance/gray_balance_start_page.h"
+#include "pages/graybalance/verification_history_page.h"
+#include "pages/graybalance/verification_page.h"
 #include "pages/tone/gray_tone_page.h"
 #include "platform/file_instance_lock.h"
 #include "platform/file_registry_store.h"
@@ -72,6 +74,12 @@ int main(int argc, char** argv)
     };
     pages.settings = [](PageRegistry& registry, WizardSession& session) {
         return std::make_unique<SettingsPage>(registry, session);
+    };
+    pages.verification = [](PageRegistry& registry, WizardSession& session) {
+        return std::make_unique<VerificationPage>(registry, session);
+    };
+    pages.history = [](PageRegistry& registry, WizardSession& session) {
+        return std::make_unique<VerificationHistoryPage>(registry, session);
     };
 
     // Only the administered platform family exists here, and the main window

@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, PrintTestImageWithoutTheFilesPaperInTheTableSaysSo)
 TEST_F(MainWindowTest, APrinterWhoseModelFolderCannotBeMadeShowsNoFilesAndStartsNothing)
 {
     const auto factory = [](auto&&...) { return std::unique_ptr<WizardPage>(); };
-    ASSERT_TRUE(open({factory, factory, factory}));
+    ASSERT_TRUE(open({factory, factory, factory, factory, factory}));
     ASSERT_TRUE(widget("openSettings")->isEnabled());
     // A file stands where the other model's folder would be made.
     QFile blocker(path(QStringLiteral("Lumen 9000")));
@@ -331,7 +331,8 @@ TEST_F(MainWindowTest, APrinterWhoseModelFolderCannotBeMadeShowsNoFilesAndStarts
     for (const char* list : {"settingList", "balanceList", "toneList"})
         EXPECT_TRUE(entries(list).isEmpty()) << list;
     EXPECT_TRUE(comment("balanceComment").isEmpty());
-    for (const char* button : {"startBalance", "startTone", "openSettings", "printTestImage"})
+    for (const char* button : {"startBalance", "startTone", "openSettings", "printTestImage",
+                               "printProof", "printRingAround", "verify", "history"})
         EXPECT_FALSE(widget(button)->isEnabled()) << button;
 
     // Back on a printer with its folder, everything is there again.

@@ -16,7 +16,9 @@ enum class PageKind
     FourPointPrint,   // 139
     GrayBalanceStart, // 132
     SettingsList,     // 142
-    SecondLook,       // the blind second look, opened from an entry page
+    Verification,        // the ring-around's verification entry
+    VerificationHistory, // the verifications over time
+    SecondLook,          // the blind second look, opened from an entry page
 };
 
-constexpr int PageKindCount = 11;
+constexpr int PageKindCount = 13;

@@ -26,6 +26,8 @@ constexpr std::array WizardStarts = {
     PageKind::SettingsList,
     PageKind::GrayBalanceStart,
     PageKind::GrayTone,
+    PageKind::Verification,
+    PageKind::VerificationHistory,
 };
 
 } // namespace
@@ -127,6 +129,9 @@ void PageRegistry::backToMain()
         emit workEnded(EndedWork::GrayBalance);
     else if (page(PageKind::GrayTone) != nullptr)
         emit workEnded(EndedWork::GrayTone);
+    else if (page(PageKind::Verification) != nullptr ||
+             page(PageKind::VerificationHistory) != nullptr)
+        emit workEnded(EndedWork::Verification);
     destroyFollowersOfStart();
     for (PageKind kind : WizardStarts)
         destroyPage(kind);

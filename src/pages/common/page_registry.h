@@ -29,7 +29,8 @@ public:
     {
         Settings = 1,
         GrayBalance = 2,
-        GrayTone = 3
+        GrayTone = 3,
+        Verification = 4,
     };
 
     // The main window is added to `host` when it is not there yet. Both, and

@@ -1,0 +1,155 @@
+// The verification entry and history pages: the numbers read off the
+// ring-around said in words and kept dated beside the file in force, and the
+// history drawn as a picture that agrees with its table.
+
+#include "files/gray_balance_file.h"
+#include "files/verification_record.h"
+#include "gray_balance_fixture.h"
+#include "pages/graybalance/verification_history_page.h"
+#include "pages/graybalance/verification_page.h"
+#include "render/history_plot_painter.h"
+#include "strings/string_ids.h"
+
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+class VerificationPagesTest : public GrayBalanceFixture
+{
+protected:
+    // A gray balance file of the model made for paper 2, the file in force.
+    void useBalance(const QString& name)
+    {
+        GrayBalanceFile file;
+        file.writeHeader(QStringLiteral("Lumen 7000"), QStringLiteral("mate"));
+        ASSERT_TRUE(file.Write(QDir(selection.folder).filePath(name), false));
+        selection.fileName = name;
+        selection.paperKey = 2;
+        selection.paperName = QStringLiteral("Papel Mate Extra");
+    }
+    template <class Page> Page& open()
+    {
+        auto& page =
+            static_cast<Page&>(registry.install(std::make_unique<Page>(registry, session)));
+        host.show();
+        registry.forward(page);
+        return page;
+    }
+    QString meaningShown() const { return control<QPlainTextEdit>("meaning")->toPlainText(); }
+};
+
+Verification at(const char* date, std::array<int, 4> picks)
+{
+    return {QDateTime::fromString(QString::fromLatin1(date), Qt::ISODate), picks};
+}
+
+} // namespace
+
+TEST_F(VerificationPagesTest, TheEntryPageSaysWhatTheNumbersMeanAndKeepsThemDated)
+{
+    const struct
+    {
+        std::array<int, 4> picks;
+        QStringList says; // parts of the text, or the whole of it for the centres
+    } cases[] = {
+        {{0, 0, 0, 0}, {"Todos los centros se ven neutros: la corrección se mantiene."}},
+        {{1, 0, 0, 0}, {"20 %: se ve neutro el vecino 1 (verde)", "hacia el magenta"}},
+        {{0, 3, 0, 0}, {"45 %: se ve neutro el vecino 3 (azul)", "hacia el amarillo"}},
+        {{0, 0, 5, 2},
+         {"70 %: se ve neutro el vecino 5 (rojo)", "hacia el cian",
+          "90 %: se ve neutro el vecino 2 (cian)", "hacia el rojo", "Realinee"}},
+    };
+    for (const auto& c : cases) {
+        const QString text = VerificationPage::meaning({QDateTime(), c.picks});
+        for (const QString& part : c.says)
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+        EXPECT_EQ(text.contains(u'\n'), (c.picks != std::array<int, 4>{})) << text.toStdString();
+    }
+
+    useBalance(QStringLiteral("Mate.ton"));
+    open<VerificationPage>();
+    EXPECT_EQ(meaningShown(), VerificationPage::meaning({}));
+    auto* pick = control<QSpinBox>("pick1");
+    pick->setFocus();
+    QTest::keyClick(pick, Qt::Key_Up);
+    QTest::keyClick(pick, Qt::Key_Up);
+    QTest::keyClick(pick, Qt::Key_Up);
+    EXPECT_TRUE(meaningShown().contains(QStringLiteral("hacia el amarillo")));
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    click("saveButton");
+    EXPECT_TRUE(shown.empty());
+    const std::optional<VerificationHistory> kept =
+        VerificationRecord(QDir(selection.folder).filePath(QStringLiteral("Mate.ton"))).read();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->model, QStringLiteral("Lumen 7000"));
+    EXPECT_EQ(kept->paperKey, 2);
+    ASSERT_EQ(kept->verifications.size(), 1u);
+    EXPECT_EQ(kept->verifications[0].picks, (std::array<int, 4>{0, 3, 0, 0}));
+    EXPECT_GE(kept->verifications[0].date, before);
+    EXPECT_LE(kept->verifications[0].date, QDateTime::currentDateTime());
+
+    // A record that cannot be written is told, and the one kept stays.
+    const QString record = QDir(selection.folder).filePath("Mate.ton.verification.json");
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(QDir().mkpath(record + "/x"));
+    click("saveButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::CannotSaveToDisk});
+}
+
+TEST_F(VerificationPagesTest, TheHistoryPictureAgreesWithItsTableAndBothExport)
+{
+    useBalance(QStringLiteral("Viejo.ton"));
+    useBalance(QStringLiteral("Otro.ton"));
+    useBalance(QStringLiteral("Mate.ton"));
+    const auto keep = [&](const char* file, int paper, const Verification& verification) {
+        ASSERT_TRUE(VerificationRecord(QDir(selection.folder).filePath(file))
+                        .add("Lumen 7000", paper, "papel", verification));
+    };
+    keep("Mate.ton", 2, at("2026-06-01T09:00:00", {0, 3, 0, 0}));
+    keep("Mate.ton", 2, at("2026-12-01T09:00:00", {1, 0, 5, 6}));
+    keep("Viejo.ton", 2, at("2026-03-01T09:00:00", {0, 0, 0, 0}));
+    keep("Otro.ton", 5, at("2026-05-01T09:00:00", {2, 2, 2, 2})); // another paper
+
+    auto& page = open<VerificationHistoryPage>();
+    auto* table = control<QTableWidget>("table");
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_EQ(table->columnCount(), 6);
+    QStringList files;
+    for (int row = 0; row < 3; ++row)
+        files << table->item(row, 1)->text();
+    EXPECT_EQ(files, (QStringList{"Viejo", "Mate", "Mate"})) << "oldest first, one paper only";
+    EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("3 (azul)"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("0 (centro)"));
+
+    // Each dot of the picture, looked up where the plot puts it, has the
+    // colour of the number its table cell names; picks off the centre sit
+    // off the ring's middle.
+    const QImage picture = page.picture();
+    const qreal scale = picture.devicePixelRatio();
+    ASSERT_EQ(scale, 2);
+    const QRect area(QPoint(0, 0), picture.size() / 2);
+    const HistoryPlotPainter plot(
+        {{QString(), {0, 0, 0, 0}}, {QString(), {0, 3, 0, 0}}, {QString(), {1, 0, 5, 6}}});
+    for (int row = 0; row < 3; ++row) {
+        for (int point = 0; point < 4; ++point) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " point " << point);
+            const int pick = table->item(row, 2 + point)->text().section(u' ', 0, 0).toInt();
+            const QPointF dot = plot.marker(area, point, row) * scale;
+            EXPECT_EQ(picture.pixelColor(dot.toPoint()), HistoryPlotPainter::pickColour(pick));
+        }
+    }
+
+    QTemporaryDir out;
+    ASSERT_TRUE(page.exportTo(out.filePath("historial.png")));
+    EXPECT_EQ(QImage(out.filePath("historial.png")).size(), picture.size());
+    QFile csv(out.filePath("historial.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(csv.readAll()),
+              QStringLiteral("Fecha,Archivo,20 %,45 %,70 %,90 %\n"
+                             "2026-03-01T09:00:00,Viejo,0,0,0,0\n"
+                             "2026-06-01T09:00:00,Mate,0,3,0,0\n"
+                             "2026-12-01T09:00:00,Mate,1,0,5,6\n"));
+}
