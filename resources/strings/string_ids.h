@@ -92,6 +92,20 @@ constexpr int AskSendToWaitingPrinter = 451;
 constexpr int PrinterRefusesJobs = 452;
 constexpr int JobFailed = 453;
 constexpr int JobHeld = 454;
+// The check chart and the second look.
+constexpr int CheckChartTitle = 600;
+constexpr int CheckNumberMissing = 601;    // "... %1 % ..."
+constexpr int CheckNumberReference = 602;  // number, percent, first, last
+constexpr int CheckNumberOtherPoint = 603; // number, its percent, percent, first, last
+constexpr int CheckNumberOutOfRange = 604; // number, percent, first, last
+constexpr int CheckChartOutdated = 605;
+constexpr int CheckVerdictSame = 606;
+constexpr int CheckVerdictNeighbours = 607;
+constexpr int CheckVerdictApart = 608;
+constexpr int CheckPointFigure = 609;      // percent, steps, red, green, blue, verdict
+constexpr int CheckOutsideFirstChart = 610;
+constexpr int CheckSummarySame = 611;
+constexpr int CheckSummaryWorst = 612;     // percent, steps
 // The sheets and pages that check the correction in force.
 constexpr int LabelProofBefore = 700;
 constexpr int LabelProofAfter = 701;
