@@ -2066,8 +2066,6 @@ Password of %1 on %2:</translation>
         <translation>Both looks picked the same colour at every point.</translation>
     </message>
     <message>
-        <source>El punto más alejado: %1 %, a distancia %2.</source>
-        <translation>The point furthest apart: %1 %, at distance %2.</translation>
         <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
         <translation>Unsaved changes will be lost. Go back to the main window?</translation>
     </message>
@@ -2186,6 +2184,10 @@ Password of %1 on %2:</translation>
     <message>
         <source>Una fila por punto de gris y una columna por verificación; el punto se aparta del centro hacia el vecino que se veía neutro.</source>
         <translation>One row per gray point and one column per verification; the dot leaves the centre towards the neighbour that looked neutral.</translation>
+    </message>
+    <message>
+        <source>El punto más alejado: %1 %, a distancia %2.</source>
+        <translation>The point furthest apart: %1 %, at distance %2.</translation>
     </message>
 </context>
 <context>
