@@ -88,6 +88,20 @@ constexpr int GrayPointName = 410;        // "Punto de gris %1 %"
 constexpr int UnusedPointName = 411;
 // The program's own questions and notices beyond the stored texts.
 constexpr int AskDiscardChanges = 450;
+// The check chart and the second look.
+constexpr int CheckChartTitle = 600;
+constexpr int CheckNumberMissing = 601;    // "... %1 % ..."
+constexpr int CheckNumberReference = 602;  // number, percent, first, last
+constexpr int CheckNumberOtherPoint = 603; // number, its percent, percent, first, last
+constexpr int CheckNumberOutOfRange = 604; // number, percent, first, last
+constexpr int CheckChartOutdated = 605;
+constexpr int CheckVerdictSame = 606;
+constexpr int CheckVerdictNeighbours = 607;
+constexpr int CheckVerdictApart = 608;
+constexpr int CheckPointFigure = 609;      // percent, steps, red, green, blue, verdict
+constexpr int CheckOutsideFirstChart = 610;
+constexpr int CheckSummarySame = 611;
+constexpr int CheckSummaryWorst = 612;     // percent, steps
 // The sheets and pages that check the correction in force.
 constexpr int LabelProofBefore = 700;
 constexpr int LabelProofAfter = 701;

@@ -128,6 +128,34 @@ constexpr Entry kEntries[] = {
     {450,
      QT_TRANSLATE_NOOP("StringTable",
                        "Los cambios no guardados se perderán. ¿Volver a la ventana principal?")},
+    // The check chart and the second look.
+    {600, QT_TRANSLATE_NOOP("StringTable", "Carta de comprobación")},
+    {601, QT_TRANSLATE_NOOP("StringTable", "Escriba el número del parche que se ve neutro en la "
+                                           "carta de comprobación para el punto de gris %1 %.")},
+    {602, QT_TRANSLATE_NOOP("StringTable",
+                            "%1 es un número de la carta de referencia. Escriba el número que "
+                            "lee en la carta de comprobación: para el punto de gris %2 % va de "
+                            "%3 a %4.")},
+    {603, QT_TRANSLATE_NOOP("StringTable",
+                            "%1 es un número del punto de gris %2 %. Para el punto de gris %3 % "
+                            "la carta de comprobación va de %4 a %5.")},
+    {604, QT_TRANSLATE_NOOP("StringTable", "La carta de comprobación no tiene el número %1. Para "
+                                           "el punto de gris %2 % va de %3 a %4.")},
+    {605, QT_TRANSLATE_NOOP("StringTable",
+                            "Las retículas han cambiado desde que se imprimió la carta de "
+                            "comprobación. Imprima una nueva carta de comprobación.")},
+    {606, QT_TRANSLATE_NOOP("StringTable", "el mismo color")},
+    {607,
+     QT_TRANSLATE_NOOP("StringTable", "vecinos: el ojo es tan seguro como fina es la retícula")},
+    {608, QT_TRANSLATE_NOOP("StringTable", "separados: vuelva a mirar con luz estable, o "
+                                           "realinee alrededor de ambos")},
+    {609, QT_TRANSLATE_NOOP("StringTable", "%1 %: distancia %2; rojo %3, verde %4, azul %5; %6")},
+    {610, QT_TRANSLATE_NOOP("StringTable",
+                            "La segunda elección del punto de gris %1 % está fuera de la primera "
+                            "carta: no se puede tomar; realinee alrededor de ella.")},
+    {611, QT_TRANSLATE_NOOP("StringTable", "Las dos miradas eligieron el mismo color en cada "
+                                           "punto.")},
+    {612, QT_TRANSLATE_NOOP("StringTable", "El punto más alejado: %1 %, a distancia %2.")},
     {700, QT_TRANSLATE_NOOP("StringTable", "Antes :")},
     {701, QT_TRANSLATE_NOOP("StringTable", "Después :")},
     {702, QT_TRANSLATE_NOOP("StringTable", "antes")},

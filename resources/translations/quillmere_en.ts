@@ -410,6 +410,14 @@ and the options of Qt, such as -platform NAME or -style NAME.
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
     </message>
+    <message>
+        <source>Imprime una carta de comprobación de los puntos que se ven aquí: los mismos colores, girados y desplazados, con otros números, para elegir otra vez sin recordar la primera elección. Mírela con luz estable parecida a la del día, con la hoja seca, y aparte la vista un momento entre las dos cartas.</source>
+        <translation>Prints a check chart of the points shown here: the same colours, turned and shifted, with other numbers, to pick again without remembering the first pick. Look at it under steady light close to daylight, with the sheet dry, and look away for a moment between the two charts.</translation>
+    </message>
+    <message>
+        <source>Com&amp;probar</source>
+        <translation>Chec&amp;k</translation>
+    </message>
 </context>
 <context>
     <name>ExtraPointSelectPage</name>
@@ -619,6 +627,14 @@ and the options of Qt, such as -platform NAME or -style NAME.
     <message>
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
+    </message>
+    <message>
+        <source>Imprime una carta de comprobación de los puntos que se ven aquí: los mismos colores, girados y desplazados, con otros números, para elegir otra vez sin recordar la primera elección. Mírela con luz estable parecida a la del día, con la hoja seca, y aparte la vista un momento entre las dos cartas.</source>
+        <translation>Prints a check chart of the points shown here: the same colours, turned and shifted, with other numbers, to pick again without remembering the first pick. Look at it under steady light close to daylight, with the sheet dry, and look away for a moment between the two charts.</translation>
+    </message>
+    <message>
+        <source>Com&amp;probar</source>
+        <translation>Chec&amp;k</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1345,14 @@ Supported models: %5</translation>
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
     </message>
+    <message>
+        <source>Imprime una carta de comprobación de los puntos que se ven aquí: los mismos colores, girados y desplazados, con otros números, para elegir otra vez sin recordar la primera elección. Mírela con luz estable parecida a la del día, con la hoja seca, y aparte la vista un momento entre las dos cartas.</source>
+        <translation>Prints a check chart of the points shown here: the same colours, turned and shifted, with other numbers, to pick again without remembering the first pick. Look at it under steady light close to daylight, with the sheet dry, and look away for a moment between the two charts.</translation>
+    </message>
+    <message>
+        <source>Com&amp;probar</source>
+        <translation>Chec&amp;k</translation>
+    </message>
 </context>
 <context>
     <name>RealignSetupPage</name>
@@ -1487,6 +1511,37 @@ Supported models: %5</translation>
     <message>
         <source>&amp;Siguiente</source>
         <translation>&amp;Next</translation>
+    </message>
+</context>
+<context>
+    <name>SecondLookPage</name>
+    <message>
+        <source>Segunda mirada</source>
+        <translation>Second look</translation>
+    </message>
+    <message>
+        <source>Deje secar la hoja unos minutos: las tintas se asientan. Mírela con luz estable parecida a la luz del día, sobre un fondo neutro, y aparte la vista un momento entre la carta de referencia y la de comprobación. Para cada punto de gris escriba el número del parche que se ve neutro en la carta de comprobación: sus números, de 401 a 791, no son los de la carta de referencia.</source>
+        <translation>Let the sheet dry for a few minutes: the inks settle. Look at it under steady light close to daylight, on a neutral surround, and look away for a moment between the reference chart and the check chart. For each gray point type the number of the patch that looks neutral on the check chart: its numbers, 401 to 791, are not those of the reference chart.</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparar</source>
+        <translation>Co&amp;mpare</translation>
+    </message>
+    <message>
+        <source>Resultado de la segunda mirada</source>
+        <translation>Result of the second look</translation>
+    </message>
+    <message>
+        <source>&amp;Conservar las primeras</source>
+        <translation>&amp;Keep the first picks</translation>
+    </message>
+    <message>
+        <source>&amp;Tomar las segundas</source>
+        <translation>&amp;Take the second picks</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1963,56 @@ Password of %1 on %2:</translation>
         <translation>Gray point not in use</translation>
     </message>
     <message>
+        <source>Carta de comprobación</source>
+        <translation>Check chart</translation>
+    </message>
+    <message>
+        <source>Escriba el número del parche que se ve neutro en la carta de comprobación para el punto de gris %1 %.</source>
+        <translation>Type the number of the patch that looks neutral on the check chart for the %1 % gray point.</translation>
+    </message>
+    <message>
+        <source>%1 es un número de la carta de referencia. Escriba el número que lee en la carta de comprobación: para el punto de gris %2 % va de %3 a %4.</source>
+        <translation>%1 is a number of the reference chart. Type the number you read on the check chart: for the %2 % gray point it runs from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 es un número del punto de gris %2 %. Para el punto de gris %3 % la carta de comprobación va de %4 a %5.</source>
+        <translation>%1 is a number of the %2 % gray point. For the %3 % gray point the check chart runs from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>La carta de comprobación no tiene el número %1. Para el punto de gris %2 % va de %3 a %4.</source>
+        <translation>The check chart has no number %1. For the %2 % gray point it runs from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Las retículas han cambiado desde que se imprimió la carta de comprobación. Imprima una nueva carta de comprobación.</source>
+        <translation>The lattices have changed since the check chart was printed. Print a new check chart.</translation>
+    </message>
+    <message>
+        <source>el mismo color</source>
+        <translation>the same colour</translation>
+    </message>
+    <message>
+        <source>vecinos: el ojo es tan seguro como fina es la retícula</source>
+        <translation>neighbours: the eye is as sure as the lattice is fine</translation>
+    </message>
+    <message>
+        <source>separados: vuelva a mirar con luz estable, o realinee alrededor de ambos</source>
+        <translation>apart: look again under steady light, or realign around both</translation>
+    </message>
+    <message>
+        <source>%1 %: distancia %2; rojo %3, verde %4, azul %5; %6</source>
+        <translation>%1 %: distance %2; red %3, green %4, blue %5; %6</translation>
+    </message>
+    <message>
+        <source>La segunda elección del punto de gris %1 % está fuera de la primera carta: no se puede tomar; realinee alrededor de ella.</source>
+        <translation>The second pick of the %1 % gray point lies outside the first chart: it cannot be taken; realign around it.</translation>
+    </message>
+    <message>
+        <source>Las dos miradas eligieron el mismo color en cada punto.</source>
+        <translation>Both looks picked the same colour at every point.</translation>
+    </message>
+    <message>
+        <source>El punto más alejado: %1 %, a distancia %2.</source>
+        <translation>The point furthest apart: %1 %, at distance %2.</translation>
         <source>Los cambios no guardados se perderán. ¿Volver a la ventana principal?</source>
         <translation>Unsaved changes will be lost. Go back to the main window?</translation>
     </message>

@@ -79,6 +79,15 @@ void showMessageWithAdvice(QWidget* owner, int id, const QString& advice)
         owner, ShownMessage{id, messageText(id, QString(), advice), MessageStyle::Error}, true));
 }
 
+void showFilledMessage(QWidget* owner, int id, const QStringList& figures)
+{
+    QString text = tableText(id);
+    for (const QString& figure : figures)
+        text = text.arg(figure);
+    static_cast<void>(
+        showText(owner, ShownMessage{id, text + QLatin1Char('\n'), MessageStyle::Error}, false));
+}
+
 void showNotice(QWidget* owner, const QString& text)
 {
     static_cast<void>(

@@ -7,6 +7,7 @@
 // MessageResponder) that sees each message and answers it.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,6 +35,11 @@ bool showMessage(QWidget* owner, int id, const QString& fileName = QString(),
 // A program started from the menu has no terminal, so the box is the only
 // place that can say it. The advice can be selected, to copy a command.
 void showMessageWithAdvice(QWidget* owner, int id, const QString& advice);
+
+// Shows error message `id` over `owner` with its places %1, %2, ... filled
+// from `figures` in order: the numbers a refusal names, such as the number
+// typed and the range it should lie in.
+void showFilledMessage(QWidget* owner, int id, const QStringList& figures);
 
 // The text of message `id`: the string and a line break, followed by the file
 // name and another line break for the messages that name a file, and by an

@@ -41,9 +41,10 @@ enum class CurveMode : int
     Cmy = 2,
 };
 
-// The nine printed sheets of the adjustments, and the two the main window
-// prints to check the correction in force. Those two are numbered apart, so
-// that any other number still prints an empty page.
+// The nine printed sheets of the adjustments, the two the main window
+// prints to check the correction in force, and the check chart of the blind
+// second look. The last three are numbered apart, so that any other number
+// still prints an empty page.
 enum class ChartType : int
 {
     FourPointResult = 1,
@@ -57,6 +58,9 @@ enum class ChartType : int
     RealignReference = 9,
     BeforeAfterProof = 21,
     RingAround = 22,
+    // A reference chart whose lattices are turned and shifted, numbered in a
+    // series of its own.
+    Check = 23,
 };
 
 // Which gray points an operation of the balance state looks at.

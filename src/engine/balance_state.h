@@ -117,6 +117,7 @@ public:
 
     BalanceMode mode() const { return m_mode; }
     const PatchLattice& lattice() const { return m_lattice; }
+    const PaperRecord& paper() const { return m_paper; }
 
 private:
     static bool isPoint(int k) { return k >= 0 && k < PointCount; }

@@ -71,24 +71,45 @@ int PatchLattice::Generate(int slot, int level, std::int32_t step, StepChoice ch
     if (!isSlot(slot) || m_slots[slot].valid != 1)
         return 0;
     const auto centre = m_slots[slot].patches[LatticeSlot::CentreIndex];
-    const double r0 = centre[0];
-    const double g0 = centre[1];
-    const double b0 = centre[2];
 
     LatticeSlot& s = m_slots[slot];
     s = LatticeSlot{};
     s.valid = 1;
     s.stepChoice = choice;
+    for (int p = 0; p < LatticeSlot::PatchCount; ++p) {
+        const auto colour =
+            ColourAt({centre[0], centre[1], centre[2]}, level, step, OffsetOf(p + 1));
+        s.patches[p] = {colour[0], colour[1], colour[2], 0};
+    }
+    return 1;
+}
 
+std::array<std::uint8_t, 3> PatchLattice::ColourAt(const std::array<std::uint8_t, 3>& centre,
+                                                   int level, std::int32_t step,
+                                                   const LatticeOffset& offset)
+{
     // The step shrinks linearly towards white, so that at level 255 every
     // patch is the centre colour.
     const double f = step * 0.01 * (255.0 - level) * 0.00390625;
+    return {channelValue(centre[0] + offset.red * f), channelValue(centre[1] + offset.green * f),
+            channelValue(centre[2] + offset.blue * f)};
+}
+
+LatticeOffset PatchLattice::OffsetOf(int patchNumber)
+{
+    if (patchNumber < 1 || patchNumber > LatticeSlot::PatchCount)
+        return {};
+    const Coordinates c = kCoordinates[patchNumber - 1];
+    return {-c.i, c.o, c.i - c.o};
+}
+
+int PatchLattice::PatchAt(const LatticeOffset& offset)
+{
     for (int p = 0; p < LatticeSlot::PatchCount; ++p) {
-        const Coordinates c = kCoordinates[p];
-        s.patches[p] = {channelValue(r0 - c.i * f), channelValue(g0 + c.o * f),
-                        channelValue(b0 - (c.o - c.i) * f), 0};
+        if (OffsetOf(p + 1) == offset)
+            return p + 1;
     }
-    return 1;
+    return 0;
 }
 
 std::uint8_t PatchLattice::PatchColour(int slot, int patchIndex, int channel) const

@@ -6,6 +6,8 @@
 // It generates, stores and hands out colours; curves, files and printing are
 // left to its users.
 
+#include "engine/lattice_offset.h"
+
 #include <array>
 #include <cstdint>
 
@@ -52,6 +54,17 @@ public:
     // The standard step for a patch on the hexagon's border, the detail step
     // otherwise: a neutral patch inside the hexagon asks for a closer look.
     static StepChoice DefaultStepChoice(int patchNumber);
+
+    // Where patch 1..91 lies from the centre (the centre's for any other number).
+    static LatticeOffset OffsetOf(int patchNumber);
+    // The patch 1..91 at `offset`, or 0 when it lies outside the hexagon.
+    static int PatchAt(const LatticeOffset& offset);
+    // The colour at `offset` of a lattice laid out around `centre` (red,
+    // green, blue) at `level` with `step`, inside the hexagon or beyond it:
+    // inside, exactly the colour Generate gives that patch.
+    static std::array<std::uint8_t, 3> ColourAt(const std::array<std::uint8_t, 3>& centre,
+                                                int level, std::int32_t step,
+                                                const LatticeOffset& offset);
 
 private:
     static bool isSlot(int slot) { return slot >= 0 && slot < SlotCount; }

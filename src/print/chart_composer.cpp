@@ -3,6 +3,8 @@
 #include "engine/patch_lattice.h"
 #include "render/picture.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<std::uint8_t, 3> White = {255, 255, 255};
@@ -19,6 +21,9 @@ constexpr std::array<std::array<std::uint8_t, 3>, 6> MarkerColours = {{
     {255, 0, 255},
 }};
 
+// The corner patch each hue marker stands beside, in marker order.
+constexpr std::array<int, 6> MarkerCorners = {1, 6, 41, 51, 86, 91};
+
 // Charts of this lattice slot or lighter (40 % gray) carry black numbers.
 constexpr int LastLightSlot = 7;
 
@@ -33,6 +38,7 @@ ChartComposer::ChartComposer(const PatchLattice& lattice,
             listed[m_count++] = k;
     }
     m_firstPosition = PositionCount - m_count;
+    m_markers.fill(MarkerColours);
     for (int j = 0; j < m_count; ++j) {
         const int position = m_firstPosition + j;
         const int slot = listed[j] - 1;
@@ -44,6 +50,38 @@ ChartComposer::ChartComposer(const PatchLattice& lattice,
         }
     }
     setLabelRange();
+}
+
+ChartComposer::ChartComposer(const CheckChart& chart)
+{
+    const std::vector<CheckChart::Point>& points = chart.points();
+    m_count = std::min<int>(int(points.size()), PositionCount);
+    m_firstPosition = PositionCount - m_count;
+    m_markers.fill(MarkerColours);
+    // The points come darkest first, the darkest at position 3.
+    for (int box = 0; box < m_count; ++box) {
+        const int position = PositionCount - 1 - box;
+        m_grayPoints[position] = points[box].grayPoint;
+        for (int n = 0; n < PatchCount; ++n) {
+            const CheckChart::Colour rgb = chart.colourOf(box, n + 1);
+            m_patches[position][n] = {rgb[2], rgb[1], rgb[0]};
+        }
+        turnMarkers(position, points[box].symmetry);
+    }
+    setLabelRange();
+}
+
+// Each marker names the hue its corner leans to; a turned lattice leans its
+// corners to other hues, and the markers say so rather than mislead.
+void ChartComposer::turnMarkers(int position, int symmetry)
+{
+    for (std::size_t m = 0; m < MarkerCorners.size(); ++m) {
+        const LatticeOffset leaning =
+            CheckChart::turn(symmetry, PatchLattice::OffsetOf(MarkerCorners[m]));
+        const auto corner =
+            std::find(MarkerCorners.begin(), MarkerCorners.end(), PatchLattice::PatchAt(leaning));
+        m_markers[position][m] = MarkerColours[std::size_t(corner - MarkerCorners.begin())];
+    }
 }
 
 // Label pixels of position p carry code 200 + 10 p. The numbers are black on
@@ -86,7 +124,7 @@ void ChartComposer::composePixel(std::uint8_t* pixel) const
     } else if (code >= 1 && code <= PatchCount) {
         store(pixel, m_patches[position][code - 1]);
     } else if (code >= FirstMarker && code <= LastMarker) {
-        store(pixel, MarkerColours[code - FirstMarker]);
+        store(pixel, m_markers[position][code - FirstMarker]);
     }
     // Any other code (frames) is printed as the template has it.
 }

@@ -8,6 +8,7 @@
 // the result are left to ReferenceChart and the chart layouts.
 
 #include "engine/balance_state.h"
+#include "engine/check_chart.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,9 @@ public:
     // The charts are the first four gray points 1..19 with a selection,
     // lightest first; the lattice is read now, not later.
     ChartComposer(const PatchLattice& lattice, const BalanceState::Selections& selections);
+    // The charts of a check chart: each point's turned and shifted lattice
+    // at its place, the hue markers turned with it.
+    explicit ChartComposer(const CheckChart& chart);
 
     int count() const { return m_count; }
     // The gray point index shown at template position 0..3, or 0 for a
@@ -45,6 +49,7 @@ private:
     static constexpr int LastLabel = 230;
 
     void setLabelRange();
+    void turnMarkers(int position, int symmetry);
     static void store(std::uint8_t* pixel, const Colour& colour);
 
     int m_count = 0;
@@ -52,6 +57,8 @@ private:
     std::array<int, PositionCount> m_grayPoints{};
     // Patch colours by position and patch number - 1.
     std::array<std::array<Colour, PatchCount>, PositionCount> m_patches{};
+    // Hue marker colours by position and marker code - 100.
+    std::array<std::array<Colour, 6>, PositionCount> m_markers{};
     // Label pixels with a code in this range print black, the others white.
     int m_blackFrom = 1;
     int m_blackTo = 0;

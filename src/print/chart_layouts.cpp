@@ -29,7 +29,9 @@ bool isResultType(ChartType chartType)
 
 bool isReferenceType(ChartType chartType)
 {
-    return chartType >= ChartType::FourPointReference && chartType <= ChartType::RealignReference;
+    return (chartType >= ChartType::FourPointReference &&
+            chartType <= ChartType::RealignReference) ||
+           chartType == ChartType::Check;
 }
 
 void drawLogo(QPainter& painter, const PageMetrics& page)
@@ -101,9 +103,10 @@ void ChartLayouts::draw(QPainter& painter, const PageMetrics& page,
                         const ChartRequest& request) const
 {
     const ChartType chartType = request.chartType;
-    const bool checkSheet =
-        chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround;
-    if (!checkSheet &&
+    // The sheets numbered apart from the nine of the adjustments.
+    const bool apart = chartType == ChartType::BeforeAfterProof ||
+                       chartType == ChartType::RingAround || chartType == ChartType::Check;
+    if (!apart &&
         (chartType < ChartType::FourPointResult || chartType > ChartType::RealignReference))
         return;
     drawLogo(painter, page);
@@ -170,7 +173,8 @@ void ChartLayouts::drawToneBlock(ChartText& out, const ChartRequest& request) co
     out.value(296, printDate(m_clock()));
 }
 
-// Types 7 to 9: only the print date beside the reference chart.
+// Types 7 to 9 and the check chart: only the print date beside the chart, and what
+// kind of sheet it is where that is not the plain one.
 void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
 {
     out.label(72, tableText(Str::LabelPrintDate));
@@ -178,6 +182,10 @@ void ChartLayouts::drawReferenceBlock(ChartText& out, ChartType chartType) const
     if (chartType == ChartType::RealignReference) {
         out.setColour(RealignRed);
         out.label(92, tableText(Str::Realignment));
+    } else if (chartType == ChartType::Check) {
+        // Said plainly, so that the sheet is never taken for a reference chart.
+        out.setColour(RealignRed);
+        out.label(92, tableText(Str::CheckChartTitle));
     }
 }
 

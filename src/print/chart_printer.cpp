@@ -15,7 +15,8 @@ namespace {
 bool isChartType(ChartType chartType)
 {
     return (chartType >= ChartType::FourPointResult && chartType <= ChartType::RealignReference) ||
-           chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround;
+           chartType == ChartType::BeforeAfterProof || chartType == ChartType::RingAround ||
+           chartType == ChartType::Check;
 }
 
 // A reference chart shows the patches as they are, never through a gray
@@ -28,7 +29,7 @@ PrintDocument::GrayBalance grayBalanceFor(ChartType chartType)
     const bool asDrawn =
         chartType == ChartType::FourPointReference || chartType == ChartType::ExtraPointReference ||
         chartType == ChartType::RealignReference || chartType == ChartType::BeforeAfterProof ||
-        chartType == ChartType::RingAround;
+        chartType == ChartType::RingAround || chartType == ChartType::Check;
     return asDrawn ? PrintDocument::GrayBalance::Off : PrintDocument::GrayBalance::InForce;
 }
 

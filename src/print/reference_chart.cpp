@@ -2,6 +2,7 @@
 
 #include "engine/patch_lattice.h"
 #include "print/chart_composer.h"
+#include "print/check_numbering.h"
 
 #include <QDir>
 
@@ -25,6 +26,26 @@ void ReferenceChart::compose(const PatchLattice& lattice,
 {
     const ChartComposer composer(lattice, selections);
     composer.compose(*this);
+    listLabels(composer, lattice);
+}
+
+PictureLoad ReferenceChart::buildCheck(const CheckChart& chart)
+{
+    m_labels.clear();
+    const PictureLoad result = loadBmp(QDir::current().filePath(templateFileName()));
+    if (!result.isLoaded())
+        return result;
+    const CheckNumbering numbering(*this);
+    const ChartComposer composer(chart);
+    composer.compose(*this);
+    numbering.rewrite(*this, chart);
+    for (const CheckChart::Point& point : chart.points())
+        m_labels.push_back({5 * point.grayPoint, point.stepChoice});
+    return result;
+}
+
+void ReferenceChart::listLabels(const ChartComposer& composer, const PatchLattice& lattice)
+{
     m_labels.clear();
     for (int position = ChartComposer::PositionCount - 1;
          position >= ChartComposer::PositionCount - composer.count(); --position) {

@@ -7,11 +7,13 @@
 // placing the picture and its labels on the sheet is the chart layouts'.
 
 #include "engine/balance_state.h"
+#include "engine/check_chart.h"
 #include "render/picture.h"
 
 #include <QString>
 #include <vector>
 
+class ChartComposer;
 class PatchLattice;
 
 class ReferenceChart : public Picture
@@ -34,9 +36,15 @@ public:
     // Composes the picture as loaded (a template) in place.
     void compose(const PatchLattice& lattice, const BalanceState::Selections& selections);
 
+    // The same for a check chart: its turned and shifted lattices, numbered
+    // in the check series.
+    PictureLoad buildCheck(const CheckChart& chart);
+
     // The labels of the charts on the sheet, darkest first.
     const std::vector<Label>& labels() const { return m_labels; }
 
 private:
+    void listLabels(const ChartComposer& composer, const PatchLattice& lattice);
+
     std::vector<Label> m_labels;
 };

@@ -4,33 +4,15 @@
 #include "files/adjustment_record.h"
 #include "files/file_list.h"
 #include "platform/file_replacer.h"
+#include "support/warning_log.h"
 #include "work_folder.h"
 
 #include <QJsonArray>
-#include <QtGlobal>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kFolder = QStringLiteral("Lumen 7000/RGB/");
-
-// Collects what the program writes to its log while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& line) { s_lines << line; });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return s_lines; }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 QJsonObject checkContent()
 {
@@ -85,10 +67,11 @@ TEST(AdjustmentRecordTest, ADamagedRecordIsIgnoredWithAWordInTheLog)
         SCOPED_TRACE(c.name);
         WorkFolder work;
         work.write(kFolder + "a.ton.check.json", c.bytes);
-        LogCapture log;
+        WarningLog log;
         EXPECT_FALSE(AdjustmentRecord(work.path(kFolder + "a.ton"), "check", 1).read());
-        ASSERT_EQ(log.lines().size(), 1);
-        EXPECT_TRUE(log.lines()[0].contains("a.ton.check.json")) << log.lines()[0].toStdString();
+        const QStringList lines = log.take();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines[0].contains("a.ton.check.json")) << lines[0].toStdString();
     }
 }
 

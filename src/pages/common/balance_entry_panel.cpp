@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "files/balance_file_content.h"
+#include "files/check_record.h"
 #include "files/file_name_check.h"
 #include "files/gray_balance_file.h"
 #include "files/save_adjustment.h"
@@ -15,6 +16,7 @@
 #include "strings/string_ids.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +146,27 @@ bool BalanceEntryPanel::save(const GrayBalanceValues& values, const FileContent&
     selection.paperName = values.paperName;
     m_controls.timeField->setText(file.headerDateText());
     recordSaved();
+    keepCheckRecord(path, values);
     return true;
+}
+
+// The second look went into this file's numbers, so its figures are kept
+// beside it; a file saved without one must not show an earlier file's. The
+// file is saved either way: a record that cannot be written costs the user
+// nothing of their work, and is told in the log.
+void BalanceEntryPanel::keepCheckRecord(const QString& path, const GrayBalanceValues& values) const
+{
+    const SecondLook& look = m_session.secondLook();
+    bool kept = false;
+    if (look.isCompared()) {
+        const CheckRecord record{look.comparedAt(), values.paperName, values.paperKey,
+                                 look.tookSecond(), look.comparisons()};
+        kept = record.write(path);
+    } else {
+        kept = CheckRecord::remove(path);
+    }
+    if (!kept)
+        qWarning().noquote() << "Cannot keep the record of the second look beside" << path;
 }
 
 void BalanceEntryPanel::printResult(ChartType chartType, GrayStripRenderer::BalancePoints points)

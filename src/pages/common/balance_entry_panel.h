@@ -133,6 +133,7 @@ public:
 private:
     // The texts shown now are those of the saved file.
     void recordSaved();
+    void keepCheckRecord(const QString& path, const GrayBalanceValues& values) const;
     void limitComment();
     QString commentText() const;
 

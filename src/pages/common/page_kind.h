@@ -18,6 +18,7 @@ enum class PageKind
     SettingsList,     // 142
     Verification,        // the ring-around's verification entry
     VerificationHistory, // the verifications over time
+    SecondLook,          // the blind second look, opened from an entry page
 };
 
-constexpr int PageKindCount = 12;
+constexpr int PageKindCount = 13;

@@ -16,9 +16,9 @@ int slotOf(PageKind kind)
 // the order they are destroyed: each one may still look at the ones after it
 // while it goes.
 constexpr std::array FollowersOfStart = {
-    PageKind::FourPointPrint,  PageKind::FourPointEntry, PageKind::ExtraPointSelect,
-    PageKind::ExtraPointEntry, PageKind::RealignSetup,   PageKind::Realign,
-    PageKind::CurveEditor,
+    PageKind::SecondLook,       PageKind::FourPointPrint,  PageKind::FourPointEntry,
+    PageKind::ExtraPointSelect, PageKind::ExtraPointEntry, PageKind::RealignSetup,
+    PageKind::Realign,          PageKind::CurveEditor,
 };
 
 // The pages a wizard starts from, destroyed after their followers.

@@ -53,6 +53,17 @@ void PointSpinSet::applyShown()
         numberChanged(position, m_spins[position]->value());
 }
 
+void PointSpinSet::enterPatches(const std::vector<std::pair<int, int>>& picks)
+{
+    for (const auto& [k, patch] : picks) {
+        const auto at = std::find(m_points.begin(), m_points.begin() + m_count, k);
+        if (at == m_points.begin() + m_count)
+            continue;
+        const int position = int(at - m_points.begin());
+        m_spins[position]->setValue(patch + ChartNumber::firstInBox(position) - 1);
+    }
+}
+
 PointSpinSet::Points PointSpinSet::darkestFirst(const BalanceState::Selections& selections)
 {
     Points points{-1, -1, -1, -1};

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QObject>
 #include <array>
+#include <utility>
+#include <vector>
 
 class PointSpinSet : public QObject
 {
@@ -41,6 +43,11 @@ public:
     // Sends patchChosen for every position in use with the number its box
     // shows, so that the state follows the boxes as the user sees them.
     void applyShown();
+
+    // Sets the box of each gray point index to the chart number of its
+    // patch number, as typing it would: a box that changes sends
+    // patchChosen. Points not shown are passed over.
+    void enterPatches(const std::vector<std::pair<int, int>>& picks);
 
     int count() const { return m_count; }
     // The gray point index shown at `position`; -1 for a position not in use

@@ -10,8 +10,16 @@
 #include "print/shared_chart_printer.h"
 #include "strings/string_ids.h"
 
-PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
-                                 const WizardSession& session, const ReferenceChartJob& job)
+#include <functional>
+
+namespace {
+
+// Builds the patch chart in the picture it is given; loaded, or the failure.
+using PatchChartBuild = std::function<PictureLoad(ReferenceChart&)>;
+
+PrintOutcome printPatchSheet(QWidget& page, const PageContext& context,
+                             const WizardSession& session, const ReferenceChartJob& job,
+                             const PatchChartBuild& buildPatchChart)
 {
     const WizardSelection& selection = session.selection();
     if (!RegistrySettings(context.registry)
@@ -33,11 +41,29 @@ PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
         request.resultImage = std::move(grays);
     }
     auto patchChart = std::make_shared<ReferenceChart>();
-    const PictureLoad built = patchChart->build(session.balance().lattice(), job.selections);
+    const PictureLoad built = buildPatchChart(*patchChart);
     if (!built.isLoaded()) {
         reportPictureFailure(&page, built, ReferenceChart::templateFileName());
         return PrintOutcome::failed(built.message());
     }
     request.patchChart = std::move(patchChart);
     return showPrintOutcome(&page, context.charts.print(&page, request));
+}
+
+} // namespace
+
+PrintOutcome printReferenceChart(QWidget& page, const PageContext& context,
+                                 const WizardSession& session, const ReferenceChartJob& job)
+{
+    return printPatchSheet(page, context, session, job, [&](ReferenceChart& chart) {
+        return chart.build(session.balance().lattice(), job.selections);
+    });
+}
+
+PrintOutcome printCheckChart(QWidget& page, const PageContext& context,
+                             const WizardSession& session, const CheckChart& chart)
+{
+    const ReferenceChartJob job{ChartType::Check, {}, false};
+    return printPatchSheet(page, context, session, job,
+                           [&](ReferenceChart& sheet) { return sheet.buildCheck(chart); });
 }

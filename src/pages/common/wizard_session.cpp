@@ -9,6 +9,7 @@ void WizardSession::setPaper(const PaperRecord& paper)
 BalanceState& WizardSession::startBalance()
 {
     m_balance = std::make_unique<BalanceState>(m_paper);
+    m_secondLook = SecondLook();
     return *m_balance;
 }
 
@@ -18,4 +19,5 @@ void WizardSession::clear()
     m_selection = {};
     m_paper = {};
     m_handovers.clear();
+    m_secondLook = SecondLook();
 }

@@ -12,6 +12,7 @@
 #include "engine/paper_record.h"
 #include "pages/common/page_handover.h"
 #include "pages/common/page_kind.h"
+#include "pages/common/second_look.h"
 #include "pages/common/wizard_selection.h"
 
 #include <map>
@@ -32,7 +33,8 @@ public:
     // paper is discarded, since it borrows the record.
     void setPaper(const PaperRecord& paper);
 
-    // A new balance state on the session's paper, in place of any earlier one.
+    // A new balance state on the session's paper, in place of any earlier
+    // one; a second look at the earlier one's charts goes with it.
     BalanceState& startBalance();
     bool hasBalance() const { return m_balance != nullptr; }
     // The state of startBalance; only while hasBalance().
@@ -43,6 +45,9 @@ public:
     // back to it. The leading page starts it anew when it is made.
     PageHandover& handover(PageKind leadingPage) { return m_handovers[leadingPage]; }
 
+    SecondLook& secondLook() { return m_secondLook; }
+    const SecondLook& secondLook() const { return m_secondLook; }
+
     // Everything back to a new session's.
     void clear();
 
@@ -51,4 +56,5 @@ private:
     PaperRecord m_paper;
     std::unique_ptr<BalanceState> m_balance;
     std::map<PageKind, PageHandover> m_handovers;
+    SecondLook m_secondLook;
 };

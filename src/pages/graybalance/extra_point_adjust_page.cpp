@@ -8,6 +8,7 @@
 #include "pages/graybalance/extra_point_boxes.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/graybalance/realign_setup_page.h"
+#include "pages/graybalance/second_look_page.h"
 #include "strings/string_ids.h"
 #include "ui_extra_point_adjust_page.h"
 
@@ -39,6 +40,10 @@ ExtraPointAdjustPage::ExtraPointAdjustPage(PageRegistry& registry, WizardSession
     connect(m_ui->resetButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::printResult);
+    connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
+        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session,
+                                          PointFilter::ExtraOnly);
+    });
     connect(m_ui->backButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &ExtraPointAdjustPage::goToMain);
 }
@@ -73,6 +78,12 @@ void ExtraPointAdjustPage::showEvent(QShowEvent* event)
     // that would count the numbers typed since the last save as saved.
     if (event->spontaneous())
         return;
+    // Back from the second look: the points are as they were, and only the
+    // picks the user chose there are entered.
+    if (const auto picks = m_session.secondLook().takeReturn()) {
+        m_spins->enterPatches(*picks);
+        return;
+    }
     // The points may have changed on the selection page since the last
     // visit: the boxes are filled afresh and the state follows what they show.
     BalanceState& state = m_session.balance();

@@ -7,6 +7,7 @@
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/gray_balance_artwork.h"
 #include "pages/graybalance/realign_setup_page.h"
+#include "pages/graybalance/second_look_page.h"
 #include "ui_four_point_adjust_page.h"
 
 FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardSession& session,
@@ -37,11 +38,23 @@ FourPointAdjustPage::FourPointAdjustPage(PageRegistry& registry, WizardSession& 
     connect(m_ui->printButton, &QPushButton::clicked, this, [this] {
         m_panel->printResult(ChartType::FourPointResult, GrayStripRenderer::BalancePoints::Main);
     });
+    connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
+        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session,
+                                          PointFilter::MainOnly);
+    });
     connect(m_ui->backButton, &QPushButton::clicked, this, &FourPointAdjustPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &FourPointAdjustPage::goToMain);
 }
 
 FourPointAdjustPage::~FourPointAdjustPage() = default;
+
+void FourPointAdjustPage::showEvent(QShowEvent* event)
+{
+    WizardPage::showEvent(event);
+    // Back from the second look with the picks the user chose there.
+    if (const auto picks = m_session.secondLook().takeReturn())
+        m_spins->enterPatches(*picks);
+}
 
 bool FourPointAdjustPage::isChanged() const
 {

@@ -34,6 +34,9 @@ public:
     bool isChanged() const;
     bool hasUnsavedEdits() const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The preview shows the session's balance state as it is now.
     void showPreview();

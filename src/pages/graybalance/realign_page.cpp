@@ -6,6 +6,7 @@
 #include "pages/common/point_spin_set.h"
 #include "pages/common/wizard_session.h"
 #include "pages/graybalance/point_indicators.h"
+#include "pages/graybalance/second_look_page.h"
 #include "platform/table_text.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
@@ -36,6 +37,9 @@ RealignPage::RealignPage(PageRegistry& registry, WizardSession& session, QWidget
     connect(m_ui->resetButton, &QPushButton::clicked, this, &RealignPage::reset);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &RealignPage::save);
     connect(m_ui->printButton, &QPushButton::clicked, this, &RealignPage::printResult);
+    connect(m_ui->checkButton, &QPushButton::clicked, this, [this] {
+        SecondLookPage::openFromEntryPage(this->registry(), *this, m_session, m_group);
+    });
     connect(m_ui->backButton, &QPushButton::clicked, this, &RealignPage::goBack);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &RealignPage::goToMain);
 }
@@ -70,6 +74,11 @@ void RealignPage::showEvent(QShowEvent* event)
     // Only a move here starts afresh, not the window coming back on screen.
     if (event->spontaneous())
         return;
+    // Back from the second look: only the picks the user chose there are new.
+    if (const auto picks = m_session.secondLook().takeReturn()) {
+        m_spins->enterPatches(*picks);
+        return;
+    }
     loadPoints();
     showSteps();
     m_panel->retrack();

@@ -44,16 +44,6 @@ protected:
         }
     }
 
-    // Where a pixel of the chart template lands on a reference sheet.
-    QPoint onSheet(const Picture& plain, const QPoint& at) const
-    {
-        const PageMetrics page = PageMetrics::measure(device());
-        const int top = page.points(100);
-        return {device().offsetX + int((at.x() + 0.5) * page.pageWidth / plain.width()),
-                device().offsetY + top +
-                    int((at.y() + 0.5) * (page.pageHeight - top) / plain.height())};
-    }
-
     // The black dots of the sheet in the area where a chart's percent label
     // is written from `anchor` of the template on: a tenth of the page wide
     // and a fiftieth high, about the size of "30%".
@@ -67,13 +57,6 @@ protected:
                 dots += sheet.pixel(x, y) == qRgb(0, 0, 0);
         }
         return dots;
-    }
-
-    DeviceMetrics device() const
-    {
-        JobSettings settings(VirtualSpooler::kJobSettingsSize);
-        EXPECT_TRUE(m_spooler->readJobSettings(QStringLiteral("Estudio"), settings));
-        return DeviceMetrics::fromSettings(settings, {50, 50, 50, 100});
     }
 };
 

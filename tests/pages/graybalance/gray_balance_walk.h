@@ -8,8 +8,12 @@
 
 #include "app/main_window_fixture.h"
 #include "app/printed_sheet_correction.h"
+#include "desktop/virtual_spooler.h"
 #include "files/cp1252.h"
 #include "pages/graybalance/gray_balance_start_page.h"
+#include "platform/job_settings.h"
+#include "print/page_metrics.h"
+#include "render/picture.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -63,6 +67,24 @@ protected:
     }
 
     std::optional<QString> balanceInForce() { return choice(AdjustmentKind::Ton); }
+
+    // The page of the printer "Estudio".
+    DeviceMetrics device() const
+    {
+        JobSettings settings(VirtualSpooler::kJobSettingsSize);
+        EXPECT_TRUE(m_spooler->readJobSettings(QStringLiteral("Estudio"), settings));
+        return DeviceMetrics::fromSettings(settings, {50, 50, 50, 100});
+    }
+
+    // Where a pixel of the chart template lands on a reference sheet.
+    QPoint onSheet(const Picture& plain, const QPoint& at) const
+    {
+        const PageMetrics page = PageMetrics::measure(device());
+        const int top = page.points(100);
+        return {device().offsetX + int((at.x() + 0.5) * page.pageWidth / plain.width()),
+                device().offsetY + top +
+                    int((at.y() + 0.5) * (page.pageHeight - top) / plain.height())};
+    }
 
     MainWindow::PageFactories m_factories;
 };
