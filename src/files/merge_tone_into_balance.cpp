@@ -5,6 +5,10 @@
 #include "files/registry_settings.h"
 #include "strings/string_ids.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 FileOutcome MergeToneIntoBalance(const QString& modelFolderName, RegistryStore& registry)
 {
     RegistrySettings settings(registry);
@@ -26,6 +30,12 @@ FileOutcome MergeToneIntoBalance(const QString& modelFolderName, RegistryStore& 
         for (int c = 0; c < kChannelCount; ++c)
             tone.table(c, tables[c]);
     }
+    const std::vector<std::uint8_t> before(balance.bytes().begin(), balance.bytes().end());
     balance.mergeTone(tonePath, tables);
+    // Every start and every pick merges again. A merge that changes no byte
+    // leaves the file alone, so its date stays the date it was saved, which
+    // the pages, the sheets and a print server show as the file's date.
+    if (std::ranges::equal(before, balance.bytes()))
+        return FileOutcome::done();
     return balance.Write(*balancePath, false);
 }

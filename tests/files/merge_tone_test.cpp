@@ -10,6 +10,9 @@
 #include "strings/string_ids.h"
 #include "work_folder.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,4 +144,27 @@ TEST_F(MergeTest, AFailedWriteKeepsTheFileAndSaysSo)
     EXPECT_EQ(outcome.message(), Str::CannotSaveToDisk);
     EXPECT_EQ(outcome.fileName(), balancePath);
     EXPECT_EQ(work.read("RGB/b.ton"), before);
+}
+
+TEST_F(MergeTest, AMergeThatChangesNothingLeavesTheFileAndItsDate)
+{
+    writeTone({8, 8, 8});
+    ASSERT_TRUE(registry.WriteFileChoice(kModel, AdjustmentKind::Gap, true, tonePath));
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry()));
+    const QDateTime saved(QDate(2020, 5, 4), QTime(10, 30));
+    {
+        QFile file(balancePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(saved, QFileDevice::FileModificationTime));
+    }
+    const QByteArray before = work.read("RGB/b.ton");
+
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry())) << "the same tone again";
+    EXPECT_EQ(QFileInfo(balancePath).lastModified(), saved);
+    EXPECT_EQ(work.read("RGB/b.ton"), before);
+
+    writeTone({9, 8, 8});
+    ASSERT_TRUE(MergeToneIntoBalance(kModel, work.registry())) << "another tone in the same file";
+    EXPECT_NE(QFileInfo(balancePath).lastModified(), saved);
+    EXPECT_EQ(merged().finalTables()[0][255], 246);
 }
