@@ -132,4 +132,8 @@ constexpr int HistoryEmpty = 732;
 constexpr int HistoryExportTitle = 733;
 constexpr int HistoryFileName = 734;   // model, paper
 constexpr int HistoryPlotDescription = 735;
+constexpr int HistoryCheck = 736;
+constexpr int HistoryCheckSteps = 737; // steps
+constexpr int HistoryCheckLine = 738;  // date, the points' figures
+constexpr int HistoryNoCheck = 739;
 } // namespace Str

@@ -196,6 +196,12 @@ constexpr Entry kEntries[] = {
     {735, QT_TRANSLATE_NOOP("StringTable",
                             "Una fila por punto de gris y una columna por verificación; el punto "
                             "se aparta del centro hacia el vecino que se veía neutro.")},
+    {736, QT_TRANSLATE_NOOP("StringTable", "Comprobación")},
+    {737, QT_TRANSLATE_NOOP("StringTable", "pasos: %1")},
+    {738, QT_TRANSLATE_NOOP("StringTable", "Comprobación del archivo en uso, %1 (pasos entre las "
+                                           "dos elecciones): %2.")},
+    {739, QT_TRANSLATE_NOOP("StringTable",
+                            "El archivo en uso no tiene registro de comprobación.")},
 };
 
 static_assert(std::is_sorted(std::begin(kEntries), std::end(kEntries),

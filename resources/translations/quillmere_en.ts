@@ -2186,6 +2186,22 @@ Password of %1 on %2:</translation>
         <translation>One row per gray point and one column per verification; the dot leaves the centre towards the neighbour that looked neutral.</translation>
     </message>
     <message>
+        <source>Comprobación</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>pasos: %1</source>
+        <translation>steps: %1</translation>
+    </message>
+    <message>
+        <source>Comprobación del archivo en uso, %1 (pasos entre las dos elecciones): %2.</source>
+        <translation>Check of the file in force, %1 (steps between the two picks): %2.</translation>
+    </message>
+    <message>
+        <source>El archivo en uso no tiene registro de comprobación.</source>
+        <translation>The file in force has no check record.</translation>
+    </message>
+    <message>
         <source>El punto más alejado: %1 %, a distancia %2.</source>
         <translation>The point furthest apart: %1 %, at distance %2.</translation>
     </message>

@@ -24,6 +24,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct CheckRecord
@@ -39,6 +40,10 @@ struct CheckRecord
 
     // Replaces the record beside the gray balance file `balancePath`.
     [[nodiscard]] bool write(const QString& balancePath) const;
+    // The record beside that file; nullopt when there is none or it cannot be
+    // used. Only what the record keeps is read back: the points' patches and
+    // lattice offsets stay at zero.
+    static std::optional<CheckRecord> read(const QString& balancePath);
     // Removes the record of an earlier check of that file; true when none is left.
     [[nodiscard]] static bool remove(const QString& balancePath);
 };

@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "engine/ring_around.h"
+#include "files/check_record.h"
 #include "files/date_text.h"
 #include "files/gray_balance_file.h"
 #include "pages/common/page_registry.h"
@@ -14,6 +15,8 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,6 +24,8 @@ namespace {
 // four points.
 constexpr int FirstPointColumn = 2;
 constexpr int ExportScale = 2;
+// The main gray points of a verification, in its order.
+constexpr std::array<int, Verification::PointCount> Percents{20, 45, 70, 90};
 
 // A CSV field, quoted when it holds a separator, a quote or a line break.
 QString csvField(const QString& text)
@@ -69,7 +74,7 @@ void VerificationHistoryPage::fill()
     m_entries = VerificationRecord::collect(selection.folder, selection.shortModelName(),
                                             selection.paperKey);
     QStringList headers{tableText(Str::HistoryDate), tableText(Str::HistoryFile)};
-    for (const int percent : {20, 45, 70, 90})
+    for (const int percent : Percents)
         headers << QStringLiteral("%1 %").arg(percent);
     m_ui->table->setColumnCount(int(headers.size()));
     m_ui->table->setHorizontalHeaderLabels(headers);
@@ -87,10 +92,41 @@ void VerificationHistoryPage::fill()
         }
         columns.push_back(column);
     }
+    if (!selection.fileName.isEmpty())
+        showCheck(QDir(selection.folder).filePath(selection.fileName));
     m_ui->table->resizeColumnsToContents();
     m_ui->plot->setColumns(std::move(columns));
     m_ui->emptyNote->setText(m_entries.empty() ? tableText(Str::HistoryEmpty) : QString());
     m_ui->exportButton->setEnabled(!m_entries.empty());
+}
+
+// The repeat-pick figures kept with the file in force: how many lattice steps
+// apart the two picks of each point lay, as a last row of the table (under the
+// point columns it has) and as a line under the picture naming every point.
+void VerificationHistoryPage::showCheck(const QString& balancePath)
+{
+    const std::optional<CheckRecord> check = CheckRecord::read(balancePath);
+    if (!check) {
+        m_ui->checkNote->setText(tableText(Str::HistoryNoCheck));
+        return;
+    }
+    const int row = m_ui->table->rowCount();
+    m_ui->table->setRowCount(row + 1);
+    const QString date = formatDateText(check->comparedAt, shortDateOrder());
+    m_ui->table->setItem(row, 0, new QTableWidgetItem(date));
+    m_ui->table->setItem(row, 1, new QTableWidgetItem(tableText(Str::HistoryCheck)));
+    QStringList figures;
+    for (const CheckChart::Comparison& point : check->points) {
+        const int percent = 5 * point.grayPoint;
+        figures << QStringLiteral("%1 %: %2").arg(percent).arg(point.steps);
+        const auto column = std::find(Percents.begin(),
+                                      Percents.end(), percent);
+        if (column != Percents.end())
+            m_ui->table->setItem(
+                row, FirstPointColumn + int(column - Percents.begin()),
+                new QTableWidgetItem(tableText(Str::HistoryCheckSteps).arg(point.steps)));
+    }
+    m_ui->checkNote->setText(tableText(Str::HistoryCheckLine).arg(date, figures.join(u", ")));
 }
 
 // "0 (centro)", or the neighbour's number and hue: "3 (azul)".

@@ -42,6 +42,7 @@ public:
 
 private:
     void fill();
+    void showCheck(const QString& balancePath);
     QString cellText(int pick) const;
     void exportFiles();
     void goBack();

@@ -2,6 +2,8 @@
 // ring-around said in words and kept dated beside the file in force, and the
 // history drawn as a picture that agrees with its table.
 
+#include "files/check_record.h"
+#include "files/date_text.h"
 #include "files/gray_balance_file.h"
 #include "files/verification_record.h"
 #include "gray_balance_fixture.h"
@@ -10,6 +12,7 @@
 #include "render/history_plot_painter.h"
 #include "strings/string_ids.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -152,4 +155,64 @@ TEST_F(VerificationPagesTest, TheHistoryPictureAgreesWithItsTableAndBothExport)
                              "2026-03-01T09:00:00,Viejo,0,0,0,0\n"
                              "2026-06-01T09:00:00,Mate,0,3,0,0\n"
                              "2026-12-01T09:00:00,Mate,1,0,5,6\n"));
+}
+
+TEST_F(VerificationPagesTest, TheHistoryShowsTheRepeatPicksKeptWithTheFileInForce)
+{
+    useBalance(QStringLiteral("Mate.ton"));
+    ASSERT_TRUE(VerificationRecord(QDir(selection.folder).filePath("Mate.ton"))
+                    .add("Lumen 7000", 2, "papel", at("2026-12-01T09:00:00", {0, 0, 0, 0})));
+    const QDateTime checked = QDateTime::fromString("2026-11-20T18:40:00+01:00", Qt::ISODate);
+    CheckRecord check{checked, selection.paperName, 2, true, {}};
+    for (const auto& [grayPoint, steps] : {std::pair{18, 2}, {14, 0}, {9, 1}, {4, 0}}) {
+        CheckChart::Comparison point;
+        point.grayPoint = grayPoint;
+        point.level = 12 * grayPoint;
+        point.firstColour = {100, 100, 100};
+        point.secondColour = {100, 101, 99};
+        point.steps = steps;
+        check.points.push_back(point);
+    }
+    const QString record = QDir(selection.folder).filePath("Mate.ton.check.json");
+
+    const struct
+    {
+        const char* what;
+        QByteArray damage; // written over the record; empty keeps it
+        bool shown;
+    } cases[] = {
+        {"kept", {}, true},
+        {"damaged", R"({"kind": "check", "version": 1, "points": "none"})", false},
+        {"absent", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(record);
+        if (c.shown || !c.damage.isEmpty()) {
+            ASSERT_TRUE(check.write(QDir(selection.folder).filePath("Mate.ton")));
+        }
+        if (!c.damage.isEmpty()) {
+            QFile file(record);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.damage);
+        }
+        open<VerificationHistoryPage>();
+        auto* table = control<QTableWidget>("table");
+        const QString note = control<QLabel>("checkNote")->text();
+        if (!c.shown) {
+            EXPECT_EQ(table->rowCount(), 1);
+            EXPECT_EQ(note, QStringLiteral("El archivo en uso no tiene registro de comprobación."));
+            continue;
+        }
+        ASSERT_EQ(table->rowCount(), 2) << "the verification, then the check";
+        const int row = 1;
+        EXPECT_EQ(table->item(row, 0)->text(), formatDateText(checked, shortDateOrder()));
+        EXPECT_EQ(table->item(row, 1)->text(), QStringLiteral("Comprobación"));
+        QStringList steps;
+        for (int point = 0; point < 4; ++point)
+            steps << table->item(row, 2 + point)->text();
+        EXPECT_EQ(steps, (QStringList{"pasos: 0", "pasos: 1", "pasos: 0", "pasos: 2"}));
+        EXPECT_TRUE(note.contains(QStringLiteral("90 %: 2, 70 %: 0, 45 %: 1, 20 %: 0"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(formatDateText(checked, shortDateOrder()))) << note.toStdString();
+    }
 }
