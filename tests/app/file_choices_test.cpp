@@ -297,7 +297,9 @@ TEST_F(MainWindowTest, ADamagedGrayBalanceFileKeepsTheChoicesInForce)
 
 // The printer driver may read the registry and the gray balance file at any
 // moment, and the merge rewrites the user's file: each pick, printer change
-// and return from a page records each choice and merges at most once.
+// and return from a page records each choice and merges at most once, and a
+// merge that would change no byte (the same tone into the same file) writes
+// nothing.
 TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
 {
     writeBalance(QStringLiteral("Mate.ton"), QString());
@@ -333,7 +335,7 @@ TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
         int settingWrites;
         int balanceWrites;
         int toneWrites;
-        const char* merged; // the gray balance file written once
+        const char* merged; // the gray balance file written once, if any
     } cases[] = {
         {"a setting",
          [this] {
@@ -352,14 +354,14 @@ TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
              pickRetratos();
              ASSERT_TRUE(choose("printerList", "Taller"));
          },
-         [this] { ASSERT_TRUE(choose("printerList", "Estudio")); }, 1, 1, 1, "Mate.ton"},
+         [this] { ASSERT_TRUE(choose("printerList", "Estudio")); }, 1, 1, 1, nullptr},
         {"the settings page returning",
          [&] {
              pickRetratos();
              click("openSettings");
              ASSERT_NE(page, nullptr);
          },
-         [&] { page->finish(QStringLiteral("Retratos.cmb")); }, 1, 1, 1, "Mate.ton"},
+         [&] { page->finish(QStringLiteral("Retratos.cmb")); }, 1, 1, 1, nullptr},
         {"a gray balance page returning",
          [&] {
              ASSERT_TRUE(choose("settingList", kNoSettings));
@@ -375,7 +377,7 @@ TEST_F(MainWindowTest, EachChoiceAndTheMergedFileAreWrittenOncePerPick)
              click("startTone");
              ASSERT_NE(page, nullptr);
          },
-         [&] { page->finish(QStringLiteral("Frio.gap")); }, 0, 1, 1, "Brillo.ton"},
+         [&] { page->finish(QStringLiteral("Frio.gap")); }, 0, 1, 1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
