@@ -2233,6 +2233,10 @@ Password of %1 on %2:</translation>
         <translation>Verification chart</translation>
     </message>
     <message>
+        <source>Tabla de las verificaciones</source>
+        <translation>Verification table</translation>
+    </message>
+    <message>
         <source>&amp;Tabla :</source>
         <translation>&amp;Table:</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "pages/graybalance/verification_page.h"
 #include "render/history_plot_painter.h"
 #include "strings/string_ids.h"
+#include "support/accessible_audit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -215,4 +216,23 @@ TEST_F(VerificationPagesTest, TheHistoryShowsTheRepeatPicksKeptWithTheFileInForc
         EXPECT_TRUE(note.contains(QStringLiteral("90 %: 2, 70 %: 0, 45 %: 1, 20 %: 0"))) << note.toStdString();
         EXPECT_TRUE(note.contains(formatDateText(checked, shortDateOrder()))) << note.toStdString();
     }
+}
+
+// As a screen reader meets the two pages: every control Tab reaches named on
+// its own, the history picture named and described, and each page opening
+// with a control focused.
+TEST_F(VerificationPagesTest, BothPagesNameTheirControlsForAScreenReader)
+{
+    useBalance(QStringLiteral("Mate.ton"));
+    const auto expectHeard = [](const QWidget& page, const char* which) {
+        SCOPED_TRACE(which);
+        const AccessibleAudit audit = auditAccessible(page);
+        EXPECT_EQ(audit.unnamed, QStringList());
+        EXPECT_EQ(audit.shared, QStringList());
+        EXPECT_EQ(audit.undescribed, QStringList());
+        ASSERT_NE(page.focusWidget(), nullptr) << "opens with nothing focused";
+        EXPECT_TRUE(page.focusWidget()->isEnabled());
+    };
+    expectHeard(open<VerificationPage>(), "verification");
+    expectHeard(open<VerificationHistoryPage>(), "history");
 }
