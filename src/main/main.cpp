@@ -10,6 +10,7 @@
 #include "app/qt_translations.h"
 #include "app/running_copy.h"
 #include "app/settings_page.h"
+#include "desktop/font_config_preload.h"
 #include "desktop/system_spooler.h"
 #include "desktop/virtual_spooler.h"
 #include "pages/graybalance/gray_balance_start_page.h"
@@ -54,7 +55,11 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = answeredCommandLine(argc, argv))
         return *status;
 
+    // The fonts' configuration loads on the other core while the display is
+    // connected; the form's first caption needs it.
+    FontConfigPreload fonts;
     QApplication app(argc, argv);
+    fonts.finish();
     installTranslations();
     FileRegistryStore registry;
     // The virtual spooler's pictures show the sheets as the printer prints
