@@ -14,6 +14,7 @@
 #include "platform/table_text.h"
 #include "print/shared_chart_printer.h"
 #include "printer/printer_pairs.h"
+#include "render/artwork.h"
 #include "render/button_icons.h"
 #include "strings/string_ids.h"
 #include "ui_main_window.h"
@@ -35,6 +36,10 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
       m_charts(charts), m_factories(std::move(factories)), m_printers(spooler, registry),
       m_testImageName(storedText(Str::SamplePicture))
 {
+    // The test picture is decoded and its sheet drawn on the other core while
+    // the form is built; start() shows it.
+    m_firstSheet = std::async(std::launch::async, &TestImagePreview::drawnSheet, m_testImageName,
+                              Artwork::logo(), devicePixelRatioF());
     // The form is the first of the pages the window holds; the wizard pages
     // are stacked with it and shown in its place.
     m_form = new QWidget;
@@ -273,7 +278,8 @@ void MainWindow::updateStartButtons()
 
 bool MainWindow::loadTestImage()
 {
-    const PictureLoad result = m_ui->preview->loadTestImage(m_testImageName);
+    const PictureLoad result = m_firstSheet.valid() ? m_ui->preview->show(m_firstSheet.get())
+                                                    : m_ui->preview->loadTestImage(m_testImageName);
     if (result.isLoaded())
         return true;
     if (result.kind() == PictureLoad::Kind::Failed) {

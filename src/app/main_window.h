@@ -42,11 +42,13 @@
 #include "app/check_sheet_print.h"
 #include "app/file_choices.h"
 #include "app/printer_choice.h"
+#include "app/test_image_preview.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
 
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 
 class PrintJobWatch;
@@ -166,6 +168,8 @@ private:
     QString m_printerName;
     QString m_modelName;
     QString m_testImageName;
+    // The test picture's first load, begun on another thread with the window.
+    std::future<TestImagePreview::Sheet> m_firstSheet;
     // Whether the selected printer's model folder is there to hold its files.
     bool m_modelReady = false;
 

@@ -13,7 +13,7 @@ namespace {
 // The sheet behind the picture: the printed test sheet in miniature, with the
 // logo and the gray steps of its header above the picture's frame, so that
 // the user sees what Print will give.
-QImage drawBackdrop(qreal ratio)
+QImage drawBackdrop(const QImage& logo, qreal ratio)
 {
     const QSize size = TestImagePreview::AreaSize;
     QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
@@ -28,7 +28,7 @@ QImage drawBackdrop(qreal ratio)
     painter.drawRect(sheet);
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(12, 12, 96, 24), Artwork::logo());
+    painter.drawImage(QRect(12, 12, 96, 24), logo);
 
     // Twenty gray steps from 100 % gray to white, as the printed strips run.
     const QRect steps(10, 52, 269, 22);
@@ -52,6 +52,17 @@ QImage drawBackdrop(qreal ratio)
     return image;
 }
 
+// The backdrop with the picture in its frame.
+QImage drawSheet(const TestImageView& view, const QImage& logo, qreal ratio)
+{
+    QImage sheet = drawBackdrop(logo, ratio);
+    {
+        QPainter painter(&sheet);
+        view.show(painter, QPoint(0, 0));
+    }
+    return sheet;
+}
+
 } // namespace
 
 TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent)
@@ -61,11 +72,26 @@ TestImagePreview::TestImagePreview(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(tableText(Str::TestSheetDescription));
 }
 
+TestImagePreview::Sheet TestImagePreview::drawnSheet(const QString& name, const QImage& logo,
+                                                     qreal ratio)
+{
+    Sheet sheet;
+    sheet.load = sheet.view.loadTestImage(name);
+    sheet.drawing = drawSheet(sheet.view, logo, ratio);
+    return sheet;
+}
+
+PictureLoad TestImagePreview::show(Sheet sheet)
+{
+    m_view = std::move(sheet.view);
+    m_sheet = std::move(sheet.drawing);
+    update();
+    return sheet.load;
+}
+
 PictureLoad TestImagePreview::loadTestImage(const QString& name)
 {
-    const PictureLoad result = m_view.loadTestImage(name);
-    update();
-    return result;
+    return show(drawnSheet(name, Artwork::logo(), devicePixelRatioF()));
 }
 
 void TestImagePreview::paintEvent(QPaintEvent*)
@@ -74,8 +100,9 @@ void TestImagePreview::paintEvent(QPaintEvent*)
     const QRect area(QPoint(0, 0), AreaSize);
     const qreal ratio = devicePixelRatioF();
     m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, ratio);
-    if (m_backdrop.isNull() || m_backdrop.devicePixelRatio() != ratio)
-        m_backdrop = drawBackdrop(ratio);
+    // A sheet drawn for another screen's density is drawn again for this one.
+    if (m_sheet.isNull() || m_sheet.devicePixelRatio() != ratio)
+        m_sheet = drawSheet(m_view, Artwork::logo(), ratio);
     QPainter* painter = m_canvas.begin(area);
     if (!painter) {
         screen.fillRect(area, Qt::white);
@@ -83,8 +110,7 @@ void TestImagePreview::paintEvent(QPaintEvent*)
     }
     {
         PainterState state(*painter);
-        painter->drawImage(0, 0, m_backdrop);
+        painter->drawImage(0, 0, m_sheet);
     }
-    m_view.show(*painter, QPoint(0, 0));
     m_canvas.present(screen, area);
 }

@@ -20,7 +20,26 @@ public:
     static constexpr QSize AreaSize{289, 405};
     static constexpr QRect PictureRect{10, 110, 269, 265};
 
+    // What the preview shows of one picture: the picture, what loading it
+    // came to, and the sheet drawn with it at one device pixel ratio.
+    struct Sheet
+    {
+        TestImageView view{PictureRect};
+        PictureLoad load = PictureLoad::failedQuietly();
+        QImage drawing;
+    };
+
     explicit TestImagePreview(QWidget* parent = nullptr);
+
+    // Loads `name` from the shared "IMG" folder and draws the sheet with it
+    // and `logo` (Artwork::logo(), drawn beforehand: it has text) at `ratio`.
+    // It touches no widget and no font, so that a window can have it made
+    // on another thread while it builds itself: decoding and stretching the
+    // picture is most of its first paint.
+    static Sheet drawnSheet(const QString& name, const QImage& logo, qreal ratio);
+
+    // Shows a sheet from drawnSheet(); what its load came to.
+    PictureLoad show(Sheet sheet);
 
     // Loads `name` from the shared "IMG" folder and repaints; what the load
     // came to.
@@ -38,5 +57,6 @@ protected:
 private:
     TestImageView m_view{PictureRect};
     OffscreenCanvas m_canvas;
-    QImage m_backdrop;
+    // The sheet with the picture at the ratio it was last drawn at.
+    QImage m_sheet;
 };
