@@ -99,7 +99,8 @@ void TestImagePreview::paintEvent(QPaintEvent*)
     QPainter screen(this);
     const QRect area(QPoint(0, 0), AreaSize);
     const qreal ratio = devicePixelRatioF();
-    m_canvas.create(OffscreenCanvas::PageWidth, OffscreenCanvas::PageHeight, ratio);
+    // Only as large as the preview: the first paint clears every byte of it.
+    m_canvas.create(AreaSize.width(), AreaSize.height(), ratio);
     // A sheet drawn for another screen's density is drawn again for this one.
     if (m_sheet.isNull() || m_sheet.devicePixelRatio() != ratio)
         m_sheet = drawSheet(m_view, Artwork::logo(), ratio);
