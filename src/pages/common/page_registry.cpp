@@ -12,9 +12,9 @@ int slotOf(PageKind kind)
     return static_cast<int>(kind);
 }
 
-// The pages that can only be reached through the gray balance start page, in
-// the order they are destroyed: each one may still look at the ones after it
-// while it goes.
+// The pages that can only be reached through the gray balance start page (or,
+// for the realignment, the verification page), in the order they are
+// destroyed: each one may still look at the ones after it while it goes.
 constexpr std::array FollowersOfStart = {
     PageKind::SecondLook,       PageKind::FourPointPrint,  PageKind::FourPointEntry,
     PageKind::ExtraPointSelect, PageKind::ExtraPointEntry, PageKind::RealignSetup,
@@ -23,11 +23,8 @@ constexpr std::array FollowersOfStart = {
 
 // The pages a wizard starts from, destroyed after their followers.
 constexpr std::array WizardStarts = {
-    PageKind::SettingsList,
-    PageKind::GrayBalanceStart,
-    PageKind::GrayTone,
-    PageKind::Verification,
-    PageKind::VerificationHistory,
+    PageKind::SettingsList, PageKind::GrayBalanceStart,    PageKind::GrayTone,
+    PageKind::Verification, PageKind::VerificationHistory,
 };
 
 } // namespace
@@ -115,6 +112,16 @@ bool PageRegistry::backToStart()
     if (start == nullptr)
         return false;
     show(*start);
+    destroyFollowersOfStart();
+    return true;
+}
+
+bool PageRegistry::backToVerification()
+{
+    WizardPage* verification = page(PageKind::Verification);
+    if (verification == nullptr)
+        return false;
+    show(*verification);
     destroyFollowersOfStart();
     return true;
 }
