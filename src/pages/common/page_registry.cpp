@@ -23,8 +23,11 @@ constexpr std::array FollowersOfStart = {
 
 // The pages a wizard starts from, destroyed after their followers.
 constexpr std::array WizardStarts = {
-    PageKind::SettingsList, PageKind::GrayBalanceStart,    PageKind::GrayTone,
-    PageKind::Verification, PageKind::VerificationHistory,
+    PageKind::SettingsList,
+    PageKind::GrayBalanceStart,
+    PageKind::GrayTone,
+    PageKind::Verification,
+    PageKind::VerificationHistory,
 };
 
 } // namespace

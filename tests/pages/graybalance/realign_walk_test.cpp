@@ -2,7 +2,8 @@
 // four-point pages is refined on two realignment charts, the second centred
 // on the choices read off the first, and saved. The saved file is compared
 // with what the engine makes of the same choices; "&Atrás" after one more
-// cycle is checked through a second save.
+// cycle is checked through a second save. A realignment opened from the
+// verification is saved and is then in force on the main window.
 
 #include "app/main_window_fixture.h"
 #include "engine/balance_state.h"

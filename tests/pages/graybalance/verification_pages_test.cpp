@@ -1,6 +1,7 @@
 // The verification entry and history pages: the numbers read off the
-// ring-around said in words and kept dated beside the file in force, and the
-// history drawn as a picture that agrees with its table.
+// ring-around said in words and kept dated beside the file in force, a
+// neighbour leading into the realignment re-centred on it, and the history
+// drawn as a picture that agrees with its table.
 
 #include "engine/ring_around.h"
 #include "files/check_record.h"
