@@ -2311,5 +2311,13 @@ Password of %1 on %2:</translation>
         <source>Prin&amp;cipal</source>
         <translation>&amp;Main</translation>
     </message>
+    <message>
+        <source>Abre el realineado del archivo con cada punto centrado en el vecino que se ve neutro.</source>
+        <translation>Opens the realignment of the file with each point centred on the neighbour that looks neutral.</translation>
+    </message>
+    <message>
+        <source>R&amp;ealinear</source>
+        <translation>Rea&amp;lign</translation>
+    </message>
 </context>
 </TS>

@@ -533,6 +533,10 @@ void MainWindow::workEnded(PageRegistry::EndedWork work)
         break;
     case PageRegistry::EndedWork::Verification:
         m_ui->verify->setFocus();
+        // The verification may have led on to a realignment, whose save puts
+        // its file in force: the lists show it as after a gray balance run.
+        if (m_verificationSession.hasBalance())
+            m_choices->refreshAfterGrayBalance(m_verificationSession.selection().fileName);
         m_verificationSession.clear();
         break;
     case PageRegistry::EndedWork::GrayTone:

@@ -12,9 +12,9 @@ int slotOf(PageKind kind)
     return static_cast<int>(kind);
 }
 
-// The pages that can only be reached through the gray balance start page, in
-// the order they are destroyed: each one may still look at the ones after it
-// while it goes.
+// The pages that can only be reached through the gray balance start page (or,
+// for the realignment, the verification page), in the order they are
+// destroyed: each one may still look at the ones after it while it goes.
 constexpr std::array FollowersOfStart = {
     PageKind::SecondLook,       PageKind::FourPointPrint,  PageKind::FourPointEntry,
     PageKind::ExtraPointSelect, PageKind::ExtraPointEntry, PageKind::RealignSetup,
@@ -115,6 +115,16 @@ bool PageRegistry::backToStart()
     if (start == nullptr)
         return false;
     show(*start);
+    destroyFollowersOfStart();
+    return true;
+}
+
+bool PageRegistry::backToVerification()
+{
+    WizardPage* verification = page(PageKind::Verification);
+    if (verification == nullptr)
+        return false;
+    show(*verification);
     destroyFollowersOfStart();
     return true;
 }

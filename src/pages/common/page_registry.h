@@ -67,6 +67,12 @@ public:
     // be destroyed by this and must do nothing afterwards.
     bool backToStart();
 
+    // Shows the verification page again and destroys the gray balance pages
+    // it opened to realign the file in force. Refused (false) when there is
+    // no verification page. The calling page may be destroyed by this and
+    // must do nothing afterwards.
+    bool backToVerification();
+
     // Shows the main window again, reports the work that ends and destroys
     // every page. The calling page is destroyed by this and must do nothing
     // afterwards.

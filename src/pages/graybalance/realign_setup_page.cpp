@@ -2,6 +2,7 @@
 
 #include "desktop/message_box.h"
 #include "engine/balance_state.h"
+#include "engine/paper_table_choice.h"
 #include "pages/common/loaded_balance.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/reference_chart_print.h"
@@ -63,6 +64,50 @@ void RealignSetupPage::openFromEntryPage(PageRegistry& registry, WizardPage& ent
         setup = &registry.install(std::make_unique<RealignSetupPage>(registry, entryPage, session));
     }
     registry.forward(*setup);
+}
+
+void RealignSetupPage::openFromVerification(PageRegistry& registry, WizardPage& verificationPage,
+                                            WizardSession& session,
+                                            const BalanceState::Selections& chosen)
+{
+    // The file continues the adjustment it was made on: its own paper, from
+    // the table the start page would choose for it.
+    const WizardSelection& selection = session.selection();
+    const QByteArray model = selection.shortModelName().toUtf8();
+    PaperTable papers;
+    PaperRecord paper;
+    if (choosePaperTable(papers, std::string_view(model.constData(), model.size()), selection.stage,
+                         selection.otherPrinter == PaperTableUse::OtherPrinter) ==
+            PaperTableChoice::Failed ||
+        !papers.FindRecord(selection.paperKey, paper)) {
+        showMessage(&verificationPage, Str::PatchTableNotFound);
+        return;
+    }
+    session.setPaper(paper);
+    auto& setup = static_cast<RealignSetupPage&>(
+        registry.install(std::make_unique<RealignSetupPage>(registry, verificationPage, session)));
+    setup.m_fromVerification = true;
+    setup.recentreMainPoints(chosen);
+    registry.forward(setup);
+}
+
+void RealignSetupPage::recentreMainPoints(const BalanceState::Selections& chosen)
+{
+    // The ring-around shows the main points, whatever group the file was
+    // refined on last, and its neighbours are the patches one standard step
+    // from the colour in force: what a standard-step realignment chart would
+    // have shown around each point.
+    m_ui->mainRadio->setChecked(true);
+    m_ui->extraRadio->setChecked(false);
+    BalanceState& state = m_session.balance();
+    for (const int k : BalanceState::MainPoints) {
+        state.RegenerateLattice(k, StepChoice::Standard);
+        // A patch of the lattice just laid out, or the centre: always taken.
+        static_cast<void>(state.SelectPatch(k, chosen[std::size_t(k)]));
+    }
+    state.RecentreOnSelection(PointFilter::MainOnly);
+    showGroup();
+    comeBack(m_panel->texts(), true);
 }
 
 void RealignSetupPage::setGroupFromFile()
@@ -175,5 +220,8 @@ void RealignSetupPage::reset()
 
 void RealignSetupPage::goBack()
 {
-    registry().backToStart();
+    if (m_fromVerification)
+        registry().backToVerification();
+    else
+        registry().backToStart();
 }

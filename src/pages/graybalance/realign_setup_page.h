@@ -10,6 +10,7 @@
 // the session what this page shows then.
 
 #include "engine/adjustment_codes.h"
+#include "engine/balance_state.h"
 #include "pages/common/balance_entry_panel.h"
 #include "pages/common/wizard_page.h"
 
@@ -43,6 +44,18 @@ public:
     static void openFromEntryPage(PageRegistry& registry, WizardPage& entryPage,
                                   WizardSession& session, const BalanceEntryPanel& entryPanel);
 
+    // "R&ealinear" of the verification page (`verificationPage`): a fresh
+    // realignment of the session's file on the paper it was made on, with
+    // the four main points laid out as on a standard-step chart and each
+    // re-centred on its patch in `chosen` (the centre patch where the centre
+    // still looks neutral), as if those patches had been entered on the
+    // realignment page. "&Atrás" then returns to the verification page. A
+    // paper that its table lacks is told over the verification page, which
+    // stays.
+    static void openFromVerification(PageRegistry& registry, WizardPage& verificationPage,
+                                     WizardSession& session,
+                                     const BalanceState::Selections& chosen);
+
     // The extra points when "A&dicional" alone is ticked, else the main ones.
     PointFilter groupFilter() const;
 
@@ -53,6 +66,7 @@ private:
     // RealignPage returning: its texts, and whether it re-centred the
     // lattices on the new choice (true) or undid the last re-centring.
     void comeBack(const FileTexts& texts, bool realigned);
+    void recentreMainPoints(const BalanceState::Selections& chosen);
     void setGroupFromFile();
     void enableRadios();
     void showGroup();
@@ -71,4 +85,6 @@ private:
     // Set while the lattices are centred on choices made on RealignPage;
     // the group cannot change then.
     bool m_realigned = false;
+    // Opened from the verification page rather than the start page.
+    bool m_fromVerification = false;
 };

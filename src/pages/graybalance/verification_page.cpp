@@ -6,12 +6,14 @@
 #include "files/gray_balance_file.h"
 #include "pages/common/page_registry.h"
 #include "pages/common/wizard_session.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "pages/graybalance/verification_history_page.h"
 #include "platform/table_text.h"
 #include "strings/string_ids.h"
 #include "ui_verification_page.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -36,8 +38,11 @@ VerificationPage::VerificationPage(PageRegistry& registry, WizardSession& sessio
     if (!selection.fileName.isEmpty()) {
         m_balancePath = QDir(selection.folder).filePath(selection.fileName);
         GrayBalanceFile balance;
-        if (balance.Read(m_balancePath))
+        if (balance.Read(m_balancePath)) {
             file += QStringLiteral("  ") + balance.FileDateText();
+            m_realignable = selection.stage >= AdjustmentStage::FourPoints &&
+                            selection.stage <= AdjustmentStage::Realigned;
+        }
     }
     m_ui->fileName->setText(file);
     m_ui->saveButton->setEnabled(!m_balancePath.isEmpty());
@@ -53,6 +58,7 @@ VerificationPage::VerificationPage(PageRegistry& registry, WizardSession& sessio
     }
     connect(m_ui->saveButton, &QPushButton::clicked, this, &VerificationPage::save);
     connect(m_ui->historyButton, &QPushButton::clicked, this, &VerificationPage::openHistory);
+    connect(m_ui->realignButton, &QPushButton::clicked, this, &VerificationPage::openRealignment);
     connect(m_ui->mainButton, &QPushButton::clicked, this, &VerificationPage::goToMain);
     showMeaning();
 }
@@ -90,7 +96,11 @@ Verification VerificationPage::entered() const
 
 void VerificationPage::showMeaning()
 {
-    m_ui->meaning->setPlainText(meaning(entered()));
+    const Verification verification = entered();
+    m_ui->meaning->setPlainText(meaning(verification));
+    const bool drifted = std::any_of(verification.picks.begin(), verification.picks.end(),
+                                     [](int pick) { return pick != 0; });
+    m_ui->realignButton->setEnabled(m_realignable && drifted);
 }
 
 void VerificationPage::save()
@@ -113,4 +123,19 @@ void VerificationPage::openHistory()
     // Made anew each time, so that it shows what was just kept.
     registry().forward(
         registry().install(std::make_unique<VerificationHistoryPage>(registry(), m_session)));
+}
+
+void VerificationPage::openRealignment()
+{
+    // Each neighbour is a patch of the realignment's own lattice, so the
+    // pick says where the new centre lies; a point whose centre still looks
+    // neutral stays on it.
+    const Verification verification = entered();
+    BalanceState::Selections chosen{};
+    for (int p = 0; p < Verification::PointCount; ++p) {
+        const auto neighbour = RingAround::Direction(verification.picks[std::size_t(p)]);
+        chosen[std::size_t(BalanceState::MainPoints[std::size_t(p)])] =
+            std::uint16_t(RingAround::latticePatch(neighbour));
+    }
+    RealignSetupPage::openFromVerification(registry(), *this, m_session, chosen);
 }

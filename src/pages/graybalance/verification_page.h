@@ -5,8 +5,10 @@
 // the centre still does). It says in words what the numbers mean — the
 // correction holds, or the gray has drifted by about one step towards a hue
 // at some point — and keeps them, dated, in the verification record beside
-// the gray balance file in force. The colours of the sheet are the print
-// side's; the record's layout is VerificationRecord's.
+// the gray balance file in force. Where a neighbour looks neutral, it opens
+// the realignment of the file with those points re-centred on the
+// neighbours. The colours of the sheet are the print side's; the record's
+// layout is VerificationRecord's.
 
 #include "files/verification_record.h"
 #include "pages/common/wizard_page.h"
@@ -40,9 +42,13 @@ private:
     void showMeaning();
     void save();
     void openHistory();
+    void openRealignment();
 
     std::unique_ptr<Ui::VerificationPage> m_ui;
     WizardSession& m_session;
     QString m_balancePath; // empty without a gray balance file in force
+    // Whether the file in force is one the realignment pages refine: read,
+    // and saved by the four-point, extra-point or realignment pages.
+    bool m_realignable = false;
     bool m_changed = false;
 };

@@ -2,7 +2,8 @@
 // four-point pages is refined on two realignment charts, the second centred
 // on the choices read off the first, and saved. The saved file is compared
 // with what the engine makes of the same choices; "&Atrás" after one more
-// cycle is checked through a second save.
+// cycle is checked through a second save. A realignment opened from the
+// verification is saved and is then in force on the main window.
 
 #include "app/main_window_fixture.h"
 #include "engine/balance_state.h"
@@ -11,6 +12,7 @@
 #include "pages/graybalance/gray_balance_start_page.h"
 #include "pages/graybalance/realign_page.h"
 #include "pages/graybalance/realign_setup_page.h"
+#include "pages/graybalance/verification_page.h"
 #include "strings/string_ids.h"
 
 #include <QLineEdit>
@@ -183,6 +185,56 @@ TEST_F(RealignWalkTest, TwoChartsRefineAFourPointFile)
     ASSERT_TRUE(back.Read(modelFile(QStringLiteral("RGB"), QStringLiteral("Estudio vuelta.ton"))));
     EXPECT_EQ(back.values().stage, AdjustmentStage::Realigned);
     EXPECT_EQ(back.currentCurves(), tables);
+}
+
+// From the verification of the file in force: blue looks neutral at 45 %,
+// the realignment opens centred there, the user saves it under a new name
+// and the main window then has the new file in force.
+TEST_F(RealignWalkTest, AVerificationLeadsToARealignmentTheMainWindowThenHasInForce)
+{
+    const Patches saved = {{18, 1}, {14, 46}, {9, 50}, {4, 46}};
+    writeFourPointFile(QStringLiteral("Estudio.ton"), saved);
+    m_factories.verification = [](PageRegistry& registry, WizardSession& session) {
+        return std::make_unique<VerificationPage>(registry, session);
+    };
+    ASSERT_TRUE(open(m_factories));
+    ASSERT_TRUE(choose("balanceList", QStringLiteral("Estudio")));
+    press("verify");
+    ASSERT_NE(dynamic_cast<VerificationPage*>(page()), nullptr);
+    typeInto(on("pick1"), QStringLiteral("3"));
+    press("realignButton");
+    ASSERT_NE(dynamic_cast<RealignSetupPage*>(page()), nullptr);
+    press("nextButton");
+    ASSERT_NE(dynamic_cast<RealignPage*>(page()), nullptr);
+    typeInto(on("fileNameEdit"), QStringLiteral("Estudio corregido"));
+    press("saveButton");
+    press("mainButton");
+    ASSERT_EQ(dynamic_cast<WizardPage*>(page()), nullptr) << "back on the main window";
+
+    EXPECT_EQ(shown("balanceList"), QStringLiteral("Estudio corregido"));
+    const QString fixed = modelFile(QStringLiteral("RGB"), QStringLiteral("Estudio corregido.ton"));
+    EXPECT_EQ(choice(AdjustmentKind::Ton), fixed);
+
+    // Saved one standard step towards blue from the file at 45 %, as it was elsewhere.
+    GrayBalanceFile before;
+    GrayBalanceFile after;
+    ASSERT_TRUE(before.Read(modelFile(QStringLiteral("RGB"), QStringLiteral("Estudio.ton"))));
+    ASSERT_TRUE(after.Read(fixed));
+    const ChannelTables was = before.currentCurves();
+    const ChannelTables is = after.currentCurves();
+    for (const int k : kPoints) {
+        const int x = level(k);
+        std::array<std::uint8_t, 3> centre{};
+        for (int ch = 0; ch < 3; ++ch)
+            centre[std::size_t(ch)] = std::uint8_t(was[std::size_t(ch)][std::size_t(x)]);
+        const std::array<std::uint8_t, 3> expected =
+            k == 9 ? PatchLattice::ColourAt(centre, x, m_paper.entry(k - 1).standardStep(),
+                                            LatticeOffset{-1, -1, 2})
+                   : centre;
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_EQ(is[std::size_t(ch)][std::size_t(x)], expected[std::size_t(ch)])
+                << k << " " << ch;
+    }
 }
 
 } // namespace

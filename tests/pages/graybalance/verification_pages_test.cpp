@@ -1,20 +1,27 @@
 // The verification entry and history pages: the numbers read off the
-// ring-around said in words and kept dated beside the file in force, and the
-// history drawn as a picture that agrees with its table.
+// ring-around said in words and kept dated beside the file in force, a
+// neighbour leading into the realignment re-centred on it, and the history
+// drawn as a picture that agrees with its table.
 
+#include "engine/ring_around.h"
 #include "files/check_record.h"
 #include "files/date_text.h"
 #include "files/gray_balance_file.h"
 #include "files/verification_record.h"
 #include "gray_balance_fixture.h"
+#include "pages/graybalance/realign_page.h"
+#include "pages/graybalance/realign_setup_page.h"
 #include "pages/graybalance/verification_history_page.h"
 #include "pages/graybalance/verification_page.h"
+#include "realign_fixture.h"
 #include "render/history_plot_painter.h"
 #include "strings/string_ids.h"
 #include "support/accessible_audit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -30,6 +37,7 @@ protected:
         file.writeHeader(QStringLiteral("Lumen 7000"), QStringLiteral("mate"));
         ASSERT_TRUE(file.Write(QDir(selection.folder).filePath(name), false));
         selection.fileName = name;
+        selection.stage = AdjustmentStage::FourPoints;
         selection.paperKey = 2;
         selection.paperName = QStringLiteral("Papel Mate Extra");
     }
@@ -213,7 +221,8 @@ TEST_F(VerificationPagesTest, TheHistoryShowsTheRepeatPicksKeptWithTheFileInForc
         for (int point = 0; point < 4; ++point)
             steps << table->item(row, 2 + point)->text();
         EXPECT_EQ(steps, (QStringList{"pasos: 0", "pasos: 1", "pasos: 0", "pasos: 2"}));
-        EXPECT_TRUE(note.contains(QStringLiteral("90 %: 2, 70 %: 0, 45 %: 1, 20 %: 0"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("90 %: 2, 70 %: 0, 45 %: 1, 20 %: 0")))
+            << note.toStdString();
         EXPECT_TRUE(note.contains(formatDateText(checked, shortDateOrder()))) << note.toStdString();
     }
 }
@@ -233,6 +242,150 @@ TEST_F(VerificationPagesTest, BothPagesNameTheirControlsForAScreenReader)
         ASSERT_NE(page.focusWidget(), nullptr) << "opens with nothing focused";
         EXPECT_TRUE(page.focusWidget()->isEnabled());
     };
-    expectHeard(open<VerificationPage>(), "verification");
+    const VerificationPage& entry = open<VerificationPage>();
+    // A neighbour at some point lets the realignment button join the controls.
+    control<QSpinBox>("pick2")->setValue(4);
+    ASSERT_TRUE(control("realignButton")->isEnabled());
+    expectHeard(entry, "verification");
     expectHeard(open<VerificationHistoryPage>(), "history");
+}
+
+namespace {
+
+// The verification's way into the realignment, on a file the four-point
+// pages saved.
+class VerificationRealignTest : public RealignFixture
+{
+protected:
+    void openVerification()
+    {
+        WizardPage& page = registry.install(std::make_unique<VerificationPage>(registry, session));
+        host.show();
+        registry.forward(page);
+        // Keys go where the window system sends them: to the active window.
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    }
+    // Types the number read off the ring-around at point `p` (20 % first).
+    void enterPick(int p, int number)
+    {
+        auto* spin = control<QSpinBox>(("pick" + QByteArray::number(p)).constData());
+        spin->setFocus();
+        spin->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(spin, QString::number(number));
+    }
+    // Point p's lattice centre and its curves' value at its level.
+    std::array<int, 3> centreOf(int p) const
+    {
+        const int k = BalanceState::MainPoints[std::size_t(p)];
+        std::array<int, 3> colour{};
+        for (int ch = 0; ch < 3; ++ch)
+            colour[std::size_t(ch)] =
+                session.balance().lattice().PatchColour(k - 1, LatticeSlot::CentreIndex, ch);
+        return colour;
+    }
+    std::array<int, 3> curvesAt(int p) const
+    {
+        const int level = paper.entry(BalanceState::MainPoints[std::size_t(p)] - 1).level();
+        const BalanceState::ChannelTables tables = session.balance().GetCurrentTables();
+        return {tables[0][level], tables[1][level], tables[2][level]};
+    }
+};
+
+std::array<int, 3> widened(const std::array<std::uint8_t, 3>& colour)
+{
+    return {colour[0], colour[1], colour[2]};
+}
+
+} // namespace
+
+TEST_F(VerificationRealignTest, ANeighbourOpensTheRealignmentCentredOnItAndBackReturns)
+{
+    writeFile(QStringLiteral("Mate.ton"), AdjustmentStage::FourPoints,
+              {{18, 1}, {14, 46}, {9, 50}, {4, 46}});
+    // What the ring-around printed: the file's curves around each main point.
+    BalanceState saved(paper);
+    GrayBalanceFile file;
+    ASSERT_TRUE(file.Read(QDir(selection.folder).filePath("Mate.ton")));
+    BalanceFileContent::load(file, saved, BalanceMode::Realign);
+    const BalanceState::ChannelTables tables = saved.GetCurrentTables();
+    RingAround::Tables finals{};
+    for (int ch = 0; ch < 3; ++ch)
+        for (int x = 0; x < 256; ++x)
+            finals[std::size_t(ch)][std::size_t(x)] = std::uint8_t(tables[ch][x]);
+    const auto ring = RingAround::make(paper, finals);
+
+    // Blue looks neutral at 45 %, green at 90 %; one standard step that way,
+    // worked out from the lattice's own geometry so that a ring numbered the
+    // wrong way round shows.
+    const std::array<int, 4> picks = {0, 3, 0, 1};
+    const std::map<int, LatticeOffset> towards = {{3, {-1, -1, 2}}, {1, {-1, 2, -1}}};
+
+    openVerification();
+    EXPECT_FALSE(control("realignButton")->isEnabled()) << "all centres";
+    for (int p = 0; p < 4; ++p)
+        enterPick(p, picks[std::size_t(p)]);
+    auto* button = control<QPushButton>("realignButton");
+    ASSERT_TRUE(button->isEnabled());
+
+    // Reached with Tab from the text before it, pressed with the space bar.
+    control("meaning")->setFocus();
+    QTest::keyClick(control("meaning"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(button));
+    QTest::keyClick(button, Qt::Key_Space);
+    settle();
+    ASSERT_NE(dynamic_cast<RealignSetupPage*>(current()), nullptr);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(control<QRadioButton>("mainRadio")->isChecked());
+
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(testing::Message() << "point " << p);
+        const RingAround::Point& point = ring[std::size_t(p)];
+        const int pick = picks[std::size_t(p)];
+        const std::array<int, 3> expected = widened(point.patches[std::size_t(pick)]);
+        EXPECT_EQ(centreOf(p), expected);
+        EXPECT_EQ(curvesAt(p), expected);
+        if (pick != 0) {
+            const GrayPointEntry entry = paper.entry(point.grayPoint - 1);
+            EXPECT_EQ(expected,
+                      widened(PatchLattice::ColourAt(point.patches[0], point.level,
+                                                     entry.standardStep(), towards.at(pick))));
+            EXPECT_NE(expected, widened(point.patches[0]));
+        }
+    }
+
+    // On to the entry page: the chart it reads is laid out around the new
+    // centres.
+    click("nextButton");
+    ASSERT_NE(dynamic_cast<RealignPage*>(current()), nullptr);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(centreOf(p),
+                  widened(ring[std::size_t(p)].patches[std::size_t(picks[std::size_t(p)])]))
+            << p;
+
+    // Back twice: to the setup page, then to the verification as it was left.
+    click("backButton");
+    ASSERT_NE(dynamic_cast<RealignSetupPage*>(current()), nullptr);
+    click("backButton");
+    ASSERT_NE(dynamic_cast<VerificationPage*>(current()), nullptr);
+    EXPECT_EQ(control<QSpinBox>("pick1")->value(), 3);
+    EXPECT_EQ(registry.page(PageKind::RealignSetup), nullptr);
+    EXPECT_EQ(registry.page(PageKind::Realign), nullptr);
+
+    // Centres everywhere again: nothing to realign.
+    enterPick(1, 0);
+    enterPick(3, 0);
+    EXPECT_FALSE(control("realignButton")->isEnabled());
+}
+
+TEST_F(VerificationRealignTest, APaperMissingFromItsTableIsToldAndTheVerificationStays)
+{
+    writeFile(QStringLiteral("Mate.ton"), AdjustmentStage::FourPoints, {});
+    selection.paperKey = 9999;
+    openVerification();
+    enterPick(0, 2);
+    click("realignButton");
+    EXPECT_EQ(shown, std::vector<int>{Str::PatchTableNotFound});
+    EXPECT_NE(dynamic_cast<VerificationPage*>(current()), nullptr);
+    EXPECT_EQ(registry.page(PageKind::RealignSetup), nullptr);
 }
