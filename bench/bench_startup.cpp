@@ -16,41 +16,57 @@
 // The counters are medians: the program's and the bare window's time in
 // milliseconds and the ratio of each pair.
 //
-// Measured on a two-core machine (Debian 12: Qt 6.4) at a load average of 4
-// to 5, 21 pairs: under xvfb-run 107 ms to 67 ms, 1.5 to 1.8 times (a fresh
-// server costs both about 40 ms more than one that has run a while); under a
-// running Xvfb 61 to 78 ms against 20 to 26 ms, 3 to 3.2 times; off screen
-// 60 ms to 14 ms, 4.4 times (there the bare window draws no text, so it
-// loads no font at all). Earlier, every start replaced the settings files
-// eleven times, each synced (128 ms against 72 ms off screen, at a lower
-// load). The goal is not met: the bare window builds, fills and paints
-// nothing, and what the main window does beyond it - its fonts, its form,
-// its picture, its first paint - is most of the difference. Where the time
-// goes under a running Xvfb, medians of 21 starts, from the process's start
-// (the bare window's in brackets):
-//  - 16 ms (8 ms) until main(): the dynamic loader maps and binds 68
+// Measured on a two-core machine (Debian 12: Qt 6.4), medians of five runs
+// of 21 pairs each, at a load average of 1.5 to 1.8 (the bench's own
+// processes and server): under xvfb-run 59 ms to 33 ms, 1.85 times; under a
+// running Xvfb 67 ms to 39 ms, 1.85 times; off screen 38 ms to 10 ms, 3.95
+// times (there the bare window draws no text, so it loads no font at all).
+// Before the start's work was spread over both cores, the same runs gave
+// 68 ms, 2.02 times (xvfb-run), 76 ms, 1.96 times (running Xvfb) and 42 ms,
+// 4.35 times (off screen). What paid, each against the one before it under
+// xvfb-run (ratio of the medians): fontconfig's configuration read on a
+// thread while QApplication connects to the display, 2.00 to 1.90; the test
+// picture decoded and its sheet drawn on a thread while the form is built,
+// 1.90 to 1.83 (the first paint of the preview went from 5 ms to 0.3 ms);
+// the preview's canvas at its own size instead of a page's, the program's
+// median 68 to 61 ms, the ratio unchanged at 1.84 (the bare window's runs
+// varied as much).
+// Earlier, every start replaced the settings files eleven times, each
+// synced (128 ms against 72 ms off screen).
+//
+// The goal is not met: the bare window builds, fills and paints nothing,
+// and what the main window does beyond it - its fonts, its form, its first
+// paint - is GUI-thread work that Qt does not let another thread do. Where
+// the time goes under a running Xvfb, medians of 21 starts from the
+// process's start (the bare window's in brackets):
+//  - 17.5 ms (13.3 ms) until main(): the dynamic loader maps and binds 68
 //    libraries to the bare window's 48. The CUPS library with the TLS,
-//    Kerberos and service discovery libraries it brings costs 2.5 ms of it
-//    (preloaded into the bare window); its time before main() is the same
-//    for the CUPS spooler and the virtual one. The single-instance socket
-//    no longer takes Qt Network and its proxy library: 1 ms less of CPU time
-//    for the program as it answers --version (12.2 ms against 13.3 ms).
-//  - 9 ms (7 ms) for QApplication: the X connection, the platform plugin, the
-//    input method plugins, a session bus looked for (dbus-launch) in vain.
-//  - 0.1 ms for the program's and Qt's catalogues, 0.5 ms for the spooler
-//    and the store.
-//  - 18 ms building the main window: 7.5 ms for the font database
-//    (fontconfig reads its 70 configuration files; the first text anywhere
-//    pays it), 6 ms for the form, 1.5 ms fitting the captions, 1.5 ms for the
-//    menu bar (its overflow button's icon makes Qt load its GIF, ICO and JPEG
-//    image plugins), 1.2 ms for the drawn icons, emblem and note.
-//  - 2.6 ms decoding the test picture, 2 ms for the printer list, the file
-//    lists and the registry's reads, 1 ms to listen on the single-instance
-//    socket (the lock before it 0.2 ms), 2 ms to show the window.
-//  - 14 ms from the event loop's start to the answer, which comes after the
-//    first paint: 4.5 ms for the preview (the picture scaled into it
-//    smoothly), 8 ms for the form's texts and frames. The bare window
-//    answers before its (empty) paint.
+//    Kerberos and service discovery libraries it brings costs 2 ms of it
+//    (preloaded into a program that does nothing); only a spooler loaded
+//    on demand would spare the demo's virtual spooler that, not a start
+//    on CUPS, which reads its printers before the window can show one.
+//  - 19 ms (22 ms) for QApplication: the X connection, the platform plugin,
+//    the input method plugins, a session bus looked for in vain. Meanwhile
+//    fontconfig reads its 70 configuration files on the other core.
+//  - 1.1 ms for the catalogues, the spooler, the store and the lock.
+//  - 4 ms for the first text (the logo), which fills Qt's font database;
+//    from here the test picture is decoded and the sheet drawn on the other
+//    core (6.5 ms there), ready before start() needs it.
+//  - 7.5 ms for the form (1 ms of it the edit boxes' fallback fonts),
+//    1.9 ms fitting the captions, 1.5 ms for the menu bar (its overflow
+//    button's icon makes Qt load its GIF, ICO and JPEG image plugins),
+//    0.9 ms for the drawn icons and emblem.
+//  - 1.1 ms for the printer list, the file lists and the registry's reads
+//    (machine.reg is read 16 times), 0.4 ms to listen on the
+//    single-instance socket, 2.2 ms (4.8 ms) to show the window.
+//  - 10 ms from the event loop's start to the answer, which comes after the
+//    first paint: the window's backing store filled (its shared memory
+//    touched for the first time), the form's frames and texts. The bare
+//    window answers before its (empty) paint. The knock itself, tried every
+//    fifth of a millisecond, takes a little of the second core.
+// Tried and dropped: drawing the logo (the first text) on the picture's
+// thread as well, which moved the font database's load there but made no
+// difference to the ratio.
 
 #include "platform/file_instance_lock.h"
 #include "platform/table_text.h"
