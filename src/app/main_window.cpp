@@ -37,9 +37,11 @@ MainWindow::MainWindow(Spooler& spooler, RegistryStore& registry, SharedChartPri
       m_testImageName(storedText(Str::SamplePicture))
 {
     // The test picture is decoded and its sheet drawn on the other core while
-    // the form is built; start() shows it.
-    m_firstSheet = std::async(std::launch::async, &TestImagePreview::drawnSheet, m_testImageName,
-                              Artwork::logo(), devicePixelRatioF());
+    // the form is built; start() shows it. Where no thread can be started,
+    // start() makes it itself.
+    m_firstSheet =
+        std::async(std::launch::async | std::launch::deferred, &TestImagePreview::drawnSheet,
+                   m_testImageName, Artwork::logo(), devicePixelRatioF());
     // The form is the first of the pages the window holds; the wizard pages
     // are stacked with it and shown in its place.
     m_form = new QWidget;

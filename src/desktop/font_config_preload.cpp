@@ -1,8 +1,17 @@
 #include "desktop/font_config_preload.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
-FontConfigPreload::FontConfigPreload() : m_loading([] { static_cast<void>(FcInit()); }) {}
+FontConfigPreload::FontConfigPreload()
+{
+    // A process that cannot start a thread now still starts: Qt loads the
+    // configuration itself, later.
+    try {
+        m_loading = std::thread([] { static_cast<void>(FcInit()); });
+    } catch (const std::system_error&) {
+    }
+}
 
 FontConfigPreload::~FontConfigPreload()
 {
