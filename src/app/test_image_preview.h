@@ -46,8 +46,6 @@ public:
     PictureLoad loadTestImage(const QString& name);
 
     const TestImageView& view() const { return m_view; }
-    // What the last paint showed, for checks of the drawing.
-    const OffscreenCanvas& canvas() const { return m_canvas; }
 
     QSize sizeHint() const override { return AreaSize; }
 
