@@ -1,6 +1,7 @@
 #include "print/check_numbering.h"
 
 #include "engine/check_chart.h"
+#include "engine/template_digits.h"
 #include "render/picture.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@ namespace {
 
 constexpr int FirstLabel = 200; // position p writes its numbers in code 200 + 10 p
 constexpr int LastLabel = 230;
-
-// The digits as the chart template draws them: 3 x 5 cells, '#' inked.
-constexpr std::array<std::array<const char*, 5>, 10> Digits = {{
-    {"###", "#.#", "#.#", "#.#", "###"},
-    {".#.", "##.", ".#.", ".#.", "###"},
-    {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", ".##", "..#", "###"},
-    {"#.#", "#.#", "###", "..#", "..#"},
-    {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"},
-    {"###", "..#", ".#.", ".#.", ".#."},
-    {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"},
-}};
 
 std::uint8_t* pixelAt(Picture& picture, int x, int y)
 {
@@ -97,7 +84,8 @@ void CheckNumbering::rewrite(Picture& composed, const CheckChart& chart) const
             }();
             fill(composed, where.left, where.top, where.left + 3 * cell, where.top + 5 * cell,
                  paper.data());
-            const auto& digit = Digits[std::size_t(CheckChart::checkNumber(box, n) / 100 % 10)];
+            const auto& digit =
+                TemplateDigits[std::size_t(CheckChart::checkNumber(box, n) / 100 % 10)];
             for (int row = 0; row < 5; ++row) {
                 for (int col = 0; col < 3; ++col) {
                     if (digit[std::size_t(row)][std::size_t(col)] != '#')

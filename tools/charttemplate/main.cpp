@@ -19,6 +19,7 @@
 // program, so every chart is laid out around the anchor of its place.
 
 #include "common/bmp_writer.h"
+#include "engine/template_digits.h"
 
 #include <array>
 #include <cmath>
@@ -68,20 +69,6 @@ struct Pixel
     std::uint8_t position = 255;
     std::uint8_t code = 255;
 };
-
-// Digit shapes on a 3 x 5 grid, one row per string, '#' marking a cell.
-constexpr std::array<std::array<const char*, 5>, 10> Digits = {{
-    {"###", "#.#", "#.#", "#.#", "###"},
-    {".#.", "##.", ".#.", ".#.", "###"},
-    {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", ".##", "..#", "###"},
-    {"#.#", "#.#", "###", "..#", "..#"},
-    {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"},
-    {"###", "..#", ".#.", ".#.", ".#."},
-    {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"},
-}};
 
 class Canvas
 {
@@ -135,7 +122,7 @@ void drawNumber(Canvas& canvas, int cx, int cy, int number, int position)
         const int x0 = left + d * (digitWidth + DigitGap);
         for (int row = 0; row < 5; ++row) {
             for (int col = 0; col < 3; ++col) {
-                if (Digits[digits[d]][row][col] != '#')
+                if (TemplateDigits[digits[d]][row][col] != '#')
                     continue;
                 canvas.fill(x0 + col * DigitScale, top + row * DigitScale,
                             x0 + (col + 1) * DigitScale, top + (row + 1) * DigitScale, position,
