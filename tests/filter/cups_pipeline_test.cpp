@@ -20,6 +20,7 @@
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"
 #include "support/driverless_printer.h"
+#include "support/gray_levels_sheet.h"
 #include "support/private_cups.h"
 #include "support/raster_files.h"
 
@@ -416,13 +417,7 @@ TEST_F(MakersRasterQueue, TheProgramsJobWithTheGrayBalanceOffComesOutUncorrected
     ASSERT_TRUE(spooler.readJobSettings(PrivateCups::kQueue, settings));
     const auto printed = [&](PrintDocument::GrayBalance grayBalance) -> std::optional<RasterPage> {
         QFile::remove(m_cups.output());
-        const std::unique_ptr<PrintDocument> document =
-            spooler.createDocument(PrivateCups::kQueue, settings);
-        if (!document || !document->begin(QStringLiteral("Carta"), grayBalance) ||
-            !document->printPage([](QPainter& painter) {
-                for (int level = 0; level < 256; ++level)
-                    painter.fillRect(level * 4, 0, 4, 200, QColor(level, level, level));
-            }) ||
+        if (!printGrayLevels(spooler, PrivateCups::kQueue, settings, grayBalance) ||
             !m_cups.waitForJobs())
             return std::nullopt;
         const auto pages = readRaster(m_cups.output());

@@ -16,6 +16,7 @@
 #include "platform/job_settings.h"
 #include "support/balance_in_force.h"
 #include "support/driverless_printer.h"
+#include "support/gray_levels_sheet.h"
 #include "support/private_cups.h"
 #include "support/raster_files.h"
 
@@ -268,13 +269,7 @@ TEST_F(PrintServerTest, AnAdministratorPublishesAndTheWorkstationsPrintsComeOutT
     JobSettings settings(spooler.jobSettingsSize(kQueue));
     ASSERT_TRUE(spooler.readJobSettings(kQueue, settings));
     const auto chart = [&](PrintDocument::GrayBalance grayBalance) -> std::optional<RasterPage> {
-        const std::unique_ptr<PrintDocument> document = spooler.createDocument(kQueue, settings);
-        if (!document || !document->begin(QStringLiteral("Carta"), grayBalance) ||
-            !document->printPage([](QPainter& painter) {
-                for (int level = 0; level < 256; ++level)
-                    painter.fillRect(level * 4, 0, 4, 200, QColor(level, level, level));
-            }) ||
-            !m_cups.waitForJobs())
+        if (!printGrayLevels(spooler, kQueue, settings, grayBalance) || !m_cups.waitForJobs())
             return std::nullopt;
         const auto pages = readRaster(m_printer.documents().constLast());
         return pages && pages->size() == 1 ? std::optional(pages->front()) : std::nullopt;
